@@ -1,0 +1,21 @@
+# Every library comes from Debian's packages; tools/deps.sh installs them.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(SDL2LIBS REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+
+add_library(gridfront_sdl_libs INTERFACE)
+target_link_libraries(gridfront_sdl_libs INTERFACE PkgConfig::SDL2LIBS PkgConfig::FONTCONFIG PkgConfig::FRIBIDI)
+
+if(GRIDFRONT_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
+if(GRIDFRONT_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,4 @@
+# Warnings are errors for our own code; third-party headers come in as system headers.
+add_library(gridfront_warnings INTERFACE)
+target_compile_options(gridfront_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)

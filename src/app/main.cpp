@@ -1,0 +1,54 @@
+// gridfront: the game's entry point.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/command_line.h"
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdl/sdl_system.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const auto line = platform::CommandLine::Parse(args);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "gridfront: %s\n\n%s", line.error.c_str(), platform::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(platform::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("gridfront %s\n", GRIDFRONT_VERSION);
+        return 0;
+    }
+
+    std::filesystem::path folder;
+    if (line.dataDir) {
+        folder = *line.dataDir;
+    } else if (auto fallback = platform::sdl::DefaultDataFolder()) {
+        folder = *fallback;
+    } else {
+        return 1;
+    }
+    std::string error;
+    if (!platform::DataFolder::Set(folder, &error)) {
+        platform::Log::Error(error);
+        return 1;
+    }
+    if (line.seed) platform::Random::Seed(*line.seed);
+
+    platform::sdl::SdlLinkOpener links;
+    platform::Links::Set(&links);
+
+    platform::Engine engine;
+    engine.AddFrameHook([] { platform::Http::Get().Poll(); });
+    const long frames = line.frames.value_or(1);
+    for (long i = 0; i < frames; ++i) engine.Frame(1.0 / 60.0);
+    platform::Links::Set(nullptr);
+    return 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Facts about the device the game runs on, and the services it offers outside the game.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Device {
+public:
+    // A random id made on the first start and kept in the data folder (never a hardware serial).
+    static std::string InstallId();
+    // The operating system as text, e.g. "Linux 6.1.0 x86_64".
+    static std::string OperatingSystem();
+    // Physical memory in megabytes (0 when unknown).
+    static std::uint64_t MemoryMegabytes();
+    // Whether the network is reachable at all; the desktop always says yes and lets requests fail.
+    static bool NetworkReachable() { return true; }
+
+    // Screen size in pixels and density in dots per inch; the window layer sets them.
+    struct Screen {
+        int width = 1280;
+        int height = 720;
+        float dpi = 96.0f;
+    };
+    static const Screen& GetScreen();
+    static void SetScreen(const Screen& screen);
+};
+
+// Opens web links and mail addresses outside the game.
+class ILinkOpener {
+public:
+    virtual ~ILinkOpener() = default;
+    virtual bool Open(const std::string& url) = 0;
+};
+
+// Headless: remembers what it was asked to open.
+class RecordingLinkOpener final : public ILinkOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+class Links {
+public:
+    static ILinkOpener& Get();
+    static void Set(ILinkOpener* opener);  // not owned; nullptr restores the headless opener
+};
+
+// Advertising. The desktop game shows none: every request is answered "not shown" and a
+// rewarded advert never grants its reward.
+class Advertising {
+public:
+    static bool ShowInterstitial() { return false; }
+    static bool ShowRewarded() { return false; }
+    static bool RewardGranted() { return false; }
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// XML documents (pugixml underneath), read into a plain tree. Document type declarations are
+// skipped and no entity beyond the five predefined ones and character references is expanded,
+// so a document can never pull in another file.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct XmlNode {
+    enum class Kind { Document, Element, Text, CData, Comment, ProcessingInstruction };
+    Kind kind = Kind::Document;
+    std::string name;   // element or instruction name
+    std::string value;  // text, CDATA or comment content
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::vector<XmlNode> children;
+
+    // The text and CDATA directly inside this node, joined.
+    std::string Text() const;
+    // The first child element with this name, or nullptr.
+    const XmlNode* Child(std::string_view elementName) const;
+    // The element children only.
+    std::vector<const XmlNode*> Elements() const;
+};
+
+struct XmlParseResult {
+    bool ok = false;
+    std::string error;       // what is wrong, with the byte offset
+    long offset = 0;
+    XmlNode document;        // the document node; its element children are the roots
+    const XmlNode* Root() const;  // the first element, or nullptr
+};
+
+XmlParseResult ParseXml(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "support/temp_dir.h"
+
+using namespace platform;
+
+namespace {
+std::size_t FilesIn(const std::filesystem::path& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(AtomicWrite, ReplacesTheWholeFile) {
+    testsupport::TempDir dir;
+    const auto file = dir / "Save.json";
+    ASSERT_TRUE(WriteFileAtomic(file, "first version, rather long"));
+    ASSERT_TRUE(WriteFileAtomic(file, "second"));
+    EXPECT_EQ(ReadWholeFile(file), "second");
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+TEST(AtomicWrite, AFailureHalfWayLeavesThePreviousFileWhole) {
+    for (WriteFault fault : {WriteFault::HalfWritten, WriteFault::BeforeRename}) {
+        testsupport::TempDir dir;
+        const auto file = dir / "Save.json";
+        ASSERT_TRUE(WriteFileAtomic(file, "{\"good\":true}"));
+        InjectWriteFaultForTests(fault);
+        std::string error;
+        EXPECT_FALSE(WriteFileAtomic(file, std::string(10000, 'x'), &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(ReadWholeFile(file), "{\"good\":true}");
+        EXPECT_EQ(FilesIn(dir.Path()), 1u) << "the temporary file must be gone";
+        // The fault was for one write only.
+        EXPECT_TRUE(WriteFileAtomic(file, "next"));
+    }
+}
+
+TEST(AtomicWrite, ReportsAFolderThatDoesNotExist) {
+    testsupport::TempDir dir;
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomic(dir / "missing" / "Save.json", "x", &error));
+    EXPECT_NE(error.find("temporary"), std::string::npos);
+    EXPECT_FALSE(ReadWholeFile(dir / "missing" / "Save.json"));
+}
+
+TEST(DataFolder, IsCreatedWhenMissing) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(DataFolder::Set(dir / "a" / "b"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "a" / "b"));
+    EXPECT_EQ(DataFolder::File("Save.json"), dir / "a" / "b" / "Save.json");
+    testsupport::WriteFile(dir / "plain", "x");
+    EXPECT_FALSE(DataFolder::Set(dir / "plain"));
+}
