@@ -32,9 +32,7 @@ int GetCityTechnologyLevelDefendingTanks(int l) { return AtLevel(Constants::City
 int GetCityTechnologyLevelDefendingArtillery(int l) {
     return AtLevel(Constants::CityTechnologyLevelDefendingArtillery, l);
 }
-int GetCityTechnologyLevelDefendingAntiAir(int l) {
-    return AtLevel(Constants::CityTechnologyLevelDefendingAntiAir, l);
-}
+int GetCityTechnologyLevelDefendingAntiAir(int l) { return AtLevel(Constants::CityTechnologyLevelDefendingAntiAir, l); }
 int GetCityArtilleryQuantity(int l) { return GetCityTechnologyLevelDefendingArtillery(l); }
 
 }  // namespace gridfront::Cities

@@ -17,16 +17,16 @@ inline constexpr std::array<int, 11> CityTechnologyLevelGetEveryTurn = {
 inline constexpr std::array<int, 11> CityTechnologyLevelAttacksAllow = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4};
 
 // Garrison room of a city by level.
-inline constexpr std::array<int, 11> CityTechnologyLevelDefendingTroops = {
-    0, 500, 1000, 2500, 5000, 10000, 25000, 50000, 100000, 250000, 500000};
-inline constexpr std::array<int, 11> CityTechnologyLevelDefendingAPCs = {
-    0, 25, 50, 100, 200, 500, 1000, 2500, 5000, 10000, 25000};
-inline constexpr std::array<int, 11> CityTechnologyLevelDefendingTanks = {
-    0, 5, 10, 25, 50, 100, 250, 500, 1000, 2500, 5000};
-inline constexpr std::array<int, 11> CityTechnologyLevelDefendingArtillery = {
-    0, 0, 0, 0, 25, 50, 100, 250, 500, 750, 1500};
-inline constexpr std::array<int, 11> CityTechnologyLevelDefendingAntiAir = {
-    0, 0, 0, 0, 25, 50, 100, 250, 500, 750, 1500};
+inline constexpr std::array<int, 11> CityTechnologyLevelDefendingTroops = {0,     500,   1000,   2500,   5000,  10000,
+                                                                           25000, 50000, 100000, 250000, 500000};
+inline constexpr std::array<int, 11> CityTechnologyLevelDefendingAPCs = {0,    25,   50,   100,   200,  500,
+                                                                         1000, 2500, 5000, 10000, 25000};
+inline constexpr std::array<int, 11> CityTechnologyLevelDefendingTanks = {0,   5,   10,   25,   50,  100,
+                                                                          250, 500, 1000, 2500, 5000};
+inline constexpr std::array<int, 11> CityTechnologyLevelDefendingArtillery = {0,   0,   0,   0,   25,  50,
+                                                                              100, 250, 500, 750, 1500};
+inline constexpr std::array<int, 11> CityTechnologyLevelDefendingAntiAir = {0,   0,   0,   0,   25,  50,
+                                                                            100, 250, 500, 750, 1500};
 
 // Base price of each resource kind 1 to 18 (also the market's pivot price).
 inline constexpr int priceBaseWood = 1000;

@@ -90,9 +90,7 @@ bool Has(std::span<const int> unitTypes, int type) {
 
 }  // namespace
 
-std::string GetGeneralSprite(int id) {
-    return "Images/generals/land/general_" + std::to_string(KnownID(id) ? id : 1);
-}
+std::string GetGeneralSprite(int id) { return "Images/generals/land/general_" + std::to_string(KnownID(id) ? id : 1); }
 std::string GetAdmiralSprite(int id) { return "Images/generals/sea/admiral_" + std::to_string(KnownID(id) ? id : 1); }
 
 std::string GetGeneralTextId(int type, int id) {
@@ -145,7 +143,8 @@ int getArmyAdmiralIDForAI(int forAI, std::span<const CommanderOnMap> onMap) {
 
 bool CheckGeneralID(int id, int type, std::span<const CommanderOnMap> onMap) {
     if (id <= 0) return true;
-    return std::none_of(onMap.begin(), onMap.end(), [&](const CommanderOnMap& c) { return c.id == id && c.type == type; });
+    return std::none_of(onMap.begin(), onMap.end(),
+                        [&](const CommanderOnMap& c) { return c.id == id && c.type == type; });
 }
 
 }  // namespace gridfront::Generals

@@ -34,8 +34,6 @@ constexpr std::array<std::string_view, 21> kSprites = {
 
 }  // namespace
 
-std::string GetIndicatorsSprite(int id) {
-    return std::string(id >= 1 && id <= 20 ? kSprites[id] : kDefault);
-}
+std::string GetIndicatorsSprite(int id) { return std::string(id >= 1 && id <= 20 ? kSprites[id] : kDefault); }
 
 }  // namespace gridfront::Indicators

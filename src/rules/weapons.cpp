@@ -74,7 +74,8 @@ std::array<int, 16> GetUnitsCosts(int money) {
 Garrison GetMaxDefensesCanBuy(std::int64_t money, int entityType, int level, const Garrison& current) {
     Garrison capacity{};
     if (entityType == 1) {
-        capacity = {Cities::GetCityTechnologyLevelDefendingTroops(level), Cities::GetCityTechnologyLevelDefendingAPCs(level),
+        capacity = {Cities::GetCityTechnologyLevelDefendingTroops(level),
+                    Cities::GetCityTechnologyLevelDefendingAPCs(level),
                     Cities::GetCityTechnologyLevelDefendingTanks(level),
                     Cities::GetCityTechnologyLevelDefendingArtillery(level),
                     Cities::GetCityTechnologyLevelDefendingAntiAir(level)};

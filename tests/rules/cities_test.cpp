@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "rules/cities.h"
+
+#include <gtest/gtest.h>
 
 using namespace gridfront;
 
@@ -42,7 +42,7 @@ TEST(Cities, LevelTablesFromZeroToEleven) {
 
 TEST(Cities, PicturesAndTexts) {
     const std::pair<int, const char*> sprites[] = {
-        {0, "Images/cities/city_1"},  {1, "Images/cities/city_1"},   {2, "Images/cities/city_2"},
+        {0, "Images/cities/city_1"},   {1, "Images/cities/city_1"},  {2, "Images/cities/city_2"},
         {32, "Images/cities/city_32"}, {33, "Images/cities/city_1"}, {1000, "Images/cities/city_1"},
     };
     for (const auto& [id, path] : sprites) EXPECT_EQ(Cities::GetCitySprite(id), path) << id;

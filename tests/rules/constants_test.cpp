@@ -1,6 +1,7 @@
+#include "rules/constants.h"
+
 #include <gtest/gtest.h>
 
-#include "rules/constants.h"
 #include "rules/generals.h"
 #include "rules/weapons.h"
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "rules/difficulty.h"
+
+#include <gtest/gtest.h>
 
 using namespace gridfront;
 
@@ -79,11 +79,26 @@ TEST(Difficulty, BudgetSharesInPeaceAndWar) {
         double war[6];
     };
     const Row rows[] = {
-        {"army", Difficulty::GetSpendingOnArmy, {0.35, 0.40, 0.50, 0.57, 0.66, 0.40}, {0.55, 0.75, 0.77, 0.83, 0.85, 0.75}},
-        {"economy", Difficulty::GetSpendingOnEconomy, {0.35, 0.30, 0.25, 0.20, 0.17, 0.30}, {0.20, 0.05, 0.07, 0.05, 0.05, 0.05}},
-        {"spy", Difficulty::GetSpendingOnSpy, {0.05, 0.05, 0.05, 0.05, 0.04, 0.05}, {0.05, 0.10, 0.10, 0.08, 0.07, 0.10}},
-        {"relations", Difficulty::GetSpendingOnRelations, {0.05, 0.05, 0.05, 0.05, 0.03, 0.05}, {0.05, 0.05, 0.03, 0.02, 0.01, 0.05}},
-        {"technology", Difficulty::GetSpendingOnTechnology, {0.20, 0.20, 0.15, 0.13, 0.10, 0.20}, {0.15, 0.05, 0.03, 0.02, 0.02, 0.05}},
+        {"army",
+         Difficulty::GetSpendingOnArmy,
+         {0.35, 0.40, 0.50, 0.57, 0.66, 0.40},
+         {0.55, 0.75, 0.77, 0.83, 0.85, 0.75}},
+        {"economy",
+         Difficulty::GetSpendingOnEconomy,
+         {0.35, 0.30, 0.25, 0.20, 0.17, 0.30},
+         {0.20, 0.05, 0.07, 0.05, 0.05, 0.05}},
+        {"spy",
+         Difficulty::GetSpendingOnSpy,
+         {0.05, 0.05, 0.05, 0.05, 0.04, 0.05},
+         {0.05, 0.10, 0.10, 0.08, 0.07, 0.10}},
+        {"relations",
+         Difficulty::GetSpendingOnRelations,
+         {0.05, 0.05, 0.05, 0.05, 0.03, 0.05},
+         {0.05, 0.05, 0.03, 0.02, 0.01, 0.05}},
+        {"technology",
+         Difficulty::GetSpendingOnTechnology,
+         {0.20, 0.20, 0.15, 0.13, 0.10, 0.20},
+         {0.15, 0.05, 0.03, 0.02, 0.02, 0.05}},
     };
     for (const Row& row : rows) {
         for (int level = 1; level <= 5; ++level) {

@@ -1,10 +1,11 @@
+#include "rules/generals.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
 #include "platform/random.h"
-#include "rules/generals.h"
 
 using namespace gridfront;
 using Generals::CommanderOnMap;
@@ -22,10 +23,9 @@ std::vector<CommanderOnMap> GeneralsWith(std::initializer_list<int> ids) {
 
 TEST(Generals, LevelFromExperienceEachBoundBelongsToTheLowerLevel) {
     const std::pair<int, int> cases[] = {
-        {INT_MIN, 0}, {-1, 0},      {0, 1},       {10000, 1},   {10001, 2},   {25000, 2},   {25001, 3},
-        {50000, 3},   {50001, 4},   {75000, 4},   {75001, 5},   {100000, 5},  {100001, 6},  {150000, 6},
-        {150001, 7},  {300000, 7},  {300001, 8},  {500000, 8},  {500001, 9},  {750000, 9},  {750001, 10},
-        {1000000, 10}, {1000001, 11}, {INT_MAX, 11},
+        {INT_MIN, 0}, {-1, 0},     {0, 1},      {10000, 1},  {10001, 2},   {25000, 2},    {25001, 3},    {50000, 3},
+        {50001, 4},   {75000, 4},  {75001, 5},  {100000, 5}, {100001, 6},  {150000, 6},   {150001, 7},   {300000, 7},
+        {300001, 8},  {500000, 8}, {500001, 9}, {750000, 9}, {750001, 10}, {1000000, 10}, {1000001, 11}, {INT_MAX, 11},
     };
     for (const auto& [experience, level] : cases) EXPECT_EQ(Generals::GetGeneralLevel(experience), level) << experience;
 }
@@ -38,11 +38,10 @@ TEST(Generals, SkillCapsAndPrices) {
         int skill, level, cost;
     };
     const Case cases[] = {
-        {1, -2, 25000},   {1, 0, 25000},   {1, 1, 25000},    {1, 3, 75000},    {2, 0, 50000},
-        {2, 9, 450000},   {3, 0, 20000},   {3, 3, 60000},    {4, 0, 45000},    {4, 5, 45000},
-        {5, 0, 225000},   {6, 0, 125000},  {7, 0, 350000},   {8, 0, 1000000},  {9, 3, 550000},
-        {10, 0, 750000},  {11, 0, 800000}, {12, 1, 995000},  {0, 1, 0},        {13, 1, 0},
-        {2, INT_MAX, INT_MAX},  // a broken saved level must not wrap the price
+        {1, -2, 25000}, {1, 0, 25000},   {1, 1, 25000},         {1, 3, 75000},   {2, 0, 50000},   {2, 9, 450000},
+        {3, 0, 20000},  {3, 3, 60000},   {4, 0, 45000},         {4, 5, 45000},   {5, 0, 225000},  {6, 0, 125000},
+        {7, 0, 350000}, {8, 0, 1000000}, {9, 3, 550000},        {10, 0, 750000}, {11, 0, 800000}, {12, 1, 995000},
+        {0, 1, 0},      {13, 1, 0},      {2, INT_MAX, INT_MAX},  // a broken saved level must not wrap the price
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Generals::GetSkillUpgradeCost(c.skill, c.level), c.cost) << c.skill << " at " << c.level;

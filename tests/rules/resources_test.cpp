@@ -5,8 +5,8 @@
 using namespace gridfront;
 
 TEST(ResourcesManager, BaseCostsAndSiteLevelCosts) {
-    const int base[19] = {0,     1000,   1500,   2000,   5000,   4000,   30000,  100000, 150000, 8000,
-                          6000,  7000,   200000, 500000, 300000, 120000, 80000,  40000,  3000};
+    const int base[19] = {0,    1000, 1500,   2000,   5000,   4000,   30000, 100000, 150000, 8000,
+                          6000, 7000, 200000, 500000, 300000, 120000, 80000, 40000,  3000};
     for (int kind = 1; kind <= 18; ++kind) {
         EXPECT_EQ(ResourcesManager::GetResourceBaseCost(kind), base[kind]) << kind;
         const int factor[6] = {0, 1, 5, 10, 15, 20};
@@ -28,8 +28,8 @@ TEST(ResourcesManager, SiteOutputAndGarrisonByLevel) {
         int level, output, troops, apcs, tanks, antiAir;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0},           {1, 1, 1000, 100, 50, 25},      {2, 2, 2500, 250, 100, 50},
-        {3, 3, 5000, 500, 250, 100},  {4, 4, 10000, 1000, 500, 250},  {5, 5, 20000, 2500, 1000, 500},
+        {0, 0, 0, 0, 0, 0},          {1, 1, 1000, 100, 50, 25},     {2, 2, 2500, 250, 100, 50},
+        {3, 3, 5000, 500, 250, 100}, {4, 4, 10000, 1000, 500, 250}, {5, 5, 20000, 2500, 1000, 500},
         {6, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
+#include "rules/technology.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-
-#include "rules/technology.h"
 
 using namespace gridfront;
 
@@ -11,15 +11,15 @@ TEST(Technology, PartnerDiscountInSinglePrecision) {
         int cost, partners, expected;
     };
     const Case cases[] = {
-        {1000000, 0, 1000000},    // no partners: unchanged
+        {1000000, 0, 1000000},  // no partners: unchanged
         {1000000, -4, 1000000},
         {1000000, 1, 980000},
-        {2150, 3, 2021},          // single precision: 2020 in double
-        {150, 11, 116},           // single precision: 117 in double
-        {850000, 25, 425000},     // 50 percent
-        {850000, 26, 425000},     // capped at 50 percent
+        {2150, 3, 2021},       // single precision: 2020 in double
+        {150, 11, 116},        // single precision: 117 in double
+        {850000, 25, 425000},  // 50 percent
+        {850000, 26, 425000},  // capped at 50 percent
         {850000, INT_MAX, 425000},
-        {1, 10, 1},               // 0.8 truncates to 0, raised to 1
+        {1, 10, 1},  // 0.8 truncates to 0, raised to 1
         {0, 1, 1},
         {-500, 2, 1},
         {INT_MAX, 1, static_cast<int>(0.98f * static_cast<float>(INT_MAX))},

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "rules/weapons.h"
+
+#include <gtest/gtest.h>
 
 using namespace gridfront;
 
