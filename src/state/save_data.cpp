@@ -521,11 +521,6 @@ const std::vector<std::string>& In::Names<SaveFile>() {
 
 bool ValidLanguage(int id) { return (id >= 1 && id <= 37) || id == 41 || id == 42; }
 
-template <class T>
-void Pad(std::vector<T>& values, std::size_t length) {
-    if (values.size() < length) values.resize(length, T{});
-}
-
 void CheckCell(MapTileEntry& cell) {
     cell.Normalize();
     auto dropIf = [](auto& list, auto bad) { list->erase(std::remove_if(list->begin(), list->end(), bad), list->end()); };
@@ -561,15 +556,6 @@ void CheckSave(SaveData& save) {
         if (r.GameMap < 0 || r.GameMap > kMaps) r.GameMap = 0;
         r.MapNumberPlayers = std::clamp(r.MapNumberPlayers, 0, kMaxPlayers);
     }
-    // Every row indexed by country id holds an entry for every country of the game.
-    const std::size_t countries = static_cast<std::size_t>(kMaxPlayers) + 1;
-    for (auto& r : g.tblCountryRelations) Pad(r.CountryRelationsCountryData, countries);
-    for (auto& r : g.tblRelationsActions) Pad(r.RelationsActionsData, countries);
-    for (auto& r : g.tblRelationsNoSpyOffers) Pad(r.RelationsNoSpyOffersData, countries);
-    for (auto& r : g.tblRelationsResearchOffers) Pad(r.RelationsResearchOffersData, countries);
-    for (auto& r : g.tblRelationsTradeOffers) Pad(r.RelationsTradeOffersData, countries);
-    for (auto& r : g.tblRelationsUnitedNationsOffers) Pad(r.RelationsUnitedNationsOffersData, countries);
-    for (auto& r : g.tblRelationsAgreements) Pad(r.RelationsAgreementsData, countries);
     if (g.tblMapData) {
         auto& m = *g.tblMapData;
         if (m.MapID < 0 || m.MapID > kMaps) m.MapID = 0;
