@@ -380,6 +380,22 @@ struct Out {
 
 // ---- reading ----
 
+// A record to list the member names of.
+template <class T>
+struct Probe {
+    T value{};
+};
+template <>
+struct Probe<GameStateFile> {
+    GameStateData game;
+    GameStateFile value{&game, {}};
+};
+template <>
+struct Probe<SaveFile> {
+    SaveData save;
+    SaveFile value{&save, {&save.game, {}}};
+};
+
 // Every member is read into the default-built record; a value of the wrong kind is skipped and
 // the member keeps its default.
 struct In {
@@ -482,40 +498,14 @@ struct In {
     static const std::vector<std::string>& Names() {
         static const std::vector<std::string> names = [] {
             std::vector<std::string> out;
-            T probe{};
+            Probe<T> probe;
             auto collect = [&](std::string_view name, auto&) { out.emplace_back(name); };
-            Visit(probe, collect);
+            Visit(probe.value, collect);
             return out;
         }();
         return names;
     }
 };
-
-template <>
-const std::vector<std::string>& In::Names<GameStateFile>() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        GameStateData g;
-        GameStateFile probe{&g, {}};
-        auto collect = [&](std::string_view name, auto&) { out.emplace_back(name); };
-        Visit(probe, collect);
-        return out;
-    }();
-    return names;
-}
-template <>
-const std::vector<std::string>& In::Names<SaveFile>() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        SaveData s;
-        GameStateData g;
-        SaveFile probe{&s, {&g, {}}};
-        auto collect = [&](std::string_view name, auto&) { out.emplace_back(name); };
-        Visit(probe, collect);
-        return out;
-    }();
-    return names;
-}
 
 // ---- checks of what was read ----
 
