@@ -1,11 +1,11 @@
 #pragma once
 // One language's texts: 2,242 entries read from its file by position alone.
 //   1            app_name
-//   2 .. 2002    _GAMETEXT10000 .. _GAMETEXT12000 (text n at position n - 9998)
-//   2003 .. 2039 _TEXT_LANG_1 .. _TEXT_LANG_37
-//   2040 .. 2042 _TEXT_LANG_40 .. _TEXT_LANG_42 (there are no names 38 and 39)
-//   2043 .. 2142 _GENERALNAME1 .. _GENERALNAME100
-//   2143 .. 2242 _ADMIRALNAME1 .. _ADMIRALNAME100
+//   2 .. 2002    _GAMETEXT<n>, n = 10000 .. 12000, at position n - 9998
+//   2003 .. 2039 _TEXT_LANG_<n>, n = 1 .. 37
+//   2040 .. 2042 _TEXT_LANG_<n>, n = 40 .. 42 (there are no names 38 and 39)
+//   2043 .. 2142 _GENERALNAME<n>, n = 1 .. 100
+//   2143 .. 2242 _ADMIRALNAME<n>, n = 1 .. 100
 #include <array>
 #include <optional>
 #include <string>
