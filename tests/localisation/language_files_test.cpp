@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,18 +69,30 @@ TEST(LanguageFiles, EnglishHasTheNamesOfTheGame) {
     EXPECT_EQ(names.size(), 200u);  // 100 generals and 100 admirals, all different
 }
 
+// The text ids named in a source: each prefix followed by its digits.
+std::set<std::string> TextIdsIn(const std::string& source) {
+    std::set<std::string> ids;
+    for (const std::string prefix : {"_GAMETEXT", "_TEXT_LANG_", "_GENERALNAME", "_ADMIRALNAME"}) {
+        for (auto at = source.find(prefix); at != std::string::npos; at = source.find(prefix, at + 1)) {
+            auto end = at + prefix.size();
+            while (end < source.size() && source[end] >= '0' && source[end] <= '9') ++end;
+            if (end > at + prefix.size()) ids.insert(source.substr(at, end - at));
+        }
+    }
+    return ids;
+}
+
 // Every text id the game's code names has an English text.
 TEST(LanguageFiles, EnglishHasATextForEveryIdTheCodeUses) {
-    const std::regex idPattern("_(GAMETEXT[0-9]{5}|TEXT_LANG_[0-9]+|GENERALNAME[0-9]+|ADMIRALNAME[0-9]+)");
+    EXPECT_EQ(TextIdsIn("x(\"_GAMETEXT10058\") _TEXT_LANG_ _ADMIRALNAME7;"),
+              (std::set<std::string>{"_ADMIRALNAME7", "_GAMETEXT10058"}));
     std::set<std::string> ids;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GRIDFRONT_SOURCE_DIR "/src")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string source = text.str();
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), idPattern); it != std::sregex_iterator(); ++it)
-            ids.insert(it->str());
+        ids.merge(TextIdsIn(text.str()));
     }
     EXPECT_FALSE(ids.empty());
     for (const auto& id : ids) {
