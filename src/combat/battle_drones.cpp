@@ -16,10 +16,10 @@ struct AntiAir {
 
 AntiAir AntiAirOf(const MapTileEntry* tile) {
     AntiAir aa;
-    if (!tile) return aa;
-    for (const auto& u : tile->_UnitsData) {
-        if (u._UnitType != 5) continue;
-        aa.quantity = u._UnitQuantity;
+    if (!tile || !tile->UnitsData) return aa;
+    for (const auto& u : *tile->UnitsData) {
+        if (u.UnitType != 5) continue;
+        aa.quantity = u.UnitQuantity;
         aa.tech = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(5));
         break;
     }
@@ -42,23 +42,35 @@ int LostShare(bool won, float winMin, float winMax, float loseMin, float loseMax
 
 float GetSeekAndDestroyHitChanceForUnitType(int unitType) {
     switch (unitType) {
-        case 1: return SeekAndDestroyHitChancePrecentTroops;
-        case 2: return SeekAndDestroyHitChancePrecentArmoredVehicles;
-        case 3: return SeekAndDestroyHitChancePrecentTanks;
-        case 4: return SeekAndDestroyHitChancePrecentArtillery;
-        case 5: return SeekAndDestroyHitChancePrecentAntiAir;
-        default: return 0.0f;
+        case 1:
+            return SeekAndDestroyHitChancePrecentTroops;
+        case 2:
+            return SeekAndDestroyHitChancePrecentArmoredVehicles;
+        case 3:
+            return SeekAndDestroyHitChancePrecentTanks;
+        case 4:
+            return SeekAndDestroyHitChancePrecentArtillery;
+        case 5:
+            return SeekAndDestroyHitChancePrecentAntiAir;
+        default:
+            return 0.0f;
     }
 }
 
 int GetSeekAndDestroyMaxLossForUnitType(int unitType) {
     switch (unitType) {
-        case 1: return SeekAndDestroyLossMaxCaseHitLandUnitTroops;
-        case 2: return SeekAndDestroyLossMaxCaseHitLandUnitArmoredVehicles;
-        case 3: return SeekAndDestroyLossMaxCaseHitLandUnitTanks;
-        case 4: return SeekAndDestroyLossMaxCaseHitLandUnitArtillery;
-        case 5: return SeekAndDestroyLossMaxCaseHitLandUnitAntiAir;
-        default: return 0;
+        case 1:
+            return SeekAndDestroyLossMaxCaseHitLandUnitTroops;
+        case 2:
+            return SeekAndDestroyLossMaxCaseHitLandUnitArmoredVehicles;
+        case 3:
+            return SeekAndDestroyLossMaxCaseHitLandUnitTanks;
+        case 4:
+            return SeekAndDestroyLossMaxCaseHitLandUnitArtillery;
+        case 5:
+            return SeekAndDestroyLossMaxCaseHitLandUnitAntiAir;
+        default:
+            return 0;
     }
 }
 
@@ -87,10 +99,10 @@ SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*def
     }
 
     const UnitList empty;
-    const UnitList& stack = targetTileEntry ? targetTileEntry->_UnitsData : empty;
+    const UnitList& stack = targetTileEntry && targetTileEntry->UnitsData ? *targetTileEntry->UnitsData : empty;
     std::vector<const UnitsDataEntry*> targets;
     for (const auto& u : stack)
-        if (u._UnitQuantity > 0 && GetSeekAndDestroyHitChanceForUnitType(u._UnitType) > 0.0f) targets.push_back(&u);
+        if (u.UnitQuantity > 0 && GetSeekAndDestroyHitChanceForUnitType(u.UnitType) > 0.0f) targets.push_back(&u);
 
     if (!targets.empty()) {
         // Helicopters per target kind; entries of one kind are each attacked with the whole count.
@@ -98,31 +110,31 @@ SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*def
         const int n = static_cast<int>(targets.size());
         std::array<int, 6> count{};
         const int share = survivors / n > 1 ? survivors / n : 1;
-        for (const auto* u : targets) count[u->_UnitType] = share;
-        for (int i = 0; i < survivors % n; ++i) count[targets[i]->_UnitType] += 1;
+        for (const auto* u : targets) count[u->UnitType] = share;
+        for (int i = 0; i < survivors % n; ++i) count[targets[i]->UnitType] += 1;
 
         for (const auto* u : targets) {
-            const int helicopters = count[u->_UnitType];
+            const int helicopters = count[u->UnitType];
             if (helicopters < 1) continue;
-            const int d = combat::TechAtLeastOne(battlestate::ZTechnology(u->_UnitType));
-            const float hitChance = combat::Clamp(GetSeekAndDestroyHitChanceForUnitType(u->_UnitType) +
-                                                      SeekAndDestroyTechHitChanceBonusPerLevel *
-                                                          static_cast<float>(t - d),
-                                                  0.0f, 100.0f);
-            const int maxKill = t * GetSeekAndDestroyMaxLossForUnitType(u->_UnitType);
+            const int d = combat::TechAtLeastOne(battlestate::ZTechnology(u->UnitType));
+            const float hitChance =
+                combat::Clamp(GetSeekAndDestroyHitChanceForUnitType(u->UnitType) +
+                                  SeekAndDestroyTechHitChanceBonusPerLevel * static_cast<float>(t - d),
+                              0.0f, 100.0f);
+            const int maxKill = t * GetSeekAndDestroyMaxLossForUnitType(u->UnitType);
             long long kills = 0;
             for (int h = 0; h < helicopters; ++h)
                 if (combat::DrawFloat(0.0f, 100.0f) < hitChance) kills += combat::DrawInclusive(t, maxKill);
             if (kills > 0) {
-                result.DefenderUnitLosses[u->_UnitType] +=
-                    static_cast<int>(kills < u->_UnitQuantity ? kills : u->_UnitQuantity);
+                result.DefenderUnitLosses[u->UnitType] +=
+                    static_cast<int>(kills < u->UnitQuantity ? kills : u->UnitQuantity);
             }
         }
     }
 
     long long total = 0;
-    for (const auto& u : stack) total += u._UnitQuantity;
-    const long long destroyed = result.DefenderUnitLosses.Total();
+    for (const auto& u : stack) total += u.UnitQuantity;
+    const long long destroyed = combat::TotalOf(result.DefenderUnitLosses);
     if (total <= 0 || destroyed <= 0) {
         result.BattleOutcomeRankForNews = 5;
     } else {
@@ -147,9 +159,9 @@ SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, int /*def
     if (aa.quantity > 0) chance -= combat::FloorToInt(static_cast<float>(aa.quantity) / 100.0f);
     chance = combat::Clamp(chance, 5, 95);
     result.AttackerWinsInitialSkirmish = combat::Roll100() <= chance;
-    const int lost = LostShare(result.AttackerWinsInitialSkirmish, SwarmDronesAttackerWinLossMin,
-                               SwarmDronesAttackerWinLossMax, SwarmDronesAttackerLoseLossMin,
-                               SwarmDronesAttackerLoseLossMax, kCommitted);
+    const int lost =
+        LostShare(result.AttackerWinsInitialSkirmish, SwarmDronesAttackerWinLossMin, SwarmDronesAttackerWinLossMax,
+                  SwarmDronesAttackerLoseLossMin, SwarmDronesAttackerLoseLossMax, kCommitted);
     result.AttackerDronesLostInSkirmish = lost;
     if (!result.AttackerWinsInitialSkirmish) {
         result.BattleOutcomeRankForNews = 4;
@@ -157,24 +169,24 @@ SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, int /*def
     }
 
     const UnitsDataEntry* target = nullptr;
-    if (targetTileEntry) {
-        for (const auto& u : targetTileEntry->_UnitsData)
-            if (u._UnitType == 5 && u._UnitQuantity > 0) {
+    if (targetTileEntry && targetTileEntry->UnitsData) {
+        for (const auto& u : *targetTileEntry->UnitsData)
+            if (u.UnitType == 5 && u.UnitQuantity > 0) {
                 target = &u;
                 break;
             }
     }
     if (!target) return result;
 
-    const float hitChance = combat::Clamp(
-        static_cast<float>(SwarmDronesHitChancePrecentAntiAir) +
-            SwarmDronesTechHitChanceBonusPerLevel * static_cast<float>(t - aa.tech),
-        0.0f, 100.0f);
-    int left = target->_UnitQuantity;
+    const float hitChance = combat::Clamp(static_cast<float>(SwarmDronesHitChancePrecentAntiAir) +
+                                              SwarmDronesTechHitChanceBonusPerLevel * static_cast<float>(t - aa.tech),
+                                          0.0f, 100.0f);
+    int left = target->UnitQuantity;
     // A drone that hits is spent with its target; one that misses flies home.
     for (int drone = 0; drone < kCommitted - lost && left > 0; ++drone) {
         if (combat::DrawFloat(0.0f, 100.0f) >= hitChance) continue;
-        const int destroyed = SwarmDronesLossMaxCaseHitLandUnitAntiAir < left ? SwarmDronesLossMaxCaseHitLandUnitAntiAir : left;
+        const int destroyed =
+            SwarmDronesLossMaxCaseHitLandUnitAntiAir < left ? SwarmDronesLossMaxCaseHitLandUnitAntiAir : left;
         result.AttackerDronesLostOnImpact += 1;
         result.DefenderAALosses += destroyed;
         left -= destroyed;
@@ -183,10 +195,10 @@ SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, int /*def
     const int destroyed = result.DefenderAALosses;
     if (destroyed <= 0) {
         result.BattleOutcomeRankForNews = 5;
-    } else if (destroyed >= target->_UnitQuantity) {
+    } else if (destroyed >= target->UnitQuantity) {
         result.BattleOutcomeRankForNews = 1;
     } else {
-        const float ratio = static_cast<float>(destroyed) / static_cast<float>(target->_UnitQuantity);
+        const float ratio = static_cast<float>(destroyed) / static_cast<float>(target->UnitQuantity);
         result.BattleOutcomeRankForNews = ratio >= 0.5f ? 1 : (ratio >= 0.25f ? 2 : 3);
     }
     return result;

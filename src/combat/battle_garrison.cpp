@@ -8,7 +8,7 @@ void AddIfAny(UnitList& list, int owner, int type, int count) {
 }
 
 void ApplyToCounter(int& counter, int type, const UnitCountMap& damage) {
-    if (const int* d = damage.Find(type)) {
+    if (const int* d = damage.find(type)) {
         const long long after = static_cast<long long>(counter) - *d;
         counter = after > 0 ? (after > INT32_MAX ? INT32_MAX : static_cast<int>(after)) : 0;
         if (*d > 0) RecordDefenderLossGlobally(type, *d);
@@ -22,26 +22,26 @@ void ApplyToCounter(int& counter, int type, const UnitCountMap& damage) {
 UnitList GetDefendersFromTileEntity(const MapTileEntry* tileEntry, int entityOwnerIfKnown) {
     UnitList list;
     if (!tileEntry) return list;
-    const int owner = entityOwnerIfKnown != 0 ? entityOwnerIfKnown : tileEntry->_Ownership;
-    if (tileEntry->_CityID >= 1) {
-        for (const auto& c : tileEntry->_CitiesData) {
-            if (c._CityDesignatedID != tileEntry->_CityID) continue;
-            AddIfAny(list, owner, 1, c._CityDefendingTroops);
-            AddIfAny(list, owner, 2, c._CityDefendingAPCs);
-            AddIfAny(list, owner, 3, c._CityDefendingTanks);
-            AddIfAny(list, owner, 4, c._CityDefendingArtillery);
-            AddIfAny(list, owner, 5, c._CityDefendingAntiAir);
+    const int owner = entityOwnerIfKnown != 0 ? entityOwnerIfKnown : tileEntry->Ownership;
+    if (tileEntry->CityID >= 1 && tileEntry->CitiesData) {
+        for (const auto& c : *tileEntry->CitiesData) {
+            if (c.CityDesignatedID != tileEntry->CityID) continue;
+            AddIfAny(list, owner, 1, c.CityDefendingTroops);
+            AddIfAny(list, owner, 2, c.CityDefendingAPCs);
+            AddIfAny(list, owner, 3, c.CityDefendingTanks);
+            AddIfAny(list, owner, 4, c.CityDefendingArtillery);
+            AddIfAny(list, owner, 5, c.CityDefendingAntiAir);
             break;
         }
         return list;
     }
-    if (tileEntry->_ResourceID >= 1) {
-        for (const auto& r : tileEntry->_ResourcesData) {
-            if (r._ResourceDesignatedID != tileEntry->_ResourceID) continue;
-            AddIfAny(list, owner, 1, r._ResourceDefendingTroops);
-            AddIfAny(list, owner, 2, r._ResourceDefendingAPCs);
-            AddIfAny(list, owner, 3, r._ResourceDefendingTanks);
-            AddIfAny(list, owner, 5, r._ResourceDefendingAntiAir);
+    if (tileEntry->ResourceID >= 1 && tileEntry->ResourcesData) {
+        for (const auto& r : *tileEntry->ResourcesData) {
+            if (r.ResourceDesignatedID != tileEntry->ResourceID) continue;
+            AddIfAny(list, owner, 1, r.ResourceDefendingTroops);
+            AddIfAny(list, owner, 2, r.ResourceDefendingAPCs);
+            AddIfAny(list, owner, 3, r.ResourceDefendingTanks);
+            AddIfAny(list, owner, 5, r.ResourceDefendingAntiAir);
             break;
         }
     }
@@ -50,46 +50,46 @@ UnitList GetDefendersFromTileEntity(const MapTileEntry* tileEntry, int entityOwn
 
 void ApplyBombingDamageToTarget(MapTileEntry* targetTileEntry, const UnitCountMap& damageDealt,
                                 int originalWarActionID) {
-    if (!targetTileEntry || damageDealt.Empty()) return;
+    if (!targetTileEntry || damageDealt.empty()) return;
     MapTileEntry& tile = *targetTileEntry;
-    if ((originalWarActionID == 108 || originalWarActionID == 109) && tile._UnitsID >= 1) {
+    if ((originalWarActionID == 108 || originalWarActionID == 109) && tile.UnitsID >= 1 && tile.UnitsData) {
         UnitList kept;
-        for (const auto& u : tile._UnitsData) {
-            const int damage = damageDealt.Get(u._UnitType);
-            const long long left = static_cast<long long>(u._UnitQuantity) - damage;
+        for (const auto& u : *tile.UnitsData) {
+            const int damage = combat::CountOf(damageDealt, u.UnitType);
+            const long long left = static_cast<long long>(u.UnitQuantity) - damage;
             if (left > 0) {
                 UnitsDataEntry e = u;
-                e._UnitQuantity = left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
+                e.UnitQuantity = left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
                 kept.push_back(e);
             }
-            if (damage > 0) RecordDefenderLossGlobally(u._UnitType, damage);
+            if (damage > 0) RecordDefenderLossGlobally(u.UnitType, damage);
         }
-        tile._UnitsData = std::move(kept);
+        tile.UnitsData = NewList(std::move(kept));
         return;
     }
     // A cell holds one city or one site: the first record is the one hit.
-    if (tile._CityID >= 1) {
-        if (!tile._CitiesData.empty()) RecordAndApplyGarrisonLosses(&tile._CitiesData.front(), damageDealt);
-    } else if (tile._ResourceID >= 1 && !tile._ResourcesData.empty()) {
-        RecordAndApplyGarrisonLosses(&tile._ResourcesData.front(), damageDealt);
+    if (tile.CityID >= 1 && tile.CitiesData) {
+        if (!tile.CitiesData->empty()) RecordAndApplyGarrisonLosses(&tile.CitiesData->front(), damageDealt);
+    } else if (tile.ResourceID >= 1 && tile.ResourcesData && !tile.ResourcesData->empty()) {
+        RecordAndApplyGarrisonLosses(&tile.ResourcesData->front(), damageDealt);
     }
 }
 
 void RecordAndApplyGarrisonLosses(CitiesDataEntry* city, const UnitCountMap& damageDealt) {
     if (!city) return;
-    ApplyToCounter(city->_CityDefendingTroops, 1, damageDealt);
-    ApplyToCounter(city->_CityDefendingAPCs, 2, damageDealt);
-    ApplyToCounter(city->_CityDefendingTanks, 3, damageDealt);
-    ApplyToCounter(city->_CityDefendingArtillery, 4, damageDealt);
-    ApplyToCounter(city->_CityDefendingAntiAir, 5, damageDealt);
+    ApplyToCounter(city->CityDefendingTroops, 1, damageDealt);
+    ApplyToCounter(city->CityDefendingAPCs, 2, damageDealt);
+    ApplyToCounter(city->CityDefendingTanks, 3, damageDealt);
+    ApplyToCounter(city->CityDefendingArtillery, 4, damageDealt);
+    ApplyToCounter(city->CityDefendingAntiAir, 5, damageDealt);
 }
 
 void RecordAndApplyGarrisonLosses(ResourcesDataEntry* resource, const UnitCountMap& damageDealt) {
     if (!resource) return;
-    ApplyToCounter(resource->_ResourceDefendingTroops, 1, damageDealt);
-    ApplyToCounter(resource->_ResourceDefendingAPCs, 2, damageDealt);
-    ApplyToCounter(resource->_ResourceDefendingTanks, 3, damageDealt);
-    ApplyToCounter(resource->_ResourceDefendingAntiAir, 5, damageDealt);
+    ApplyToCounter(resource->ResourceDefendingTroops, 1, damageDealt);
+    ApplyToCounter(resource->ResourceDefendingAPCs, 2, damageDealt);
+    ApplyToCounter(resource->ResourceDefendingTanks, 3, damageDealt);
+    ApplyToCounter(resource->ResourceDefendingAntiAir, 5, damageDealt);
 }
 
 void RecordDefenderLossGlobally(int unitType, int quantity) {

@@ -9,42 +9,53 @@ using namespace gridfront::Constants;
 
 int LandMinePercent(int unitType) {
     switch (unitType) {
-        case 1: return LandMineCanHitPrecentTroops;
-        case 2: return LandMineCanHitPrecentAPCs;
-        case 3: return LandMineCanHitPrecentTanks;
-        case 4: return LandMineCanHitPrecentArtillery;
-        case 5: return LandMineCanHitPrecentAntiAir;
-        default: return 0;
+        case 1:
+            return LandMineCanHitPrecentTroops;
+        case 2:
+            return LandMineCanHitPrecentAPCs;
+        case 3:
+            return LandMineCanHitPrecentTanks;
+        case 4:
+            return LandMineCanHitPrecentArtillery;
+        case 5:
+            return LandMineCanHitPrecentAntiAir;
+        default:
+            return 0;
     }
 }
 
 int SeaMinePercent(int unitType) {
     switch (unitType) {
-        case 11: return SeaMineCanHitPrecentTransportShips;
-        case 12: return SeaMineCanHitPrecentBattleships;
-        case 13: return SeaMineCanHitPrecentAircraftCarriers;
-        case 14: return SeaMineCanHitPrecentSubmarines;
-        default: return 0;
+        case 11:
+            return SeaMineCanHitPrecentTransportShips;
+        case 12:
+            return SeaMineCanHitPrecentBattleships;
+        case 13:
+            return SeaMineCanHitPrecentAircraftCarriers;
+        case 14:
+            return SeaMineCanHitPrecentSubmarines;
+        default:
+            return 0;
     }
 }
 
 void ApplyMine(MapTileEntry* tile, int (*percentFor)(int)) {
-    if (!tile) return;
-    auto& units = tile->_UnitsData;
+    if (!tile || !tile->UnitsData) return;
+    auto& units = *tile->UnitsData;
     std::vector<bool> emptied(units.size(), false);
     bool anyEmptied = false;
     for (std::size_t i = 0; i < units.size(); ++i) {
         auto& u = units[i];
-        const int percent = percentFor(u._UnitType);
-        if (percent == 0 || u._UnitQuantity <= 0) continue;
+        const int percent = percentFor(u.UnitType);
+        if (percent == 0 || u.UnitQuantity <= 0) continue;
         // The share is taken in single precision, division first: 15 % of 100 comes out a hair above 15.
         const int maxLoss =
-            combat::CeilToInt(static_cast<float>(percent) / 100.0f * static_cast<float>(u._UnitQuantity));
+            combat::CeilToInt(static_cast<float>(percent) / 100.0f * static_cast<float>(u.UnitQuantity));
         int loss = combat::DrawInclusive(1, maxLoss > 1 ? maxLoss : 1);
-        if (loss > u._UnitQuantity) loss = u._UnitQuantity;
-        u._UnitQuantity -= loss;
-        battlestate::AddAttackerLost(u._UnitType, loss);
-        if (u._UnitQuantity <= 0) emptied[i] = anyEmptied = true;
+        if (loss > u.UnitQuantity) loss = u.UnitQuantity;
+        u.UnitQuantity -= loss;
+        battlestate::AddAttackerLost(u.UnitType, loss);
+        if (u.UnitQuantity <= 0) emptied[i] = anyEmptied = true;
     }
     // Only the groups this mine emptied go; groups that were already empty stay where they are.
     if (anyEmptied) {

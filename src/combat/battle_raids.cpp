@@ -127,15 +127,15 @@ void ApplyDeepSeaShipLosses(UnitList& targetShipUnitsOnTile, const UnitCountMap&
     for (const auto& [type, count] : shipsToSinkFromSkirmishResult) {
         if (count <= 0) continue;
         for (auto& u : targetShipUnitsOnTile) {
-            if (u._UnitType != type) continue;
-            int sunk = count < u._UnitQuantity ? count : u._UnitQuantity;
+            if (u.UnitType != type) continue;
+            int sunk = count < u.UnitQuantity ? count : u.UnitQuantity;
             if (sunk < 0) sunk = 0;
-            u._UnitQuantity -= sunk;
+            u.UnitQuantity -= sunk;
             if (type == 11 || type == 12) battlestate::AddDefenderLost(type, sunk);
             break;
         }
     }
-    std::erase_if(targetShipUnitsOnTile, [](const UnitsDataEntry& u) { return u._UnitQuantity <= 0; });
+    std::erase_if(targetShipUnitsOnTile, [](const UnitsDataEntry& u) { return u.UnitQuantity <= 0; });
 }
 
 }  // namespace gridfront::BattleCalculator

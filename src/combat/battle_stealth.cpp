@@ -27,21 +27,31 @@ int SubmarinesLost(bool won, float winMin, float winMax, float loseMin, float lo
 
 float GetStealthAttackSeaHitChance(int unitType) {
     switch (unitType) {
-        case 11: return StealthAttackSeaHitChancePrecentSeaUnitTransportShips;
-        case 12: return StealthAttackSeaHitChancePrecentSeaUnitBattleships;
-        case 13: return StealthAttackSeaHitChancePrecentSeaUnitAircraftCarriers;
-        case 14: return StealthAttackSeaHitChancePrecentSeaUnitSubmarines;
-        default: return 0.0f;
+        case 11:
+            return StealthAttackSeaHitChancePrecentSeaUnitTransportShips;
+        case 12:
+            return StealthAttackSeaHitChancePrecentSeaUnitBattleships;
+        case 13:
+            return StealthAttackSeaHitChancePrecentSeaUnitAircraftCarriers;
+        case 14:
+            return StealthAttackSeaHitChancePrecentSeaUnitSubmarines;
+        default:
+            return 0.0f;
     }
 }
 
 int GetStealthAttackSeaMaxLoss(int unitType) {
     switch (unitType) {
-        case 11: return StealthAttackSeaLossMaxCaseHitSeaUnitTransportShips;
-        case 12: return StealthAttackSeaLossMaxCaseHitSeaUnitBattleships;
-        case 13: return StealthAttackSeaLossMaxCaseHitSeaUnitAircraftCarriers;
-        case 14: return StealthAttackSeaLossMaxCaseHitSeaUnitSubmarines;
-        default: return 0;
+        case 11:
+            return StealthAttackSeaLossMaxCaseHitSeaUnitTransportShips;
+        case 12:
+            return StealthAttackSeaLossMaxCaseHitSeaUnitBattleships;
+        case 13:
+            return StealthAttackSeaLossMaxCaseHitSeaUnitAircraftCarriers;
+        case 14:
+            return StealthAttackSeaLossMaxCaseHitSeaUnitSubmarines;
+        default:
+            return 0;
     }
 }
 
@@ -71,10 +81,10 @@ StealthAttackCityResult CalculateStealthAttackCityOutcome(int attackerSubmarines
         } else {
             result.AttackerWinsSkirmish = true;
         }
-        result.AttackerSubmarinesLost = SubmarinesLost(
-            result.AttackerWinsSkirmish, StealthAttackCityAttackerLossDetectedWinMin,
-            StealthAttackCityAttackerLossDetectedWinMax, StealthAttackCityAttackerLossDetectedLoseMin,
-            StealthAttackCityAttackerLossDetectedLoseMax, attackerSubmarinesQty);
+        result.AttackerSubmarinesLost =
+            SubmarinesLost(result.AttackerWinsSkirmish, StealthAttackCityAttackerLossDetectedWinMin,
+                           StealthAttackCityAttackerLossDetectedWinMax, StealthAttackCityAttackerLossDetectedLoseMin,
+                           StealthAttackCityAttackerLossDetectedLoseMax, attackerSubmarinesQty);
         if (!result.AttackerWinsSkirmish) return result;
     }
 
@@ -106,7 +116,7 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
     std::vector<int> targets;
     for (std::size_t i = 0; i < defenderFleetOnTile.size(); ++i) {
         const auto& u = defenderFleetOnTile[i];
-        if (u._UnitQuantity > 0 && GetStealthAttackSeaHitChance(u._UnitType) > 0.0f)
+        if (u.UnitQuantity > 0 && GetStealthAttackSeaHitChance(u.UnitType) > 0.0f)
             targets.push_back(static_cast<int>(i));
     }
 
@@ -119,18 +129,18 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
         for (int j = 0; j < k; ++j) {
             const int dealt = attackerSubmarinesQty / k + (j < attackerSubmarinesQty % k ? 1 : 0);
             if (dealt < 1) continue;
-            const int type = defenderFleetOnTile[targets[j]]._UnitType;
+            const int type = defenderFleetOnTile[targets[j]].UnitType;
             if (count[type] == 0) kinds.push_back(type);
             count[type] += dealt;
         }
         for (int type : kinds) {
             UnitsDataEntry* entry = nullptr;
             for (auto& u : defenderFleetOnTile)
-                if (u._UnitType == type) {
+                if (u.UnitType == type) {
                     entry = &u;
                     break;
                 }
-            if (!entry || entry->_UnitQuantity <= 0) continue;
+            if (!entry || entry->UnitQuantity <= 0) continue;
             const int n = count[type];
             const int d = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(type));
             const float chance = combat::Clamp(
@@ -144,9 +154,9 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
             }
             long long sunk = 0;
             for (int h = 0; h < hits; ++h) sunk += combat::DrawInclusive(t, t * GetStealthAttackSeaMaxLoss(type));
-            if (sunk > entry->_UnitQuantity) sunk = entry->_UnitQuantity;
+            if (sunk > entry->UnitQuantity) sunk = entry->UnitQuantity;
             if (sunk >= 1) {
-                entry->_UnitQuantity -= static_cast<int>(sunk);
+                entry->UnitQuantity -= static_cast<int>(sunk);
                 result.DefenderShipLosses[type] += static_cast<int>(sunk);
                 result.OverallSuccess = true;
             }
@@ -157,8 +167,8 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
     if (result.Detected) {
         int defenderSubmarines = 0;
         for (const auto& u : defenderFleetOnTile)
-            if (u._UnitType == 14 && u._UnitQuantity > 0) {
-                defenderSubmarines = u._UnitQuantity;
+            if (u.UnitType == 14 && u.UnitQuantity > 0) {
+                defenderSubmarines = u.UnitQuantity;
                 break;
             }
         const float attack = static_cast<float>(attackerSubmarinesQty) * static_cast<float>(t);
@@ -170,10 +180,10 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
                                          StealthAttackSeaExtraSubmarinesDefenseBonus);
         chance = combat::Clamp(chance, 5, 95);
         result.AttackerWonSkirmish = combat::Roll100() <= chance;
-        result.AttackerSubmarinesLost = SubmarinesLost(
-            result.AttackerWonSkirmish, StealthAttackSeaAttackerLossDetectedWinMin,
-            StealthAttackSeaAttackerLossDetectedWinMax, StealthAttackSeaAttackerLossDetectedLoseMin,
-            StealthAttackSeaAttackerLossDetectedLoseMax, attackerSubmarinesQty);
+        result.AttackerSubmarinesLost =
+            SubmarinesLost(result.AttackerWonSkirmish, StealthAttackSeaAttackerLossDetectedWinMin,
+                           StealthAttackSeaAttackerLossDetectedWinMax, StealthAttackSeaAttackerLossDetectedLoseMin,
+                           StealthAttackSeaAttackerLossDetectedLoseMax, attackerSubmarinesQty);
     }
 
     if (!result.Detected) {
@@ -184,7 +194,7 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
         result.BattleOutcomeRankForNews = 5;
     }
     for (const auto& u : defenderFleetOnTile)
-        if (u._UnitQuantity > 0) result.DefenderRemainingUnits.push_back(u);
+        if (u.UnitQuantity > 0) result.DefenderRemainingUnits.push_back(u);
     return result;
 }
 

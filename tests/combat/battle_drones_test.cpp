@@ -13,8 +13,8 @@ class Drones : public CombatTest {
 protected:
     static MapTileEntry Stack(std::initializer_list<std::pair<int, int>> groups) {
         MapTileEntry tile;
-        tile._UnitsID = 1;
-        tile._UnitsData = Units(groups);
+        tile.UnitsID = 1;
+        tile.UnitsData = NewList(Units(groups));
         return tile;
     }
     void Floats(int count, float value) {
@@ -29,17 +29,16 @@ TEST_F(Drones, SkirmishChanceAgainstTheAntiAir) {
         int antiAir, antiAirTech;
         int chance;
     } cases[] = {
-        {false, 1, 0, 1, 69},     // 48 against nothing: 45 + round(24)
-        {false, 1, 200, 3, 5},    // 45 - round(276) - 4, held at 5
-        {false, 1, 48, 1, 45},    // equal powers
-        {false, 1, 47, 1, 45},    // difference 1: round(0.5) = 0
-        {false, 1, 45, 1, 47},    // difference 3: round(1.5) = 2
-        {false, 1, 43, 1, 47},    // difference 5: round(2.5) = 2, not 3
-        {false, 1, 100, 1, 17},   // 45 - round(26) - 100 / 50
-        {false, 0, 0, 1, 69},     // helicopter technology 0 counts as 1
-        {true, 1, 0, 1, 83},      // 96 against nothing: 35 + 48
-        {true, 1, 96, 1, 35},
-        {true, 1, 150, 1, 7},     // 35 - round(27) - floor(1.5)
+        {false, 1, 0, 1, 69},                          // 48 against nothing: 45 + round(24)
+        {false, 1, 200, 3, 5},                         // 45 - round(276) - 4, held at 5
+        {false, 1, 48, 1, 45},                         // equal powers
+        {false, 1, 47, 1, 45},                         // difference 1: round(0.5) = 0
+        {false, 1, 45, 1, 47},                         // difference 3: round(1.5) = 2
+        {false, 1, 43, 1, 47},                         // difference 5: round(2.5) = 2, not 3
+        {false, 1, 100, 1, 17},                        // 45 - round(26) - 100 / 50
+        {false, 0, 0, 1, 69},                          // helicopter technology 0 counts as 1
+        {true, 1, 0, 1, 83},                           // 96 against nothing: 35 + 48
+        {true, 1, 96, 1, 35},   {true, 1, 150, 1, 7},  // 35 - round(27) - floor(1.5)
         {true, 1, 250, 1, 5},
     };
     for (const auto& c : cases) {
@@ -49,9 +48,8 @@ TEST_F(Drones, SkirmishChanceAgainstTheAntiAir) {
         for (int roll : {c.chance, c.chance + 1}) {
             random = {};
             random.Int(roll).Float(c.drones ? 0.5f : 0.4f);  // a loss share valid after a lost skirmish
-            const bool won = c.drones
-                                 ? CalculateSwarmDronesAttack(1, 2, &tile, 96, c.tech).AttackerWinsInitialSkirmish
-                                 : CalculateSeekAndDestroy(1, 2, &tile, 48, c.tech).AttackerWinsInitialSkirmish;
+            const bool won = c.drones ? CalculateSwarmDronesAttack(1, 2, &tile, 96, c.tech).AttackerWinsInitialSkirmish
+                                      : CalculateSeekAndDestroy(1, 2, &tile, 48, c.tech).AttackerWinsInitialSkirmish;
             EXPECT_EQ(won, roll == c.chance);
             EXPECT_EQ(random.Draws().front(), IntDraw(1, 100, roll));
         }
@@ -77,11 +75,10 @@ TEST_F(Drones, LostSkirmishCostsAShareOfTheCommittedAircraft) {
         float share;
         int lost;
     } cases[] = {
-        {false, 0.4f, 19},      // 19.2
-        {false, 0.2f, 10},      // 9.6
-        {false, 0.21875f, 10},  // 10.5: halves go to the even neighbour
-        {true, 0.5f, 48},
-        {true, 0.2f, 19},       // 19.2
+        {false, 0.4f, 19},                        // 19.2
+        {false, 0.2f, 10},                        // 9.6
+        {false, 0.21875f, 10},                    // 10.5: halves go to the even neighbour
+        {true, 0.5f, 48},      {true, 0.2f, 19},  // 19.2
     };
     for (const auto& c : cases) {
         random = {};
@@ -95,7 +92,7 @@ TEST_F(Drones, LostSkirmishCostsAShareOfTheCommittedAircraft) {
             const auto r = CalculateSeekAndDestroy(1, 2, &tile, 48, 1);
             EXPECT_EQ(r.AttackerHelicoptersLost, c.lost);
             EXPECT_EQ(r.BattleOutcomeRankForNews, 4);
-            EXPECT_TRUE(r.DefenderUnitLosses.Empty());
+            EXPECT_TRUE(r.DefenderUnitLosses.empty());
             EXPECT_EQ(random.Draws()[1], FloatDraw(0.2f, 0.4f, c.share));
         }
         EXPECT_EQ(random.Draws().size(), 2u);
@@ -182,9 +179,7 @@ TEST_F(Drones, SwarmDivesUntilTheAntiAirIsGone) {
     EXPECT_EQ(random.Draws()[1], FloatDraw(0.0f, 0.08f, 0.08f));
 
     // Ten anti-air units: the share destroyed gives the rank; misses do not cost a drone.
-    const struct {
-        int hits, rank;
-    } cases[] = {{5, 1}, {3, 2}, {2, 3}, {0, 5}};
+    const struct { int hits, rank; } cases[] = {{5, 1}, {3, 2}, {2, 3}, {0, 5}};
     const MapTileEntry ten = Stack({{5, 10}});
     for (const auto& c : cases) {
         random = {};

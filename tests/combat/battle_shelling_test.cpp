@@ -25,11 +25,10 @@ TEST_F(Shelling, EveryHitChanceAndDamageRow) {
         float chance;
         int factor;
     } rows[] = {
-        {false, false, 1, 20, 12}, {false, false, 2, 10, 1}, {false, false, 3, 5, 1}, {false, false, 4, 7, 1},
-        {false, false, 5, 6, 1},   {false, false, 12, 2, 1}, {false, false, 13, 1, 1},
-        {true, false, 1, 28, 20},  {true, false, 2, 15, 2},  {true, false, 3, 10, 1},  {true, false, 4, 12, 2},
-        {true, false, 5, 10, 2},   {true, true, 11, 28, 1},  {true, true, 12, 20, 1},  {true, true, 13, 12, 1},
-        {true, true, 14, 5, 1},
+        {false, false, 1, 20, 12}, {false, false, 2, 10, 1}, {false, false, 3, 5, 1},  {false, false, 4, 7, 1},
+        {false, false, 5, 6, 1},   {false, false, 12, 2, 1}, {false, false, 13, 1, 1}, {true, false, 1, 28, 20},
+        {true, false, 2, 15, 2},   {true, false, 3, 10, 1},  {true, false, 4, 12, 2},  {true, false, 5, 10, 2},
+        {true, true, 11, 28, 1},   {true, true, 12, 20, 1},  {true, true, 13, 12, 1},  {true, true, 14, 5, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
@@ -41,11 +40,11 @@ TEST_F(Shelling, EveryHitChanceAndDamageRow) {
                             : CalculateArtilleryStrikeOutcome(Units({{4, 1}}), Units({{row.type, 1000}}));
         };
         const auto hit = fire(row.chance - 0.01f, row.factor);
-        EXPECT_EQ(hit.DefenderUnitLosses.Get(row.type), row.factor);
+        EXPECT_EQ(combat::CountOf(hit.DefenderUnitLosses, row.type), row.factor);
         ASSERT_EQ(random.Draws().size(), 2u);
         EXPECT_EQ(random.Draws()[1], IntDraw(1, row.factor, row.factor));
         const auto miss = fire(row.chance, 0);
-        EXPECT_EQ(miss.DefenderUnitLosses.Get(row.type), 0);
+        EXPECT_EQ(combat::CountOf(miss.DefenderUnitLosses, row.type), 0);
         EXPECT_EQ(miss.CasualtyLevel, 1);
     }
     // Kinds a strike cannot hit take no shell at all.
@@ -71,7 +70,7 @@ TEST_F(Shelling, ArtilleryDrawsShellByShellThenOneDamageDrawPerEntry) {
     EXPECT_EQ(draws[0], FloatDraw(0, 100, 19.9f));
     EXPECT_EQ(draws[50], IntDraw(10, 120, 77));  // 10 hits kill 10 to 120 troops
     EXPECT_EQ(draws[51], FloatDraw(0, 100, 4.9f));
-    EXPECT_EQ(draws[101], IntDraw(2, 2, 2));     // 2 hits destroy 2 tanks
+    EXPECT_EQ(draws[101], IntDraw(2, 2, 2));  // 2 hits destroy 2 tanks
     EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{1, 77}, {3, 2}}));
     EXPECT_EQ(Groups(r.DefenderRemainingUnits), (G{{1, 923}, {3, 48}}));
     EXPECT_EQ(targets, Units({{1, 1000}, {3, 50}}));
@@ -84,7 +83,8 @@ TEST_F(Shelling, TechnologyGapMovesTheChance) {
     AttackerTech(4, 5);
     DefenderTech(1, 2);
     random.Float(22.99f).Int(5);
-    EXPECT_EQ(CalculateArtilleryStrikeOutcome(Units({{4, 1}}), Units({{1, 100}})).DefenderUnitLosses.Get(1), 5);
+    EXPECT_EQ(
+        combat::CountOf(CalculateArtilleryStrikeOutcome(Units({{4, 1}}), Units({{1, 100}})).DefenderUnitLosses, 1), 5);
     EXPECT_EQ(random.Draws()[1], IntDraw(5, 60, 5));
     random = {};
     random.Float(23.0f);
@@ -103,7 +103,7 @@ TEST_F(Shelling, TechnologyGapMovesTheChance) {
     random.Float(29.99f).Int(3);
     const auto navy = CalculateNavyAttackOutcome(Units({{12, 1}}), Units({{12, 10}}), true);
     EXPECT_EQ(random.Draws()[1], IntDraw(1, 3, 3));
-    EXPECT_EQ(navy.DefenderUnitLosses.Get(12), 3);
+    EXPECT_EQ(combat::CountOf(navy.DefenderUnitLosses, 12), 3);
 }
 
 TEST_F(Shelling, SpareShellsGoToTheFirstTargets) {
@@ -128,7 +128,7 @@ TEST_F(Shelling, LargeVolleys) {
     auto r = CalculateArtilleryStrikeOutcome(Units({{4, 2500}}), Units({{1, 100000}}));
     EXPECT_EQ(random.Draws()[0], IntDraw(-25, 25, -25));
     EXPECT_EQ(random.Draws()[1], IntDraw(475, 5700, 475));
-    EXPECT_EQ(r.DefenderUnitLosses.Get(1), 475);
+    EXPECT_EQ(combat::CountOf(r.DefenderUnitLosses, 1), 475);
 
     // 1,250 guns: expected 250, spread round(12.5) = 12, not 13.
     random = {};
@@ -153,7 +153,7 @@ TEST_F(Shelling, LargeVolleys) {
     for (int i = 0; i < 53; ++i) random.Int(1);
     r = CalculateNavyAttackOutcome(Units({{12, 350}}), Units({{2, 1000}}), false);
     EXPECT_EQ(random.Draws()[0], IntDraw(-5, 5, 0));
-    EXPECT_EQ(r.DefenderUnitLosses.Get(2), 53);
+    EXPECT_EQ(combat::CountOf(r.DefenderUnitLosses, 2), 53);
 }
 
 TEST_F(Shelling, CasualtyLevelCountsStrengthOnly) {
@@ -163,7 +163,7 @@ TEST_F(Shelling, CasualtyLevelCountsStrengthOnly) {
     auto r = CalculateArtilleryStrikeOutcome(Units({{4, 10}}), Units({{5, 5}}));
     EXPECT_TRUE(r.TargetWipedOut);
     EXPECT_TRUE(r.DefenderRemainingUnits.empty());
-    EXPECT_EQ(r.DefenderUnitLosses.Get(5), 5);
+    EXPECT_EQ(combat::CountOf(r.DefenderUnitLosses, 5), 5);
     EXPECT_EQ(r.CasualtyLevel, 8);
 
     // 5 of 10 anti-air destroyed beside 500 untouched troops: share 0, level 2.

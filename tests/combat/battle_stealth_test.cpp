@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(Stealth, UndetectedCityAttackFiresOneSalvoPerSubmarine) {
-    random.Int(36);                        // not detected (35 or less would be)
+    random.Int(36);                                 // not detected (35 or less would be)
     random.Int(70).Int(12).Int(71).Int(1).Int(12);  // hit 12, miss, hit 12 capped at the 8 left
     const auto r = CalculateStealthAttackCityOutcome(3, 1, 10, 1, 20);
     EXPECT_EQ(random.Draws(), (std::vector<Draw>{IntDraw(1, 100, 36), IntDraw(1, 100, 70), IntDraw(1, 12, 12),
@@ -109,7 +109,7 @@ TEST_F(Stealth, FleetTorpedoesByTechnology) {
     auto r = CalculateStealthAttackSeaUnit(2, 4, fleet, 1, 1);
     EXPECT_EQ(random.Draws()[2], IntDraw(4, 4, 4));
     EXPECT_EQ(Counts(r.DefenderShipLosses), (G{{13, 6}}));
-    EXPECT_TRUE(fleet.empty() || fleet[0]._UnitQuantity == 0);
+    EXPECT_TRUE(fleet.empty() || fleet[0].UnitQuantity == 0);
     EXPECT_TRUE(r.DefenderRemainingUnits.empty());
 
     // 200 submarines at one battleship entry: expected 50, spread 5.
@@ -120,7 +120,7 @@ TEST_F(Stealth, FleetTorpedoesByTechnology) {
     random.Int(31);
     r = CalculateStealthAttackSeaUnit(200, 1, battleships, 1, 1);
     EXPECT_EQ(random.Draws()[0], IntDraw(-5, 5, -5));
-    EXPECT_EQ(r.DefenderShipLosses.Get(12), 45);
+    EXPECT_EQ(combat::CountOf(r.DefenderShipLosses, 12), 45);
 }
 
 TEST_F(Stealth, DetectionAndSkirmishDecideTheRank) {
@@ -136,11 +136,10 @@ TEST_F(Stealth, DetectionAndSkirmishDecideTheRank) {
     } cases[] = {
         {"undetected, nothing sunk", Units({{12, 5}}), 1, 1, 1, false, 31, 0, false, 2},
         {"detected, won, sunk", Units({{11, 5}}), 1, 1, 1, true, 30, 30, true, 3},
-        {"10 of 2 against 5 of 2: 30 + round(100) held at 95", Units({{12, 5}, {14, 5}}), 10, 2, 2, false, 30, 95,
-         true, 4},
+        {"10 of 2 against 5 of 2: 30 + round(100) held at 95", Units({{12, 5}, {14, 5}}), 10, 2, 2, false, 30, 95, true,
+         4},
         {"detected, won, nothing sunk", Units({{12, 5}}), 1, 1, 1, false, 1, 30, true, 4},
-        {"detected and lost after sinking: 30 - round(100)", Units({{12, 5}, {14, 2}}), 1, 1, 1, true, 1, 5, false,
-         5},
+        {"detected and lost after sinking: 30 - round(100)", Units({{12, 5}, {14, 2}}), 1, 1, 1, true, 1, 5, false, 5},
         {"no targets: 30", Units({{6, 5}}), 1, 1, 1, false, 1, 30, false, 5},
         {"12 defending submarines: 30 - 50", Units({{14, 12}}), 12, 1, 1, false, 1, 5, true, 4},
     };
@@ -150,7 +149,7 @@ TEST_F(Stealth, DetectionAndSkirmishDecideTheRank) {
         auto fleet = c.fleet;
         int targets = 0;
         for (const auto& u : fleet)
-            if (u._UnitType >= 11 && u._UnitType <= 14) ++targets;
+            if (u.UnitType >= 11 && u.UnitType <= 14) ++targets;
         // Each submarine's torpedo hits when the fleet is to lose ships, else misses.
         for (int j = 0; j < targets; ++j) {
             const int dealt = c.subs / targets + (j < c.subs % targets ? 1 : 0);
