@@ -57,14 +57,14 @@ int VolleyHits(int expected, float spreadShare, int group) {
     return hits > group ? group : static_cast<int>(hits);
 }
 
-int CountOf(const UnitCountMap& map, int unitType) {
-    const int* v = map.find(unitType);
+int UnitCountMap::Get(int unitType) const {
+    const int* v = find(unitType);
     return v ? *v : 0;
 }
 
-long long TotalOf(const UnitCountMap& map) {
+long long UnitCountMap::Total() const {
     long long sum = 0;
-    for (const auto& e : map) sum += e.second;
+    for (const auto& e : *this) sum += e.second;
     return sum;
 }
 

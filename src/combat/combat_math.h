@@ -39,11 +39,21 @@ int VolleyExpected(float chancePercent, int group);
 int VolleyHits(int expected, float spreadShare, int group);
 
 // Unit type to count, kept in insertion order: iteration order decides the order of later draws and of
-// what the caller applies, so it must not depend on hashing.
-using UnitCountMap = OrderedMap<int, int>;
-// The count of a unit type, 0 when absent.
-int CountOf(const UnitCountMap& map, int unitType);
-// The sum of all counts, taken in 64 bits.
-long long TotalOf(const UnitCountMap& map);
+// what the caller applies, so it must not depend on hashing. The game's one ordered map, with the
+// count lookups the rules use.
+class UnitCountMap : public OrderedMap<int, int> {
+public:
+    bool Contains(int unitType) const { return contains(unitType); }
+    const int* Find(int unitType) const { return find(unitType); }
+    // The count of a unit type, 0 when absent.
+    int Get(int unitType) const;
+    std::size_t Size() const { return size(); }
+    bool Empty() const { return empty(); }
+    void Clear() { clear(); }
+    // The sum of all counts, taken in 64 bits.
+    long long Total() const;
+};
+inline int CountOf(const UnitCountMap& map, int unitType) { return map.Get(unitType); }
+inline long long TotalOf(const UnitCountMap& map) { return map.Total(); }
 
 }  // namespace gridfront::combat
