@@ -15,11 +15,6 @@ std::string Encrypt(std::string_view text, platform::Padding padding) {
 
 }  // namespace
 
-OnlineSettings& CurrentOnlineSettings() {
-    static OnlineSettings settings;
-    return settings;
-}
-
 std::string EncryptAccessCode(std::string_view text) { return Encrypt(text, platform::Padding::Zero); }
 
 std::string bytesToHex(std::string_view base64) {

@@ -13,6 +13,12 @@ struct OnlineSettings {
     std::string cipherIV;           // 16 characters
 };
 
+// The settings in force (nothing set until LoadOnlineSettings).
 OnlineSettings& CurrentOnlineSettings();
+
+// Reads "serverBaseAddress", "accessCode", "cipherKey" and "cipherIV" from the settings file
+// ("settings.json" in the data folder). A server address that is not https is refused and
+// logged, so the game stays offline rather than sending the account in the clear.
+void LoadOnlineSettings();
 
 }  // namespace gridfront
