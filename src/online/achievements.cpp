@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "online/account_access.h"
 #include "online/neighbours.h"
+#include "state/functions.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 namespace {
@@ -48,7 +49,7 @@ std::string Achievements::achievementTextTitle(int select) {
 
 std::string Achievements::achievementTextInformation(int select) {
     if (!InRange(select)) return "???";
-    return LineBreaks(ReplaceAll(T(11666), "{tokensNumber}", Neighbours().formatAmount(RewardTokens(select))));
+    return LineBreaks(ReplaceAll(T(11666), "{tokensNumber}", Functions::getFormatedAmount(RewardTokens(select))));
 }
 
 std::string Achievements::achievementImage(int type) {
@@ -62,7 +63,9 @@ std::string Achievements::achievementStatusImage(int type) {
 
 int Achievements::activateAchievementCheck(int achievementID) {
     if (!InRange(achievementID)) return 0;
-    return ClaimedAchievement(achievementID) == 0 && CompletedAchievement(achievementID) == 1 ? 1 : 0;
+    const Zorv_Handler* h = Zorv_Handler::Instance;
+    if (!h) return 0;
+    return h->achievement[achievementID] == 0 && h->completedAchievement[achievementID] == 1 ? 1 : 0;
 }
 
 int Achievements::RewardTokens(int select) { return InRange(select) ? kRewards[select - 1] : 0; }

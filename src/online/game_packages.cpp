@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "online/account_access.h"
 #include "online/neighbours.h"
+#include "state/functions.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 namespace {
@@ -86,7 +87,7 @@ constexpr std::array<Option, 51> kOptions = {{
 const Option& Row(int select) { return kOptions[(select >= 1 && select <= 51) ? select - 1 : 43]; }
 
 std::string T(int id) { return Neighbours().text(id); }
-std::string Amount(int value) { return Neighbours().formatAmount(value); }
+std::string Amount(int value) { return Functions::getFormatedAmount(value); }
 
 std::string MapTitle(int select) {
     const int map = GamePackages::MapOfOption(select);
@@ -180,7 +181,7 @@ std::string GamePackages::packagesTitleShortText(int select) {
 std::string GamePackages::packagesInfoText(int select) {
     std::string s = Description(select);
     s += kNl + T(10096) + ": " + Amount(packagesTokensCost(select)) + kNl;
-    s += T(10027) + ": " + Amount(AccountTokensNum()) + kNl;
+    s += T(10027) + ": " + Amount(Zorv_Handler::Instance ? Zorv_Handler::Instance->tokensNum : 0) + kNl;
     return LineBreaks(std::move(s));
 }
 

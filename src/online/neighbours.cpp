@@ -9,7 +9,6 @@ OnlineNeighbours Defaults() {
     OnlineNeighbours n;
     n.text = [](int id) { return GameText("_GAMETEXT" + std::to_string(id)); };
     n.currentLanguage = [] { return 1; };
-    n.formatAmount = [](int value) { return FormatGrouped(value); };
     const auto none = [](int) { return std::string(); };
     n.MapTitleText = none;
     n.MapTypeText = none;
@@ -36,20 +35,6 @@ OnlineNeighbours& Neighbours() {
 }
 
 void ResetNeighbours() { Neighbours() = Defaults(); }
-
-std::string FormatGrouped(long long value) {
-    const bool negative = value < 0;
-    // Work on the magnitude as unsigned so the smallest value does not overflow.
-    unsigned long long magnitude =
-        negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
 
 bool IsRightToLeftLanguage(int languageID) {
     return languageID == 2 || languageID == 3 || languageID == 18 || languageID == 22;

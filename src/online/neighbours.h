@@ -20,7 +20,6 @@ struct OnlineMapInfo {
 struct OnlineNeighbours {
     std::function<std::string(int id)> text;  // the current language's _GAMETEXT<id>
     std::function<int()> currentLanguage;     // the current language id
-    std::function<std::string(int)> formatAmount;  // a number with group separators
 
     std::function<std::string(int mapID)> MapTitleText;
     std::function<std::string(int mapType)> MapTypeText;
@@ -42,13 +41,10 @@ struct OnlineNeighbours {
 };
 
 // The table in use. Until the game sets a lookup, it answers with the language's texts, language
-// 1, comma-grouped numbers, empty names and zero values.
+// 1, empty names and zero values.
 OnlineNeighbours& Neighbours();
 // Puts every lookup back to its default.
 void ResetNeighbours();
-
-// Group separators every three digits ("1,500", "-2,000,000").
-std::string FormatGrouped(long long value);
 
 // The current language reads right to left.
 bool IsRightToLeftLanguage(int languageID);

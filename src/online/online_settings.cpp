@@ -3,11 +3,12 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "state/settings.h"
 
 namespace gridfront {
 namespace {
 
-constexpr const char* kSettingsFile = "settings.json";
+constexpr const char* kSettingsFile = GameSettings::kFileName;
 
 struct Entry {
     const char* name;
@@ -15,9 +16,6 @@ struct Entry {
 };
 constexpr Entry kEntries[] = {
     {"serverBaseAddress", &OnlineSettings::serverBaseAddress},
-    {"accessCode", &OnlineSettings::accessCode},
-    {"cipherKey", &OnlineSettings::cipherKey},
-    {"cipherIV", &OnlineSettings::cipherIV},
 };
 
 bool IsHttps(const std::string& address) {

@@ -123,25 +123,4 @@ std::optional<VersionInfo> ReadVersionInfo(const Json& doc) {
     return VersionInfo{*codeText, *statusValue};
 }
 
-std::string ServerHex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (unsigned char b : bytes) {
-        if (b < 0x10) out += '0';
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0x0f];
-    }
-    return out;
-}
-
-std::string JoinValues(const std::vector<int>& values) {
-    std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) out += ',';
-        out += std::to_string(values[i]);
-    }
-    return out;
-}
-
 }  // namespace gridfront

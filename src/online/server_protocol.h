@@ -70,11 +70,4 @@ std::optional<VersionInfo> ReadVersionInfo(const platform::Json& doc);
 // A country code from the server is kept only when it is short plain text.
 bool IsAcceptableCountryCode(std::string_view code);
 
-// `bytesToHex` turns each byte into two lowercase hexadecimal digits, except that bytes below
-// 0x10 are written as "0" and then their two digits: the form the server reads.
-std::string ServerHex(std::string_view bytes);
-
-// Values joined with "," and no trailing separator.
-std::string JoinValues(const std::vector<int>& values);
-
 }  // namespace gridfront

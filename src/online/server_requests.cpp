@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "online/online_cipher.h"
 #include "online/online_settings.h"
 #include "online/server_protocol.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "state/database.h"
+#include "state/functions.h"
+#include "state/mcrypt.h"
+#include "state/save_manager.h"
+#include "state/settings.h"
 
 namespace gridfront {
 namespace {
@@ -57,9 +61,37 @@ void RaiseUpdateNotice() {
 }
 
 // The connect, account-load and recovery replies: the status goes to the account pop-up.
-void StoreConnectStatus(OnlineHandler& h, int success) {
+void StoreConnectStatus(Zorv_Handler& h, int success) {
     h.connectDataStatus = success;
     h.updateConnectScreen = true;
+}
+
+// The access field of a request: the shared access code enciphered, in the server's hexadecimal form.
+std::string SecretKeyField() { return MCrypt::bytesToHex(MCrypt::Encrypt(GameSettings::Current().accessCode)); }
+
+// The account copy's field for member i of the account load (0..98, in its order).
+int& AccountMember(Zorv_Handler& h, std::size_t i) {
+    if (i == 0) return h.uID;
+    if (i == 1) return h.packagesBought;
+    if (i == 2) return h.tokensNum;
+    if (i == 3) return h.tokensUsed;
+    if (i <= 53) return h.gameOption[i - 3];
+    int* const rest[] = {&h.noAdsOption,     &h.bonusFacebook,     &h.bonusTwitter,    &h.bonusYoutube,
+                         &h.bonusInstagram,  &h.bonusDiscord,      &h.bonusTiktok,     &h.bonusNewsletter,
+                         &h.bonusFeedback,   &h.CheckVideoRewards, &h.uGamesCompleted, &h.uExperience,
+                         &h.newPlayer,       &h.allowPackages};
+    if (i <= 67) return *rest[i - 54];
+    if (i <= 97) return h.achievement[i - 67];
+    return h.uMaxMapUnlocked;
+}
+
+// Starts a request's routine on the host; without one nothing is sent.
+void StartRequest(platform::Routine routine) {
+    if (!ServerRequestHost::Instance) {
+        platform::Log::Warning("game server: no request host; the request is not sent");
+        return;
+    }
+    ServerRequestHost::Instance->StartRoutine(std::move(routine));
 }
 
 int ClampedSubtract(int value, int amount) {
@@ -69,22 +101,34 @@ int ClampedSubtract(int value, int amount) {
 
 }  // namespace
 
+ServerRequestHost* ServerRequestHost::Instance = nullptr;
+
+void ServerRequestHost::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+void ServerRequestHost::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
 ServerScreenFlags& ScreenFlags() {
     static ServerScreenFlags flags;
     return flags;
 }
 
-std::string AccountLine(const OnlineHandler& h) {
+std::string AccountLine(const Zorv_Handler& h) {
     std::vector<int> v{h.uID, h.tokensNum, h.tokensUsed};
     for (int n = 1; n <= 50; ++n) v.push_back(h.gameOption[n]);
     v.insert(v.end(), {h.noAdsOption, h.uGamesCompleted, h.uExperience, h.boughtOptionNum, h.selectedFreeOption,
                        h.uMaxMapUnlocked, 0});
-    return JoinValues(v);
+    std::vector<std::string> texts;
+    for (int value : v) texts.push_back(std::to_string(value));
+    return Functions::convertArrayToString2(texts);
 }
 
 // ---- start-up ----
 
-platform::Routine GetGameVersionRequest(OnlineHandler& h, std::string uri) {
+platform::Routine GetGameVersionRequest(Zorv_Handler& h, std::string uri) {
     FormFields form = {{"gameVersionNum", std::string(kServerGameVersion)}};
     const HttpRequest request = platform::Http::Get().PostForm(uri, form);
     co_await Ended(request);
@@ -99,10 +143,10 @@ platform::Routine GetGameVersionRequest(OnlineHandler& h, std::string uri) {
     h.checkVersionStatus = info->checkVersionStatus;
     h.checkGameVersionInServer = true;
     // Kept for the next save; the file is not written here.
-    if (!h.countryCode.empty() && h.uID >= 1) h.PlayerSettings().referrerData = h.countryCode;
+    if (!h.countryCode.empty() && h.uID >= 1) SaveManager::PlayerSettings().referrerData = h.countryCode;
 }
 
-platform::Routine PostGameRegisterRequest(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameRegisterRequest(Zorv_Handler& h, std::string uri) {
     h.cSecretKey = SecretKeyField();
     const platform::Device::Screen& screen = platform::Device::GetScreen();
     h.finishToRunServer = false;
@@ -112,7 +156,7 @@ platform::Routine PostGameRegisterRequest(OnlineHandler& h, std::string uri) {
     FormFields form = {
         {"deviceUniqueID", h.deviceUniqueID},
         {"cSecretKey", h.cSecretKey},
-        {"langID", std::to_string(h.PlayerSettings().langID)},
+        {"langID", std::to_string(SaveManager::PlayerSettings().langID)},
         {"gameVersionNum", std::string(kServerGameVersion)},
         {"screenHeight", std::to_string(screen.height)},
         {"screenWidth", std::to_string(screen.width)},
@@ -133,7 +177,7 @@ platform::Routine PostGameRegisterRequest(OnlineHandler& h, std::string uri) {
     ScreenFlags().runConnectionToServer = true;
 }
 
-platform::Routine PostGameLoadUserRequest(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameLoadUserRequest(Zorv_Handler& h, std::string uri) {
     h.cSecretKey = SecretKeyField();
     h.gotTokensData = false;
     FormFields form = {{"deviceUniqueID", h.deviceUniqueID},
@@ -158,7 +202,7 @@ platform::Routine PostGameLoadUserRequest(OnlineHandler& h, std::string uri) {
     for (std::size_t i = 0; i < kAccountMemberCount; ++i) AccountMember(h, i) = (*members)[i];
     // Exactly one token row, keyed by the server's user id; without an account, the empty record.
     if (h.uID >= 1) {
-        if (h.checkTokensTable() > 0) h.emptyTokensData();
+        if (Database::checkTokensTable() > 0) Database::emptyTokensData();
         h.addTokensRow();
     } else {
         h.updateTokensInformation();
@@ -168,10 +212,10 @@ platform::Routine PostGameLoadUserRequest(OnlineHandler& h, std::string uri) {
 
 // ---- tokens ----
 
-platform::Routine PostGameTokensUpdateRequest(OnlineHandler& h, std::string uri,
+platform::Routine PostGameTokensUpdateRequest(Zorv_Handler& h, std::string uri,
                                               std::function<void(bool)> onComplete) {
     h.cSecretKey = SecretKeyField();
-    h.cHashedKey = EncryptForServer(AccountLine(h));
+    h.cHashedKey = MCrypt::EncryptForServer(AccountLine(h));
     FormFields form = {{"deviceUniqueID", h.deviceUniqueID},
                        {"cSecretKey", h.cSecretKey},
                        {"externalUserID", h.externalUserID},
@@ -184,7 +228,7 @@ platform::Routine PostGameTokensUpdateRequest(OnlineHandler& h, std::string uri,
     if (onComplete) onComplete(accepted);
 }
 
-platform::Routine PostGameRewardAdsRequest(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameRewardAdsRequest(Zorv_Handler& h, std::string uri) {
     h.cSecretKey = SecretKeyField();
     FormFields form = {{"deviceUniqueID", h.deviceUniqueID},
                        {"cSecretKey", h.cSecretKey},
@@ -198,20 +242,20 @@ platform::Routine PostGameRewardAdsRequest(OnlineHandler& h, std::string uri) {
     h.getTokensInformation();
     h.tokensNum = ClampedSubtract(h.tokensNum, 20);
     h.updateTokensInformation();
-    h.Save();
+    SaveManager::Save();
 }
 
 // ---- account ----
 
 namespace {
 
-FormFields CredentialsForm(const OnlineHandler& h) {
+FormFields CredentialsForm(const Zorv_Handler& h) {
     return {{"deviceUniqueID", h.deviceUniqueID},     {"cSecretKey", h.cSecretKey},
             {"email", h.connectedEmail},               {"password", h.connectedPassword},
             {"externalUserID", h.externalUserID},      {"externalType", std::to_string(h.externalType)}};
 }
 
-platform::Routine ConnectLikeRequest(OnlineHandler& h, std::string uri, std::string_view file) {
+platform::Routine ConnectLikeRequest(Zorv_Handler& h, std::string uri, std::string_view file) {
     h.cSecretKey = SecretKeyField();
     FormFields form = CredentialsForm(h);
     const HttpRequest request = platform::Http::Get().PostForm(uri, form);
@@ -221,22 +265,22 @@ platform::Routine ConnectLikeRequest(OnlineHandler& h, std::string uri, std::str
     StoreConnectStatus(h, reply->success);
     if (reply->success == 1) {
         h.connectAccountStatusFinal = 1;
-        h.PlayerSettings().connected = 1;
-        h.Save();
+        SaveManager::PlayerSettings().connected = 1;
+        SaveManager::Save();
     }
 }
 
 }  // namespace
 
-platform::Routine PostGameConnectDataRequest(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameConnectDataRequest(Zorv_Handler& h, std::string uri) {
     return ConnectLikeRequest(h, std::move(uri), kFileConnect);
 }
 
-platform::Routine PostGameLoadAccountDataRequest(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameLoadAccountDataRequest(Zorv_Handler& h, std::string uri) {
     return ConnectLikeRequest(h, std::move(uri), kFileLoadAccount);
 }
 
-platform::Routine PostGameForgotDataRequestStep1(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameForgotDataRequestStep1(Zorv_Handler& h, std::string uri) {
     h.cSecretKey = SecretKeyField();
     FormFields form = {{"deviceUniqueID", h.deviceUniqueID}, {"cSecretKey", h.cSecretKey}, {"email", h.connectedEmail}};
     const HttpRequest request = platform::Http::Get().PostForm(uri, form);
@@ -245,7 +289,7 @@ platform::Routine PostGameForgotDataRequestStep1(OnlineHandler& h, std::string u
     if (reply) StoreConnectStatus(h, reply->success);
 }
 
-platform::Routine PostGameForgotDataRequestStep2(OnlineHandler& h, std::string uri) {
+platform::Routine PostGameForgotDataRequestStep2(Zorv_Handler& h, std::string uri) {
     h.cSecretKey = SecretKeyField();
     FormFields form = {{"deviceUniqueID", h.deviceUniqueID},
                        {"cSecretKey", h.cSecretKey},
@@ -257,7 +301,7 @@ platform::Routine PostGameForgotDataRequestStep2(OnlineHandler& h, std::string u
     if (reply) StoreConnectStatus(h, reply->success);
 }
 
-platform::Routine PostDeleteAccountRequest(OnlineHandler& h, std::string uri) {
+platform::Routine PostDeleteAccountRequest(Zorv_Handler& h, std::string uri) {
     h.cSecretKey = SecretKeyField();
     FormFields form = {
         {"deviceUniqueID", h.deviceUniqueID}, {"cSecretKey", h.cSecretKey}, {"uID", std::to_string(h.uID)}};
@@ -267,12 +311,12 @@ platform::Routine PostDeleteAccountRequest(OnlineHandler& h, std::string uri) {
     int result = 2;
     const auto reply = Reply(kFileDeleteAccount, *request);
     if (reply && reply->success == 1) {
-        h.emptyPlayersData();
-        h.emptyTokensData();
-        h.createEmptyTokensData();
+        Database::emptyPlayersData();
+        Database::emptyTokensData();
+        Database::createEmptyTokensData();
         h.loadEmptyAccount();
         h.updateTokensInformation();
-        h.Save();
+        SaveManager::Save();
         result = 1;
     }
     h.deleteAccountProcess = result;
@@ -281,40 +325,40 @@ platform::Routine PostDeleteAccountRequest(OnlineHandler& h, std::string uri) {
 
 // ---- starters ----
 
-void GetGameVersionData(OnlineHandler& h) { h.StartRoutine(GetGameVersionRequest(h, Address(kFileGameVersion))); }
+void GetGameVersionData(Zorv_Handler& h) { StartRequest(GetGameVersionRequest(h, Address(kFileGameVersion))); }
 
-void PostGameRegisterData(OnlineHandler& h) {
+void PostGameRegisterData(Zorv_Handler& h) {
     h.RegisterPlayerStatus = 0;
-    h.StartRoutine(PostGameRegisterRequest(h, Address(kFileRegister)));
+    StartRequest(PostGameRegisterRequest(h, Address(kFileRegister)));
 }
 
-void PostGameLoadUserData(OnlineHandler& h) {
+void PostGameLoadUserData(Zorv_Handler& h) {
     h.LoadPlayerDataStatus = 0;
-    h.StartRoutine(PostGameLoadUserRequest(h, Address(kFileLoadUser)));
+    StartRequest(PostGameLoadUserRequest(h, Address(kFileLoadUser)));
 }
 
-void PostGameTokensUpdateData(OnlineHandler& h, std::function<void(bool)> onComplete) {
-    h.StartRoutine(PostGameTokensUpdateRequest(h, Address(kFileTokensUpdate), std::move(onComplete)));
+void PostGameTokensUpdateData(Zorv_Handler& h, std::function<void(bool)> onComplete) {
+    StartRequest(PostGameTokensUpdateRequest(h, Address(kFileTokensUpdate), std::move(onComplete)));
 }
 
-void PostGameRewardAds(OnlineHandler& h) { h.StartRoutine(PostGameRewardAdsRequest(h, Address(kFileRewardAds))); }
+void PostGameRewardAds(Zorv_Handler& h) { StartRequest(PostGameRewardAdsRequest(h, Address(kFileRewardAds))); }
 
-void PostGameConnectData(OnlineHandler& h) { h.StartRoutine(PostGameConnectDataRequest(h, Address(kFileConnect))); }
+void PostGameConnectData(Zorv_Handler& h) { StartRequest(PostGameConnectDataRequest(h, Address(kFileConnect))); }
 
-void PostGameLoadAccountData(OnlineHandler& h) {
-    h.StartRoutine(PostGameLoadAccountDataRequest(h, Address(kFileLoadAccount)));
+void PostGameLoadAccountData(Zorv_Handler& h) {
+    StartRequest(PostGameLoadAccountDataRequest(h, Address(kFileLoadAccount)));
 }
 
-void PostGameForgotDataStep1(OnlineHandler& h) {
-    h.StartRoutine(PostGameForgotDataRequestStep1(h, Address(kFileForgotOne)));
+void PostGameForgotDataStep1(Zorv_Handler& h) {
+    StartRequest(PostGameForgotDataRequestStep1(h, Address(kFileForgotOne)));
 }
 
-void PostGameForgotDataStep2(OnlineHandler& h) {
-    h.StartRoutine(PostGameForgotDataRequestStep2(h, Address(kFileForgotTwo)));
+void PostGameForgotDataStep2(Zorv_Handler& h) {
+    StartRequest(PostGameForgotDataRequestStep2(h, Address(kFileForgotTwo)));
 }
 
-void WebPostDeleteAccount(OnlineHandler& h) {
-    h.StartRoutine(PostDeleteAccountRequest(h, Address(kFileDeleteAccount)));
+void WebPostDeleteAccount(Zorv_Handler& h) {
+    StartRequest(PostDeleteAccountRequest(h, Address(kFileDeleteAccount)));
 }
 
 }  // namespace gridfront

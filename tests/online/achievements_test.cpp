@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_neighbours.h"
-#include "online/account_access_temp.h"
+#include "state/zorv_handler.h"
 
 using namespace gridfront;
 
@@ -13,9 +13,9 @@ class AchievementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::InstallNamingNeighbours();
-        TempAccountValues() = {};
     }
     void TearDown() override { ResetNeighbours(); }
+    Zorv_Handler handler;
 };
 
 struct Row {
@@ -70,9 +70,10 @@ TEST_F(AchievementsTest, ClaimableOnlyWhenCompletedAndNotClaimed) {
     for (const Case c : {Case{1, 0, 1}, Case{0, 0, 0}, Case{1, 1, 0}, Case{0, 1, 0}, Case{2, 0, 0}}) {
         for (int n : {1, 7, 30}) {
             SCOPED_TRACE(::testing::Message() << n << " completed " << c.completed << " claimed " << c.claimed);
-            TempAccountValues() = {};
-            TempAccountValues().completedAchievement[n] = c.completed;
-            TempAccountValues().achievement[n] = c.claimed;
+            handler.completedAchievement.fill(0);
+            handler.achievement.fill(0);
+            handler.completedAchievement[n] = c.completed;
+            handler.achievement[n] = c.claimed;
             EXPECT_EQ(Achievements::activateAchievementCheck(n), c.expected);
             // Its neighbours are untouched by its flags.
             EXPECT_EQ(Achievements::activateAchievementCheck(n == 30 ? 29 : n + 1), 0);

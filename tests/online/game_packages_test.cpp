@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_neighbours.h"
-#include "online/account_access_temp.h"
+#include "state/zorv_handler.h"
 
 using namespace gridfront;
 
@@ -13,9 +13,9 @@ class GamePackagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fakes::InstallNamingNeighbours();
-        TempAccountValues() = {};
     }
     void TearDown() override { ResetNeighbours(); }
+    Zorv_Handler handler;
 };
 
 struct Row {
@@ -165,7 +165,7 @@ std::vector<InfoCase> InfoCases() {
 }  // namespace
 
 TEST_F(GamePackagesTest, DescriptionsEndWithThePriceAndTheBalance) {
-    TempAccountValues().tokensNum = 12345;
+    handler.tokensNum = 12345;
     for (const InfoCase& c : InfoCases()) {
         SCOPED_TRACE(::testing::Message() << "option " << c.option << " language " << c.language);
         fakes::InstallNamingNeighbours(c.language);
@@ -181,7 +181,7 @@ TEST_F(GamePackagesTest, EscapedLineBreaksInTextsBecomeLineFeeds) {
 }
 
 TEST_F(GamePackagesTest, ANegativeBalanceIsShownWithItsSign) {
-    TempAccountValues().tokensNum = -1500;
+    handler.tokensNum = -1500;
     const std::string info = GamePackages::packagesInfoText(51);
     EXPECT_NE(info.find("<10027>: -1,500\r\n"), std::string::npos) << info;
 }

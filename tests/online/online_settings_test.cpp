@@ -32,6 +32,5 @@ TEST(OnlineSettings, OnlyAnHttpsServerAddressIsTaken) {
     ASSERT_TRUE(platform::DataFolder::Set(empty.Path()));
     LoadOnlineSettings();
     EXPECT_TRUE(CurrentOnlineSettings().serverBaseAddress.empty()) << "no built-in server";
-    EXPECT_TRUE(CurrentOnlineSettings().accessCode.empty());
     CurrentOnlineSettings() = {};
 }

@@ -17,13 +17,6 @@ TEST(ServerProtocol, DecimalIntegersAreCheckedForRangeAndDigits) {
     }
 }
 
-TEST(ServerProtocol, TheServersHexFormWritesLowBytesWithAnExtraZero) {
-    EXPECT_EQ(ServerHex(std::string("\x05\xab\x10\x00\xff", 5)), "005ab10000ff");
-    std::string sixteen(16, '\x7f');
-    sixteen[9] = '\x0c';
-    EXPECT_EQ(ServerHex(sixteen).size(), 33u);
-    EXPECT_EQ(ServerHex(sixteen).substr(18, 3), "00c");
-}
 
 TEST(ServerProtocol, RequestAddressesJoinBaseApiAndFile) {
     EXPECT_EQ(RequestAddress("https://example.org", "game_version.php"), "https://example.org/api/game_version.php");

@@ -13,7 +13,13 @@
 #include "platform/device.h"
 #include "platform/engine.h"
 #include "platform/http.h"
+#include "platform/files.h"
 #include "platform/log.h"
+#include "state/database.h"
+#include "state/mcrypt.h"
+#include "state/save_manager.h"
+#include "state/settings.h"
+#include "support/temp_dir.h"
 
 using namespace gridfront;
 using fakes::Form;
@@ -30,32 +36,42 @@ constexpr const char* kSecretKeyHex = "17b1144400222ad7ead34efe318539f18";
 
 class ServerRequestsTest : public ::testing::Test {
 protected:
+    using Rows = std::vector<std::pair<int, std::string>>;
+
     void SetUp() override {
+        ASSERT_TRUE(platform::DataFolder::Set(dataDir.Path()));
+        SaveManager::Unload();
+        savedSettings = GameSettings::Current();
+        GameSettings::Current().cipherKey = kKey;
+        GameSettings::Current().cipherIV = kIV;
+        GameSettings::Current().accessCode = kAccessCode;
+        CurrentOnlineSettings() = {server.Base()};
         platform::HttpOptions options;
         options.timeoutSeconds = 5;
         client_ = platform::MakeCurlHttpClient(options);
         platform::Http::Set(client_.get());
         engine_ = std::make_unique<platform::Engine>();
         engine_->AddFrameHook([] { platform::Http::Get().Poll(); });
-        h = &engine_->Add<OnlineHandler>();
+        host = &engine_->Add<ServerRequestHost>();
         h->deviceUniqueID = "dev-42";
-        CurrentOnlineSettings() = {server.Base(), kAccessCode, kKey, kIV};
         ScreenFlags() = {};
     }
     void TearDown() override {
         engine_.reset();
         platform::Http::Set(nullptr);
         CurrentOnlineSettings() = {};
+        GameSettings::Current() = savedSettings;
         ScreenFlags() = {};
+        SaveManager::Unload();
     }
 
-    // Runs frames until every request of the handler has ended (bounded).
+    // Runs frames until every request has ended (bounded).
     void Settle() {
-        for (int i = 0; i < 5000 && engine_->GetScheduler().Running(h) > 0; ++i) {
+        for (int i = 0; i < 5000 && engine_->GetScheduler().Running(host) > 0; ++i) {
             engine_->Frame(1.0 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_EQ(engine_->GetScheduler().Running(h), 0u) << "a request never ended";
+        ASSERT_EQ(engine_->GetScheduler().Running(host), 0u) << "a request never ended";
     }
 
     fakes::Received Only() {
@@ -74,10 +90,30 @@ protected:
         CurrentOnlineSettings().serverBaseAddress = "http://127.0.0.1:" + std::to_string(port);
     }
 
+    // The local token table, deciphered.
+    static Rows Tokens() {
+        Rows rows;
+        for (const TblTokens& row : SaveManager::Data().tblTokens)
+            rows.emplace_back(row.UserID, MCrypt::DecryptRecord(row.TokensData).value_or("?"));
+        return rows;
+    }
+    static void SetTokens(const Rows& rows) {
+        auto& table = SaveManager::Data().tblTokens;
+        table.clear();
+        for (const auto& [user, line] : rows) table.push_back({user, MCrypt::EncryptRecord(line)});
+    }
+    // Removes the save file, so a test can tell whether the reply wrote it.
+    void ForgetSaveFile() { std::filesystem::remove(platform::DataFolder::File(SaveManager::kFileName)); }
+    bool SaveFileWritten() { return std::filesystem::exists(platform::DataFolder::File(SaveManager::kFileName)); }
+
+    testsupport::TempDir dataDir;
+    GameSettings savedSettings;
     GameServer server;
     std::unique_ptr<platform::IHttpClient> client_;
     std::unique_ptr<platform::Engine> engine_;
-    OnlineHandler* h = nullptr;
+    ServerRequestHost* host = nullptr;
+    Zorv_Handler handler;
+    Zorv_Handler* h = &handler;
 };
 
 // A load-user reply: every member of the account copy, the value of member i being base + i,
@@ -107,7 +143,7 @@ std::string VersionReply(int success, const std::string& inner) {
 
 TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
     platform::Device::SetScreen({1920, 1080, 96.0f});
-    h->PlayerSettings().langID = 4;
+    SaveManager::PlayerSettings().langID = 4;
     h->connectedEmail = "ana@example.org";
     h->connectedPassword = "p&ss=w+rd";
     h->connectedCode = "C0DE7";
@@ -115,15 +151,15 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
     const std::string os = platform::Device::OperatingSystem();
 
     struct Case {
-        std::function<void(OnlineHandler&)> start;
+        std::function<void(Zorv_Handler&)> start;
         std::string file;
         Form form;
     };
     const std::string key = kSecretKeyHex;
     // Registration first: it is what turns externalType to 8 for the requests after it.
     const std::vector<Case> cases = {
-        {[](OnlineHandler& x) { GetGameVersionData(x); }, "game_version.php", {{"gameVersionNum", "1.1.7"}}},
-        {[](OnlineHandler& x) { PostGameRegisterData(x); },
+        {[](Zorv_Handler& x) { GetGameVersionData(x); }, "game_version.php", {{"gameVersionNum", "1.1.7"}}},
+        {[](Zorv_Handler& x) { PostGameRegisterData(x); },
          "game_register.php",
          {{"deviceUniqueID", "dev-42"},
           {"cSecretKey", key},
@@ -137,13 +173,13 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
           {"externalUserID", ""},
           {"externalType", "8"},
           {"userEmail", ""}}},
-        {[](OnlineHandler& x) { PostGameLoadUserData(x); },
+        {[](Zorv_Handler& x) { PostGameLoadUserData(x); },
          "game_load_data.php",
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"gameVersionNum", "1.1.7"}}},
-        {[](OnlineHandler& x) { PostGameRewardAds(x); },
+        {[](Zorv_Handler& x) { PostGameRewardAds(x); },
          "game_reward_ads.php",
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"externalUserID", ""}, {"externalType", "8"}}},
-        {[](OnlineHandler& x) { PostGameConnectData(x); },
+        {[](Zorv_Handler& x) { PostGameConnectData(x); },
          "game_account_connect.php",
          {{"deviceUniqueID", "dev-42"},
           {"cSecretKey", key},
@@ -151,7 +187,7 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
           {"password", "p&ss=w+rd"},
           {"externalUserID", ""},
           {"externalType", "8"}}},
-        {[](OnlineHandler& x) { PostGameLoadAccountData(x); },
+        {[](Zorv_Handler& x) { PostGameLoadAccountData(x); },
          "game_account_load.php",
          {{"deviceUniqueID", "dev-42"},
           {"cSecretKey", key},
@@ -159,13 +195,13 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
           {"password", "p&ss=w+rd"},
           {"externalUserID", ""},
           {"externalType", "8"}}},
-        {[](OnlineHandler& x) { PostGameForgotDataStep1(x); },
+        {[](Zorv_Handler& x) { PostGameForgotDataStep1(x); },
          "game_account_forgot_one.php",
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"email", "ana@example.org"}}},
-        {[](OnlineHandler& x) { PostGameForgotDataStep2(x); },
+        {[](Zorv_Handler& x) { PostGameForgotDataStep2(x); },
          "game_account_forgot_two.php",
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"email", "ana@example.org"}, {"generatedCode", "C0DE7"}}},
-        {[](OnlineHandler& x) { WebPostDeleteAccount(x); },
+        {[](Zorv_Handler& x) { WebPostDeleteAccount(x); },
          "game_delete_account.php",
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"uID", "77"}}},
     };
@@ -261,16 +297,17 @@ TEST_F(ServerRequestsTest, VersionReplyStoresCountryAndStatus) {
         h->countryCode = "";
         h->checkVersionStatus = 0;
         h->checkGameVersionInServer = false;
-        h->PlayerSettings().referrerData = "old";
+        SaveManager::PlayerSettings().referrerData = "old";
         server.SetReply("game_version.php", c.body);
-        const int saves = h->saves;
+        SaveManager::PlayerSettings();
+        ForgetSaveFile();
         GetGameVersionData(*h);
         Settle();
         EXPECT_EQ(h->checkGameVersionInServer, c.read);
         EXPECT_EQ(h->countryCode, c.country);
         EXPECT_EQ(h->checkVersionStatus, c.status);
-        EXPECT_EQ(h->PlayerSettings().referrerData, c.referrer);
-        EXPECT_EQ(h->saves, saves) << "the version check writes no file";
+        EXPECT_EQ(SaveManager::PlayerSettings().referrerData, c.referrer);
+        EXPECT_FALSE(SaveFileWritten()) << "the version check writes no file";
     }
 }
 
@@ -354,19 +391,22 @@ TEST_F(ServerRequestsTest, AccountLoadLeavesExactlyOneTokenRowForTheServersUser)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.uID);
-        h->tokenRows.clear();
-        for (int user : c.rowsBefore) h->tokenRows.push_back({user, "x"});
-        const int saves = h->saves;
+        Rows before;
+        for (int user : c.rowsBefore) before.emplace_back(user, "x");
+        SetTokens(before);
+        ForgetSaveFile();
         server.SetReply("game_load_data.php", AccountReply(1, {{"uID", c.uID}}));
         PostGameLoadUserData(*h);
         Settle();
-        ASSERT_EQ(h->tokenRows.size(), 1u);
-        EXPECT_EQ(h->tokenRows[0].UserID, c.rowUser);
-        EXPECT_EQ(h->tokenRows[0].line.substr(0, c.rowStart.size()), c.rowStart);
-        EXPECT_GT(h->saves, saves) << "the token record is written";
+        const Rows rows = Tokens();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].first, c.rowUser);
+        EXPECT_EQ(rows[0].second.substr(0, c.rowStart.size()), c.rowStart);
+        EXPECT_TRUE(SaveFileWritten()) << "the token record is written";
         EXPECT_EQ(h->tokensNum, 102);
     }
-    EXPECT_EQ(h->tokenRows[0].line.substr(h->tokenRows[0].line.size() - 2), ",3");
+    const std::string emptyRecord = Tokens()[0].second;
+    EXPECT_EQ(emptyRecord.substr(emptyRecord.size() - 2), ",3");
 }
 
 TEST_F(ServerRequestsTest, AccountLoadWithOtherSuccessValuesKeepsTheAccount) {
@@ -378,7 +418,7 @@ TEST_F(ServerRequestsTest, AccountLoadWithOtherSuccessValuesKeepsTheAccount) {
     for (const Case& c : std::vector<Case>{{AccountReply(4), 4, true}, {AccountReply(2), 2, false}}) {
         ScreenFlags() = {};
         h->tokensNum = 40;
-        h->tokenRows = {{5, "x"}};
+        SetTokens({{5, "x"}});
         server.SetReply("game_load_data.php", c.body);
         PostGameLoadUserData(*h);
         Settle();
@@ -386,8 +426,7 @@ TEST_F(ServerRequestsTest, AccountLoadWithOtherSuccessValuesKeepsTheAccount) {
         EXPECT_EQ(ScreenFlags().showUpdateGamePopup, c.notice);
         EXPECT_FALSE(h->gotTokensData);
         EXPECT_EQ(h->tokensNum, 40);
-        EXPECT_EQ(h->tokenRows.size(), 1u);
-        EXPECT_EQ(h->tokenRows[0].line, "x");
+        EXPECT_EQ(Tokens(), Rows({{5, "x"}}));
     }
 }
 
@@ -410,17 +449,17 @@ TEST_F(ServerRequestsTest, AFaultyAccountReplyChangesNothing) {
         SCOPED_TRACE(body);
         h->tokensNum = 40;
         h->uID = 5;
-        h->tokenRows = {{5, "x"}};
+        SetTokens({{5, "x"}});
         server.SetReply("game_load_data.php", body);
-        const int saves = h->saves;
+        ForgetSaveFile();
         PostGameLoadUserData(*h);
         Settle();
         EXPECT_EQ(h->LoadPlayerDataStatus, 0);
         EXPECT_FALSE(h->gotTokensData);
         EXPECT_EQ(h->tokensNum, 40);
         EXPECT_EQ(h->uID, 5);
-        EXPECT_EQ(h->tokenRows[0].line, "x");
-        EXPECT_EQ(h->saves, saves);
+        EXPECT_EQ(Tokens(), Rows({{5, "x"}}));
+        EXPECT_FALSE(SaveFileWritten());
     }
 }
 
@@ -459,21 +498,21 @@ TEST_F(ServerRequestsTest, RewardRefusedTakesTheTwentyTokensBackFromTheRecord) {
         SCOPED_TRACE(c.body);
         h->uID = 5;
         h->tokensNum = 30;
-        h->tokenRows.clear();
+        SetTokens({});
         h->addTokensRow();
         h->tokensNum = 99;  // a change the record does not hold yet
         h->CheckVideoRewards = 5;
-        const int saves = h->saves;
+        ForgetSaveFile();
         server.SetReply("game_reward_ads.php", c.body);
         PostGameRewardAds(*h);
         Settle();
         EXPECT_EQ(h->tokensNum, c.tokens);
         EXPECT_EQ(h->CheckVideoRewards, 5);
         if (c.tokens == 10) {
-            EXPECT_EQ(h->tokenRows[0].line.substr(0, 5), "0,10,");
-            EXPECT_GT(h->saves, saves);
+            EXPECT_EQ(Tokens()[0].second.substr(0, 5), "0,10,");
+            EXPECT_TRUE(SaveFileWritten());
         } else {
-            EXPECT_EQ(h->saves, saves);
+            EXPECT_FALSE(SaveFileWritten());
         }
     }
 }
@@ -481,7 +520,7 @@ TEST_F(ServerRequestsTest, RewardRefusedTakesTheTwentyTokensBackFromTheRecord) {
 // ---- account ----
 
 TEST_F(ServerRequestsTest, ConnectAndAccountLoadStoreTheirStatusAndConnectOnSuccess) {
-    using Start = void (*)(OnlineHandler&);
+    using Start = void (*)(Zorv_Handler&);
     const std::pair<Start, const char*> requests[] = {{&PostGameConnectData, "game_account_connect.php"},
                                                       {&PostGameLoadAccountData, "game_account_load.php"}};
     for (const auto& [start, file] : requests) {
@@ -490,36 +529,36 @@ TEST_F(ServerRequestsTest, ConnectAndAccountLoadStoreTheirStatusAndConnectOnSucc
             h->connectDataStatus = 0;
             h->updateConnectScreen = false;
             h->connectAccountStatusFinal = 0;
-            h->PlayerSettings().connected = 0;
-            const int saves = h->saves;
+            SaveManager::PlayerSettings().connected = 0;
+            ForgetSaveFile();
             server.SetReply(file, "{\"success\":" + std::to_string(success) + "}");
             start(*h);
             Settle();
             EXPECT_EQ(h->connectDataStatus, success);
             EXPECT_TRUE(h->updateConnectScreen);
             EXPECT_EQ(h->connectAccountStatusFinal, success == 1 ? 1 : 0);
-            EXPECT_EQ(h->PlayerSettings().connected, success == 1 ? 1 : 0);
-            EXPECT_EQ(h->saves, saves + (success == 1 ? 1 : 0));
+            EXPECT_EQ(SaveManager::PlayerSettings().connected, success == 1 ? 1 : 0);
+            EXPECT_EQ(SaveFileWritten(), success == 1);
         }
     }
 }
 
 TEST_F(ServerRequestsTest, RecoveryStepsOnlyStoreTheirStatus) {
-    using Start = void (*)(OnlineHandler&);
+    using Start = void (*)(Zorv_Handler&);
     const std::pair<Start, const char*> requests[] = {{&PostGameForgotDataStep1, "game_account_forgot_one.php"},
                                                       {&PostGameForgotDataStep2, "game_account_forgot_two.php"}};
     for (const auto& [start, file] : requests) {
         for (int success : {1, 4}) {
             h->connectDataStatus = 0;
             h->updateConnectScreen = false;
-            const int saves = h->saves;
+            ForgetSaveFile();
             server.SetReply(file, "{\"success\":" + std::to_string(success) + ",\"code\":\"123456\"}");
             start(*h);
             Settle();
             EXPECT_EQ(h->connectDataStatus, success);
             EXPECT_TRUE(h->updateConnectScreen);
             EXPECT_EQ(h->connectAccountStatusFinal, 0);
-            EXPECT_EQ(h->saves, saves);
+            EXPECT_FALSE(SaveFileWritten());
         }
     }
 }
@@ -537,28 +576,35 @@ TEST_F(ServerRequestsTest, DeleteWipesTheDeviceOnlyOnSuccess) {
         h->gameOption[3] = 1;
         h->uMaxMapUnlocked = 9;
         h->bonusDiscord = 1;
-        h->tokenRows = {{5, "x"}};
-        h->PlayerSettings().connected = 1;
-        const int wiped = h->gamesWiped;
+        SetTokens({{5, "x"}});
+        SaveManager::PlayerSettings().connected = 1;
+        TblPlayerData row;
+        row.PlayerID = 1;
+        SaveManager::game().tblPlayerData = {row};
         server.SetReply("game_delete_account.php", c.body);
         WebPostDeleteAccount(*h);
         Settle();
         EXPECT_EQ(server.Requests().back().form.back(), std::make_pair(std::string("uID"), std::string("0")));
         EXPECT_EQ(h->deleteAccountProcess, c.result);
         EXPECT_TRUE(ScreenFlags().reloadScreen);
-        EXPECT_EQ(h->PlayerSettings().connected, 1);
+        EXPECT_EQ(SaveManager::PlayerSettings().connected, 1);
         EXPECT_EQ(h->bonusDiscord, 1);
         if (c.result == 1) {
-            EXPECT_EQ(h->gamesWiped, wiped + 1);
-            ASSERT_EQ(h->tokenRows.size(), 1u);
-            EXPECT_EQ(h->tokenRows[0].UserID, 1);
-            EXPECT_EQ(h->tokenRows[0].line.substr(h->tokenRows[0].line.size() - 4), ",0,3");
+            EXPECT_TRUE(SaveManager::game().tblPlayerData.empty());
+            const Rows rows = Tokens();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].first, 1);
+            EXPECT_EQ(rows[0].second.substr(rows[0].second.size() - 4), ",0,3");
+            // The file holds the same: no game and the empty record.
+            SaveManager::Unload();
+            EXPECT_TRUE(SaveManager::game().tblPlayerData.empty());
+            EXPECT_EQ(Tokens().size(), 1u);
             EXPECT_EQ(h->tokensNum, 0);
             EXPECT_EQ(h->gameOption[3], 0);
             EXPECT_EQ(h->uMaxMapUnlocked, 3);
         } else {
-            EXPECT_EQ(h->gamesWiped, wiped);
-            EXPECT_EQ(h->tokenRows[0].line, "x");
+            EXPECT_EQ(SaveManager::game().tblPlayerData.size(), 1u);
+            EXPECT_EQ(Tokens(), Rows({{5, "x"}}));
             EXPECT_EQ(h->tokensNum, 800);
         }
     }
@@ -576,7 +622,7 @@ TEST_F(ServerRequestsTest, WithoutAConnectionEveryRequestEndsAndChangesOnlyWhatI
         }
         ScreenFlags() = {};
         h->tokensNum = 30;
-        h->tokenRows = {{5, "x"}};
+        SetTokens({{5, "x"}});
         std::vector<bool> calls;
         GetGameVersionData(*h);
         PostGameRegisterData(*h);
@@ -601,7 +647,7 @@ TEST_F(ServerRequestsTest, WithoutAConnectionEveryRequestEndsAndChangesOnlyWhatI
         EXPECT_EQ(h->deleteAccountProcess, 2);
         EXPECT_TRUE(ScreenFlags().reloadScreen);
         EXPECT_FALSE(ScreenFlags().runConnectionToServer);
-        EXPECT_EQ(h->tokenRows[0].line, "x");
+        EXPECT_EQ(Tokens(), Rows({{5, "x"}}));
     }
     EXPECT_TRUE(server.Requests().empty());
 }
