@@ -157,6 +157,9 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
     };
     const std::string key = kSecretKeyHex;
     // Registration first: it is what turns externalType to 8 for the requests after it.
+    // Connecting and loading an account send the same six fields.
+    const Form credentials = {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key},          {"email", "ana@example.org"},
+                              {"password", "p&ss=w+rd"},    {"externalUserID", ""},       {"externalType", "8"}};
     const std::vector<Case> cases = {
         {[](Zorv_Handler& x) { GetGameVersionData(x); }, "game_version.php", {{"gameVersionNum", "1.1.7"}}},
         {[](Zorv_Handler& x) { PostGameRegisterData(x); },
@@ -181,20 +184,10 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"externalUserID", ""}, {"externalType", "8"}}},
         {[](Zorv_Handler& x) { PostGameConnectData(x); },
          "game_account_connect.php",
-         {{"deviceUniqueID", "dev-42"},
-          {"cSecretKey", key},
-          {"email", "ana@example.org"},
-          {"password", "p&ss=w+rd"},
-          {"externalUserID", ""},
-          {"externalType", "8"}}},
+         credentials},
         {[](Zorv_Handler& x) { PostGameLoadAccountData(x); },
          "game_account_load.php",
-         {{"deviceUniqueID", "dev-42"},
-          {"cSecretKey", key},
-          {"email", "ana@example.org"},
-          {"password", "p&ss=w+rd"},
-          {"externalUserID", ""},
-          {"externalType", "8"}}},
+         credentials},
         {[](Zorv_Handler& x) { PostGameForgotDataStep1(x); },
          "game_account_forgot_one.php",
          {{"deviceUniqueID", "dev-42"}, {"cSecretKey", key}, {"email", "ana@example.org"}}},
