@@ -1,5 +1,5 @@
 #pragma once
-// Lookups that name what they were asked for, so a composed text shows where each piece came from.
+// Lookups that name what they were asked for, so a composed text shows what each bit of it came from.
 #include <string>
 
 #include "online/neighbours.h"
