@@ -162,9 +162,9 @@ TEST_P(EveryMap, PlacementsStandOnTheirTerrain) {
         }
 }
 
-// Cells a stack can cross: walkable land, and on sea maps the sea too (armies go aboard fleets).
-// Main cities count as passable, so a city on a listed cell is still a goal.
-std::set<Cell> Reach(const Loaded& l, Cell from, const std::set<Cell>& goals, bool overSea) {
+// The cells reachable from `from` in steps to any of the eight neighbours that `passable` allows.
+template <typename Passable>
+std::set<Cell> Reach(Cell from, Passable passable) {
     std::set<Cell> seen{from};
     std::deque<Cell> todo{from};
     while (!todo.empty()) {
@@ -173,9 +173,7 @@ std::set<Cell> Reach(const Loaded& l, Cell from, const std::set<Cell>& goals, bo
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
                 const Cell d{c.first + dx, c.second + dy};
-                if (seen.count(d) || !l.map.At(d.first, d.second)) continue;
-                const bool passable = goals.count(d) || (!l.blocked.count(d) && (overSea || !l.sea.count(d)));
-                if (!passable) continue;
+                if (seen.count(d) || !passable(d)) continue;
                 seen.insert(d);
                 todo.push_back(d);
             }
@@ -188,7 +186,13 @@ TEST_P(EveryMap, EveryCountryCanReachEveryOther) {
     const auto l = Load(map);
     std::set<Cell> cities;
     for (const auto& c : l.start.countries) cities.insert(Of(c.city));
-    const auto reached = Reach(l, *cities.begin(), cities, Maps::mapHaveSea(map));
+    // Stacks cross walkable land, and on sea maps the sea too (armies go aboard fleets). Main
+    // cities count as passable, so a city on a listed cell is still a goal.
+    const bool overSea = Maps::mapHaveSea(map);
+    const auto reached = Reach(*cities.begin(), [&](Cell d) {
+        if (!l.map.At(d.first, d.second)) return false;
+        return cities.count(d) > 0 || (!l.blocked.count(d) && (overSea || !l.sea.count(d)));
+    });
     for (const auto& c : cities) EXPECT_TRUE(reached.count(c)) << "city " << c.first << "," << c.second;
     // Every fleet can sail to every other.
     std::vector<Cell> fleets;
@@ -196,20 +200,7 @@ TEST_P(EveryMap, EveryCountryCanReachEveryOther) {
         for (const auto& cm : c.commanders)
             if (cm.generalType == 2) fleets.push_back(Of(cm.cell));
     if (fleets.empty()) return;
-    std::set<Cell> seen{fleets[0]};
-    std::deque<Cell> todo{fleets[0]};
-    while (!todo.empty()) {
-        const Cell c = todo.front();
-        todo.pop_front();
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy) {
-                const Cell d{c.first + dx, c.second + dy};
-                if (!seen.count(d) && l.sea.count(d)) {
-                    seen.insert(d);
-                    todo.push_back(d);
-                }
-            }
-    }
+    const auto seen = Reach(fleets[0], [&](Cell d) { return l.sea.count(d) > 0; });
     for (const auto& f : fleets) EXPECT_TRUE(seen.count(f)) << "fleet " << f.first << "," << f.second;
 }
 
