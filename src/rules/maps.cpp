@@ -26,12 +26,15 @@ constexpr std::array<CategoryColours, 4> kCountryColours{{
     {"World",
      {"#1f4fd8", "#e6194b", "#ffe119", "#911eb4", "#f58231", "#f032e6", "#ffffff", "#000000", "#42d4f4", "#9a6324",
       "#800000", "#fabed4"}},
-    {"Desert", {"#1f4fd8", "#e6194b", "#3cb44b", "#911eb4", "#000000", "#42d4f4", "#f032e6", "#ffffff", "#800000",
-                "#000075", "#469990", "#f58231"}},
-    {"Snowfield", {"#1f4fd8", "#e6194b", "#3cb44b", "#f58231", "#911eb4", "#000000", "#9a6324", "#f032e6", "#469990",
-                   "#800000", "#000075", "#808000"}},
-    {"Volcano", {"#42d4f4", "#ffe119", "#3cb44b", "#f032e6", "#ffffff", "#4363d8", "#bfef45", "#f58231", "#dcbeff",
-                 "#fabed4", "#aaffc3", "#ffd8b1"}},
+    {"Desert",
+     {"#1f4fd8", "#e6194b", "#3cb44b", "#911eb4", "#000000", "#42d4f4", "#f032e6", "#ffffff", "#800000", "#000075",
+      "#469990", "#f58231"}},
+    {"Snowfield",
+     {"#1f4fd8", "#e6194b", "#3cb44b", "#f58231", "#911eb4", "#000000", "#9a6324", "#f032e6", "#469990", "#800000",
+      "#000075", "#808000"}},
+    {"Volcano",
+     {"#42d4f4", "#ffe119", "#3cb44b", "#f032e6", "#ffffff", "#4363d8", "#bfef45", "#f58231", "#dcbeff", "#fabed4",
+      "#aaffc3", "#ffd8b1"}},
 }};
 constexpr std::string_view kColourOutsideRange = "#13981f";
 constexpr MapColour kGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -72,7 +75,8 @@ std::unique_ptr<AllTables> ReadTables() {
         const auto name = Row(map)->name;
         auto map_template = LoadMapTemplate(name);
         if (!map_template) {
-            platform::Log::Error("map " + std::string(name) + " has no sea or impassable cells: its template is unusable");
+            platform::Log::Error("map " + std::string(name) +
+                                 " has no sea or impassable cells: its template is unusable");
             continue;
         }
         auto& tables = (*all)[static_cast<std::size_t>(map - 1)];

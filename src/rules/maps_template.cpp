@@ -82,7 +82,8 @@ bool ReadTileset(std::string_view name, const Json& doc, std::uint32_t firstGid,
         if (const Json* sea = Property(tile, "sea"); sea && sea->is_boolean()) facts.sea = sea->get<bool>();
         if (const Json* walk = Property(tile, "walkable"); walk && walk->is_boolean())
             facts.walkable = walk->get<bool>();
-        if (const Json* pic = Property(tile, "picture"); pic && pic->is_string()) facts.picture = pic->get<std::string>();
+        if (const Json* pic = Property(tile, "picture"); pic && pic->is_string())
+            facts.picture = pic->get<std::string>();
     }
     return true;
 }

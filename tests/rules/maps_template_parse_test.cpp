@@ -54,8 +54,7 @@ TEST(MapTemplateParse, ExternalTilesetIsReadBySource) {
 
 TEST(MapTemplateParse, UnusableTextsGiveNothing) {
     const auto quiet = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
-    const std::string origin =
-        R"("properties": [{"name": "originX", "value": 0}, {"name": "originY", "value": 0}])";
+    const std::string origin = R"("properties": [{"name": "originX", "value": 0}, {"name": "originY", "value": 0}])";
     const std::string layer = R"("layers": [{"name": "TilemapLayer", "type": "tilelayer", "width": 1, "height": 1, )";
     const std::string ok = R"("tilesets": [{"firstgid": 1, "tilecount": 1}])";
     const std::vector<std::string> bad = {
@@ -69,19 +68,22 @@ TEST(MapTemplateParse, UnusableTextsGiveNothing) {
         "{\"width\": 1, \"height\": 1, " + origin + ", " + layer + "\"data\": [\"x\"]}], " + ok + "}",
         "{\"width\": 1, \"height\": 1, " + origin + ", " + layer + "\"data\": [2]}], " + ok + "}",
         "{\"width\": 1, \"height\": 1, " + origin + ", " + layer + "\"data\": [-1]}], " + ok + "}",
-        "{\"width\": 1, \"height\": 1, " + origin + ", " + layer + "\"data\": [1]}], \"tilesets\": [{\"source\": \"x\"}]}",
+        "{\"width\": 1, \"height\": 1, " + origin + ", " + layer +
+            "\"data\": [1]}], \"tilesets\": [{\"source\": \"x\"}]}",
         "{\"width\": 1, \"height\": 1, " + origin + ", " + layer +
             "\"data\": [1]}], \"tilesets\": [{\"firstgid\": 1, \"source\": \"missing.tsj\"}]}",
         "{\"width\": 1, \"height\": 1, \"properties\": 5, " + layer + "\"data\": [1]}], " + ok + "}",
-        "{\"width\": 1, \"height\": 1, " + origin + ", \"layers\": [{\"name\": 3, \"type\": \"tilelayer\"}], " + ok + "}",
+        "{\"width\": 1, \"height\": 1, " + origin + ", \"layers\": [{\"name\": 3, \"type\": \"tilelayer\"}], " + ok +
+            "}",
     };
     for (const auto& text : bad) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseMapTemplate("bad", text, [](std::string_view) { return std::nullopt; }).has_value());
     }
     // the last form made good parses, so the table above fails for the reason it names
-    EXPECT_TRUE(ParseMapTemplate("good", "{\"width\": 1, \"height\": 1, " + origin + ", " + layer + "\"data\": [1]}], " + ok + "}",
-                                 [](std::string_view) { return std::nullopt; })
+    EXPECT_TRUE(ParseMapTemplate(
+                    "good", "{\"width\": 1, \"height\": 1, " + origin + ", " + layer + "\"data\": [1]}], " + ok + "}",
+                    [](std::string_view) { return std::nullopt; })
                     .has_value());
     platform::Log::SetSink(quiet);
 }

@@ -1,3 +1,5 @@
+#include "rules/maps_template.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -5,7 +7,6 @@
 
 #include "rules/maps.h"
 #include "rules/maps_placements.h"
-#include "rules/maps_template.h"
 
 namespace gridfront {
 namespace {
@@ -20,16 +21,20 @@ struct Range {
 
 Range RangeOf(int map) {
     switch (Maps::selectedMapTextSize(map)) {
-        case 2: return {-22, 14, -13, 7};
-        case 3: return {-13, 34, 1, 28};
-        case 4: return {-29, 34, 1, 40};
-        default: return {-14, 7, map == 1 ? -10 : -9, 1};
+        case 2:
+            return {-22, 14, -13, 7};
+        case 3:
+            return {-13, 34, 1, 28};
+        case 4:
+            return {-29, 34, 1, 40};
+        default:
+            return {-14, 7, map == 1 ? -10 : -9, 1};
     }
 }
 
 // The placements that the starting positions put on sea or impassable cells on purpose.
 const std::set<std::tuple<int, int, int>> kSeaByDesign{{4, 4, -3}, {4, -12, -3}, {23, -16, 24}};
-const std::set<std::tuple<int, int, int>> kBlockedByDesign{{8, 6, 0},   {8, -13, 0},  {11, 6, 0},
+const std::set<std::tuple<int, int, int>> kBlockedByDesign{{8, 6, 0},    {8, -13, 0}, {11, 6, 0},
                                                            {11, -13, 0}, {12, 6, 0},  {12, -13, 0}};
 
 struct Loaded {
@@ -79,7 +84,8 @@ TEST_P(EveryMap, CellTablesHoldTheStatedFacts) {
             }
     EXPECT_EQ(static_cast<int>(l.blocked.size()), Maps::selectedMapTotalUnWalkableTiles(map));
     EXPECT_EQ(!l.sea.empty(), Maps::mapHaveSea(map));
-    for (const auto& c : l.sea) EXPECT_FALSE(l.blocked.count(c)) << "sea and impassable: " << c.first << "," << c.second;
+    for (const auto& c : l.sea)
+        EXPECT_FALSE(l.blocked.count(c)) << "sea and impassable: " << c.first << "," << c.second;
     if (map == 17) {
         EXPECT_EQ(l.sea.size(), 776u);
     }

@@ -35,7 +35,8 @@ Rgb TerrainColour(const std::string& picture, const std::string& category) {
     if (tile == "hills") return snow ? Rgb{196, 204, 214} : ash ? Rgb{120, 96, 84} : Rgb{156, 146, 92};
     if (tile == "forest") return snow ? Rgb{120, 150, 140} : ash ? Rgb{70, 84, 62} : Rgb{46, 112, 56};
     if (tile == "beach") return snow ? Rgb{206, 214, 220} : Rgb{226, 212, 152};
-    if (tile == "plain_alt") return snow ? Rgb{216, 226, 236} : ash ? Rgb{102, 86, 80} : sand ? Rgb{232, 208, 156} : Rgb{138, 182, 96};
+    if (tile == "plain_alt")
+        return snow ? Rgb{216, 226, 236} : ash ? Rgb{102, 86, 80} : sand ? Rgb{232, 208, 156} : Rgb{138, 182, 96};
     return snow ? Rgb{232, 238, 244} : ash ? Rgb{88, 74, 70} : sand ? Rgb{222, 196, 140} : Rgb{118, 168, 82};
 }
 
@@ -87,7 +88,8 @@ bool Render(int map, const std::filesystem::path& out, int s) {
     };
     for (const auto& country : start->countries) {
         const auto own = gridfront::Maps::getOwnershipColorByColor(map, country.country);
-        const Rgb colour{static_cast<Uint8>(own.r * 255), static_cast<Uint8>(own.g * 255), static_cast<Uint8>(own.b * 255)};
+        const Rgb colour{static_cast<Uint8>(own.r * 255), static_cast<Uint8>(own.g * 255),
+                         static_cast<Uint8>(own.b * 255)};
         for (const auto& c : country.owned) canvas.Frame(px(c), py(c), s, s, 2, colour);
         canvas.Frame(px(country.city), py(country.city), s, s, 2, colour);
         mark(country.city, s / 5, Rgb{220, 30, 30});
