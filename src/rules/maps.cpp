@@ -8,6 +8,7 @@
 #include "localisation/text.h"
 #include "platform/log.h"
 #include "rules/maps_data.h"
+#include "state/zorv_handler.h"
 #include "rules/maps_template.h"
 
 namespace gridfront {
@@ -101,9 +102,10 @@ const MapTables* TablesOf(int map) {
     return &(*slot)[static_cast<std::size_t>(map - 1)];
 }
 
-std::string& CurrentName() {
-    static std::string name;
-    return name;
+// The map being played; no map before the central state exists.
+const std::string& CurrentName() {
+    static const std::string none;
+    return Zorv_Handler::Instance ? Zorv_Handler::Instance->currentMapName : none;
 }
 
 int HexDigit(char c) {
@@ -238,8 +240,6 @@ const std::vector<MapCell>& Maps::unwalkableTilesMap(int map) {
     return tables ? tables->unwalkable.cells : none;
 }
 
-void Maps::SetCurrentMapName(std::string_view mapName) { CurrentName() = std::string(mapName); }
-const std::string& Maps::CurrentMapName() { return CurrentName(); }
 
 bool Maps::IsTileSea(const MapCell& cell) { return IsTileSea(CurrentName(), cell); }
 bool Maps::IsTileUnwalkable(const MapCell& cell) { return IsTileUnwalkable(CurrentName(), cell); }

@@ -6,15 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "state/records.h"
+
 namespace gridfront {
 
 // A map cell; z is always 0 on our maps but is compared all the same.
-struct MapCell {
-    int x = 0;
-    int y = 0;
-    int z = 0;
-    bool operator==(const MapCell&) const = default;
-};
+using MapCell = Cell;
 
 // An opaque colour, components 0 to 1.
 struct MapColour {
@@ -69,9 +66,7 @@ public:
     static const std::vector<MapCell>& seaTilesMap(int map);
     static const std::vector<MapCell>& unwalkableTilesMap(int map);
 
-    // The map being played decides what IsTileSea and IsTileUnwalkable read.
-    static void SetCurrentMapName(std::string_view mapName);
-    static const std::string& CurrentMapName();
+    // The map being played (Zorv_Handler's currentMapName) decides what these two read.
     static bool IsTileSea(const MapCell& cell);
     static bool IsTileUnwalkable(const MapCell& cell);
     static bool IsTileSea(std::string_view mapName, const MapCell& cell);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "rules/maps.h"
+#include "state/zorv_handler.h"
 #include "rules/maps_placements.h"
 
 namespace gridfront {
@@ -214,22 +215,23 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Range(1, 24));
 
 TEST(MapsCellTables, CurrentMapDecidesTheAnswer) {
     const MapCell harbour{4, -3, 0};  // a sea cell of map 4, land on map 2
-    Maps::SetCurrentMapName("4_S_MiddleRichLand");
+    Zorv_Handler state;
+    state.currentMapName = "4_S_MiddleRichLand";
     EXPECT_TRUE(Maps::IsTileSea(harbour));
     EXPECT_FALSE(Maps::IsTileSea(MapCell{4, -3, 1}));
     EXPECT_TRUE(Maps::IsTileUnwalkable(MapCell{-22, 7, 0}));
     EXPECT_FALSE(Maps::IsTileUnwalkable(MapCell{-22, 7, 2}));
-    Maps::SetCurrentMapName("2_XS_VolcanoMap");
+    state.currentMapName = "2_XS_VolcanoMap";
     EXPECT_FALSE(Maps::IsTileSea(harbour));
     EXPECT_TRUE(Maps::IsTileUnwalkable(MapCell{-14, 1, 0}));
-    Maps::SetCurrentMapName("no such map");
+    state.currentMapName = "no such map";
     EXPECT_FALSE(Maps::IsTileSea(harbour));
     EXPECT_FALSE(Maps::IsTileUnwalkable(MapCell{-14, 1, 0}));
     EXPECT_EQ(&Maps::seaTilesMap(4), Maps::getSeaTilesByMapName("4_S_MiddleRichLand"));
     EXPECT_TRUE(Maps::seaTilesMap(24).empty());
     EXPECT_EQ(Maps::unwalkableTilesMap(11).size(), 71u);
     EXPECT_EQ(Maps::unwalkableTilesMap(12).size(), 111u);
-    Maps::SetCurrentMapName("");
+    state.currentMapName = "";
 }
 
 }  // namespace
