@@ -1,5 +1,7 @@
 #include "online/achievements.h"
 
+#include "rules/constants.h"
+
 #include <array>
 
 #include "online/neighbours.h"
@@ -9,7 +11,7 @@
 namespace gridfront {
 namespace {
 
-constexpr int kTotal = 30;
+constexpr int kTotal = Constants::TotalAchievements;
 
 // Thresholds filled into the titles, in order of the achievements of each group.
 constexpr std::array<int, 7> kGamesWon = {5, 15, 30, 50, 100, 200, 300};          // 1..7

@@ -1,6 +1,10 @@
 #include "online/neighbours.h"
 
+#include "localisation/language.h"
 #include "localisation/text.h"
+#include "rules/difficulty.h"
+#include "rules/maps.h"
+#include "rules/maps_catalogue.h"
 
 namespace gridfront {
 namespace {
@@ -8,13 +12,16 @@ namespace {
 OnlineNeighbours Defaults() {
     OnlineNeighbours n;
     n.text = [](int id) { return GameText("_GAMETEXT" + std::to_string(id)); };
-    n.currentLanguage = [] { return 1; };
+    n.currentLanguage = [] { return Language::GlobalLanguageVariable > 0 ? Language::GlobalLanguageVariable : 1; };
     const auto none = [](int) { return std::string(); };
-    n.MapTitleText = none;
-    n.MapTypeText = none;
-    n.MapSizeText = none;
-    n.selectedMapTextSize = [](int) { return 1; };
-    n.GetMapInfo = [](int) { return OnlineMapInfo{}; };
+    n.MapTitleText = &Maps::MapTitleText;
+    n.MapTypeText = &Maps::MapTypeText;
+    n.MapSizeText = &Maps::MapSizeText;
+    n.selectedMapTextSize = &Maps::selectedMapTextSize;
+    n.GetMapInfo = [](int mapID) {
+        const auto info = GameMaps::GetMapInfo(mapID);
+        return OnlineMapInfo{info.MapType, info.MapPlayers, info.MapResources, info.MapTotalTiles};
+    };
     n.GetSpyMissionText = none;
     n.GetSpyMissionExplainText1 = none;
     n.GetSpyMissionExplainText2 = none;
@@ -22,7 +29,7 @@ OnlineNeighbours Defaults() {
     n.GetSpyMissionCost = [](int) { return 0; };
     n.GetWarMissionExplainTextLTR = none;
     n.GetWarMissionExplainTextRTL = none;
-    n.difficultyTitleText = none;
+    n.difficultyTitleText = &Difficulty::difficultyTitleText;
     n.CommandRankLevelText = none;
     return n;
 }

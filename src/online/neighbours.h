@@ -40,8 +40,8 @@ struct OnlineNeighbours {
     std::function<std::string(int rank)> CommandRankLevelText;
 };
 
-// The table in use. Until the game sets a lookup, it answers with the language's texts, language
-// 1, empty names and zero values.
+// The table in use. The map, difficulty and language lookups answer from the reference tables;
+// until the game sets the others, they answer with empty names and zero values.
 OnlineNeighbours& Neighbours();
 // Puts every lookup back to its default.
 void ResetNeighbours();

@@ -74,7 +74,7 @@ const std::array<std::string, kAccountMemberCount>& AccountMemberNames() {
                                  "bonusDiscord", "bonusTiktok", "bonusNewsletter", "bonusFeedback",
                                  "CheckVideoRewards", "uGamesCompleted", "uExperience", "newPlayer", "allowPackages"})
             n[i++] = name;
-        for (int a = 1; a <= 30; ++a) n[i++] = "achievement" + std::to_string(a);
+        for (int a = 1; a <= Constants::TotalAchievements; ++a) n[i++] = "achievement" + std::to_string(a);
         n[i++] = "uMaxMapUnlocked";
         return n;
     }();

@@ -9,12 +9,12 @@
 
 #include "platform/http.h"
 #include "platform/json.h"
+#include "rules/constants.h"
 
 namespace gridfront {
 
 // The game's version text that the version check, the registration and the account load send.
-// (The rule constants keep the same text as GameVersionNum.)
-inline constexpr std::string_view kServerGameVersion = "1.1.7";
+inline constexpr std::string_view kServerGameVersion = Constants::GameVersionNum;
 
 inline constexpr std::string_view TAG_SUCCESS = "success";
 inline constexpr std::string_view TAG_USER = "user";
