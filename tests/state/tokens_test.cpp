@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/mcrypt.h"
@@ -116,9 +118,27 @@ TEST_F(Tokens, SettingsComeFromTheFileInTheDataFolder) {
     testsupport::WriteFile(dir / "settings.json", R"({"cipherKey":"file-key-16-char","other":1})");
     GameSettings::Load();
     EXPECT_EQ(GameSettings::Current().cipherKey, "file-key-16-char");
-    EXPECT_EQ(GameSettings::Current().cipherIV, GameSettings::FromBuild().cipherIV);
+    EXPECT_EQ(GameSettings::Current().accessCode, GameSettings::FromBuild().accessCode);
     testsupport::WriteFile(dir / "settings.json", "{broken");
     GameSettings::Load();
-    EXPECT_EQ(GameSettings::Current().cipherKey, GameSettings::FromBuild().cipherKey);
+    EXPECT_EQ(platform::ReadWholeFile(dir / "settings.json"), "{broken") << "a file we cannot read is left alone";
     ASSERT_FALSE(logLines.empty());
+}
+
+TEST_F(Tokens, AGameWithoutCipherSettingsMakesItsOwnOnceAndKeepsThem) {
+    if (GameSettings::FromBuild().cipherKey.size() == 16) GTEST_SKIP() << "this build configures a key";
+    testsupport::WriteFile(dir / "settings.json", R"({"cipherIV":"file-iv-16-chars","other":1})");
+    GameSettings::Load();
+    const std::string key = GameSettings::Current().cipherKey;
+    EXPECT_EQ(key.size(), 16u);
+    EXPECT_EQ(GameSettings::Current().cipherIV, "file-iv-16-chars") << "a configured value is kept";
+    // The next start reads the same key, so the token record saved now can be read then.
+    const std::string record = MCrypt::EncryptRecord("1,2,3");
+    GameSettings::Load();
+    EXPECT_EQ(GameSettings::Current().cipherKey, key);
+    EXPECT_EQ(MCrypt::DecryptRecord(record), "1,2,3");
+    auto doc = platform::ParseJson(*platform::ReadWholeFile(dir / "settings.json"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((*doc)["other"], 1) << "other settings survive";
+    for (const auto& line : logLines) EXPECT_EQ(line.find(key), std::string::npos) << "no secret is logged";
 }
