@@ -44,9 +44,19 @@ constexpr MapColour kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr std::array<int, 5> kDarkLabelMaps{1, 6, 11, 13, 18};
 constexpr std::array<int, 6> kSeaMaps{3, 4, 6, 9, 17, 23};
 
-std::string TextId(std::string_view kind, int number) {
-    return "_GAMETEXT_" + std::string(kind) + "_" + std::to_string(number);
-}
+// Language ids of the map titles (maps 1 to 29), the terrain types (1 to 10) and the size
+// classes (1 to 7).
+constexpr const char* kTitleIds[29] = {
+    "_GAMETEXT11950", "_GAMETEXT11951", "_GAMETEXT11952", "_GAMETEXT11953", "_GAMETEXT11954", "_GAMETEXT11955",
+    "_GAMETEXT11956", "_GAMETEXT11957", "_GAMETEXT11958", "_GAMETEXT11959", "_GAMETEXT11960", "_GAMETEXT11961",
+    "_GAMETEXT11962", "_GAMETEXT11963", "_GAMETEXT11964", "_GAMETEXT11965", "_GAMETEXT11966", "_GAMETEXT11967",
+    "_GAMETEXT11968", "_GAMETEXT11969", "_GAMETEXT11970", "_GAMETEXT11971", "_GAMETEXT11972", "_GAMETEXT11973",
+    "_GAMETEXT11974", "_GAMETEXT11975", "_GAMETEXT11976", "_GAMETEXT11977", "_GAMETEXT11978"};
+constexpr const char* kTypeIds[10] = {"_GAMETEXT11979", "_GAMETEXT11980", "_GAMETEXT11981", "_GAMETEXT11982",
+                                      "_GAMETEXT11983", "_GAMETEXT11984", "_GAMETEXT11985", "_GAMETEXT11986",
+                                      "_GAMETEXT11987", "_GAMETEXT11988"};
+constexpr const char* kSizeIds[7] = {"_GAMETEXT11989", "_GAMETEXT11990", "_GAMETEXT11991", "_GAMETEXT11992",
+                                     "_GAMETEXT11993", "_GAMETEXT11994", "_GAMETEXT11995"};
 
 std::uint64_t Key(int x, int y) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
@@ -195,16 +205,16 @@ bool Maps::setUnitedNations(int) { return false; }
 
 std::string Maps::MapTitleText(int mapID) {
     if (mapID < 1 || mapID > 29) return "???";
-    return GameText(TextId("MAPTITLE", mapID));
+    return GameText(kTitleIds[mapID - 1]);
 }
 std::string Maps::MapTypeText(int type) {
     if (type < 1 || type > 10) return "???";
-    return GameText(TextId("MAPTYPE", type));
+    return GameText(kTypeIds[type - 1]);
 }
 std::string Maps::MapSizeText(int size) {
     // Class 1 (XS) is the default name, so it also covers any number outside 2..7.
     if (size < 2 || size > 7) size = 1;
-    return GameText(TextId("MAPSIZE", size));
+    return GameText(kSizeIds[size - 1]);
 }
 
 int Maps::getMapNumberByMapName(std::string_view mapName) {

@@ -1,0 +1,66 @@
+// Every text the reference tables can show has an English text. The ids here are computed from
+// numbers, so a scan of the source for written-out ids would not see them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "localisation/language_data.h"
+#include "localisation/test_language.h"
+#include "platform/resources.h"
+#include "rules/cities.h"
+#include "rules/difficulty.h"
+#include "rules/generals.h"
+#include "rules/maps.h"
+#include "rules/resources_manager.h"
+#include "rules/technology.h"
+#include "rules/weapons.h"
+
+namespace gridfront {
+namespace {
+
+const LanguageData& English() {
+    static const LanguageData english = [] {
+        const auto xml = platform::Resources::ReadText("lang/1_en.xml");
+        return xml ? ParseLanguageFile(*xml).data : LanguageData{};
+    }();
+    return english;
+}
+
+struct Lookup {
+    const char* name;
+    int first;
+    int last;
+    std::function<std::string(int)> id;
+};
+
+TEST(RulesTexts, EveryTextTheTablesCanShowHasAnEnglishText) {
+    ScopedTestLanguage ids;  // every text reads as its own id, so the map texts give their ids
+    const std::vector<Lookup> lookups = {
+        {"difficulty title", 1, 5, &Difficulty::difficultyTitleTextId},
+        {"difficulty description", 1, 5, &Difficulty::difficultyInfoTextId},
+        {"main city", 0, 1, [](int main) { return Cities::MainCityTextId(main == 1); }},
+        {"general", 1, 100, [](int id) { return Generals::GetGeneralTextId(1, id); }},
+        {"admiral", 1, 100, [](int id) { return Generals::GetGeneralTextId(2, id); }},
+        {"commander type", 1, 2, &Generals::GetGeneralTypeTextId},
+        {"resource", 1, 18, &ResourcesManager::GetResourceTextId},
+        {"resource site", 1, 18, &ResourcesManager::GetFactoryResourceTextId},
+        {"technology", 1, 24, &Technology::GetTechnologyNameId},
+        {"weapon", 1, 16, &Weapons::GetWeaponTextId},
+        {"check status", 0, 1, &Weapons::GetCheckStatusTextId},
+        {"map title", 1, 29, &Maps::MapTitleText},
+        {"terrain type", 1, 10, &Maps::MapTypeText},
+        {"size class", 1, 7, &Maps::MapSizeText},
+    };
+    for (const auto& lookup : lookups) {
+        for (int n = lookup.first; n <= lookup.last; ++n) {
+            const std::string id = lookup.id(n);
+            ASSERT_TRUE(LanguageData::PositionOf(id)) << lookup.name << " " << n << " asks for '" << id << "'";
+            EXPECT_FALSE(English().Field(id).empty()) << lookup.name << " " << n << ": " << id << " has no text";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gridfront
