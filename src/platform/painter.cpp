@@ -346,16 +346,19 @@ Texture PaintFlag(std::string_view path, int number) {
             ey = y0 + h / 4;
             er = 14;
             break;
-        case 1:
-            c.Rect(x0, y0, w, h / 3, a);
-            c.Rect(x0, y0 + h / 3, w, h / 3, d);
-            c.Rect(x0, y0 + 2 * h / 3, w, h / 3 + 1, b);
+        case 1:  // wide middle band, emblem towards the hoist
+            c.Rect(x0, y0, w, h / 4, a);
+            c.Rect(x0, y0 + h / 4, w, h / 2, d);
+            c.Rect(x0, y0 + 3 * h / 4, w, h / 4 + 1, a);
+            ex = x0 + 30;
             er = 15;
             break;
-        case 2:
-            c.Rect(x0, y0, w / 3, h, a);
-            c.Rect(x0 + w / 3, y0, w / 3, h, d);
-            c.Rect(x0 + 2 * w / 3, y0, w / 3 + 1, h, b);
+        case 2:  // hoist band over two stripes
+            c.Rect(x0, y0, w, h / 2, b);
+            c.Rect(x0, y0 + h / 2, w, h / 2, d);
+            c.Rect(x0, y0, w * 0.3f, h, a);
+            ex = x0 + w * 0.15f;
+            er = 14;
             break;
         case 3:
             c.Rect(x0, y0, w, h, a);
