@@ -410,6 +410,11 @@ Texture PaintFlag(std::string_view path, int number) {
             er = 17;
             break;
     }
+    // A narrow band along the fly edge marks every flag of the game as one of its own.
+    if (pattern != 8) {
+        c.Rect(x0 + w - 11, y0, 11, h, pick(base + 3));
+        c.Rect(x0 + w - 11, y0, 2, h, Darker(pick(base + 3), 0.35f));
+    }
     FlagEmblem(c, emblem, ex, ey, er, em);
     return c.Done(path);
 }
@@ -720,7 +725,12 @@ void UnitSilhouette(Canvas& c, std::string_view n, Color col) {
         c.Line(22, 98, 106, 30, 8, dark);
         for (P p : {P{22, 30}, P{106, 98}, P{22, 98}, P{106, 30}}) c.Ring(p.x, p.y, 16, 4, col);
         c.RoundRect(48, 50, 32, 28, 8, col);
-    } else if (Has(n, "bomber") || Has(n, "fighter") || Has(n, "interceptor") || Has(n, "air") ||
+    } else if (Has(n, "fighter") || Has(n, "interceptor") || Has(n, "jet")) {
+        c.Poly({{64, 6}, {74, 44}, {116, 100}, {116, 110}, {72, 96}, {76, 118}, {64, 112}, {52, 118}, {56, 96},
+                {12, 110}, {12, 100}, {54, 44}},
+               col);
+        c.Ellipse(64, 40, 5, 12, Lighter(col, 0.5f));
+    } else if (Has(n, "bomber") || Has(n, "air") ||
                Has(n, "jet") || Has(n, "plane")) {
         c.Poly({{64, 8}, {72, 40}, {120, 72}, {120, 82}, {72, 68}, {70, 100}, {86, 114}, {86, 120}, {64, 112},
                 {42, 120}, {42, 114}, {58, 100}, {56, 68}, {8, 82}, {8, 72}, {56, 40}},

@@ -39,7 +39,7 @@ struct Tile {
 
 struct CellContent {
     std::shared_ptr<const Tile> tile;
-    Color color = Color::White();
+    Color color = Color::White();  // the tint the cell is drawn with
     CellTransform transform;
 };
 

@@ -151,7 +151,7 @@ void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
             if (w < 0.5f || h < 0.5f) continue;
             const Vec2 p = camera.WorldToScreenPoint(pivot);
             const float px = sprite.pivotX * w, py = (1 - sprite.pivotY) * h;
-            const Color tint = content.tile->color * content.color;
+            const Color tint = content.color;  // starts as the tile's own tint when the tile is set
             const int flip = (tr.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (tr.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
             SDL_Texture* t = nullptr;
             if (software_) {
