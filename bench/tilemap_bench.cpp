@@ -13,6 +13,8 @@
 namespace {
 using namespace platform;
 
+// state.range(0): 0 draws the sample map; 1 the same with every cell owned (frames everywhere, as
+// late in a game); 2 puts a tile on every cell of every layer (the worst case).
 void BM_MapFrameSoftware(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_Init(SDL_INIT_VIDEO);
@@ -24,6 +26,16 @@ void BM_MapFrameSoftware(benchmark::State& state) {
         TextRenderer::Set(&text);
         TileMap map;
         demo::FillMap(map);
+        if (state.range(0) >= 1) {
+            for (std::size_t i = 1; i < (state.range(0) == 1 ? 2 : kMapLayerCount); ++i) {
+                TileLayer& layer = map.Layer(static_cast<MapLayer>(i));
+                std::shared_ptr<const Tile> any;
+                for (const auto& [cell, content] : layer.AllCells()) any = content.tile;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 64; ++x)
+                        if (!layer.HasTile({x, y, 0})) layer.SetTile({x, y, 0}, any);
+            }
+        }
         sdl::Renderer2D draw(renderer, fonts);
         Camera camera;
         camera.pixelWidth = 1280;
@@ -44,6 +56,6 @@ void BM_MapFrameSoftware(benchmark::State& state) {
     SDL_FreeSurface(target);
     SDL_Quit();
 }
-BENCHMARK(BM_MapFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

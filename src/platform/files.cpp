@@ -48,8 +48,11 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
     PendingFault() = WriteFault::None;
 
     const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const auto temp = folder / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-                                std::to_string(counter++));
+    // Built step by step: GCC 12 at -O3 warns falsely (-Wrestrict) about "." + std::string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    const auto temp = folder / name;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         SetError(error, Errno("create temporary file"));

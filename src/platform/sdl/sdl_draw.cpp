@@ -37,9 +37,20 @@ void DestroyAll(Map& map) {
     map.clear();
 }
 
-void Tint(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
+bool Opaque(const Texture& t) {
+    const auto& p = t.Pixels();
+    for (std::size_t i = 3; i < p.size(); i += 4)
+        if (p[i] != 255) return false;
+    return !p.empty();
+}
+
+template <class E>
+SDL_Texture* Tinted(const E& e, Color c) {
+    SDL_SetTextureColorMod(e.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(e.texture, c.a);
+    // Opaque pictures (terrain) are plain copies, which the software renderer does fastest.
+    SDL_SetTextureBlendMode(e.texture, e.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return e.texture;
 }
 
 std::string StyleKey(const std::string& text, const TextStyle& s, int w, int h) {
@@ -71,14 +82,17 @@ void Renderer2D::Clear(Color c) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* Renderer2D::Upload(const Texture& texture) {
+Renderer2D::Entry* Renderer2D::Upload(const Texture& texture) {
     auto& entry = uploaded_[texture.Id()];
-    if (!entry.texture) entry.texture = MakeTexture(renderer_, texture);
+    if (!entry.texture) {
+        entry.texture = MakeTexture(renderer_, texture);
+        entry.opaque = Opaque(texture);
+    }
     entry.lastUsed = frame_;
-    return entry.texture;
+    return entry.texture ? &entry : nullptr;
 }
 
-SDL_Texture* Renderer2D::Sized(const Sprite& sprite, int width, int height) {
+Renderer2D::Entry* Renderer2D::Sized(const Sprite& sprite, int width, int height) {
     const RectF& r = sprite.rect;
     const auto key = std::make_tuple(sprite.texture->Id(), static_cast<int>(r.x), static_cast<int>(r.y),
                                      static_cast<int>(r.width), static_cast<int>(r.height), width, height);
@@ -90,10 +104,12 @@ SDL_Texture* Renderer2D::Sized(const Sprite& sprite, int width, int height) {
         for (int y = 0; y < part.Height(); ++y)
             for (int x = 0; x < part.Width(); ++x)
                 part.SetPixel(x, y, source.GetPixel(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
-        entry.texture = MakeTexture(renderer_, part.Resized(width, height));
+        const Texture sized = part.Resized(width, height);
+        entry.texture = MakeTexture(renderer_, sized);
+        entry.opaque = Opaque(sized);
     }
     entry.lastUsed = frame_;
-    return entry.texture;
+    return entry.texture ? &entry : nullptr;
 }
 
 SDL_Texture* Renderer2D::TextTexture(const std::string& text, const TextStyle& style, int width, int height) {
@@ -153,14 +169,13 @@ void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
             const float px = sprite.pivotX * w, py = (1 - sprite.pivotY) * h;
             const Color tint = content.color;  // starts as the tile's own tint when the tile is set
             const int flip = (tr.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (tr.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-            SDL_Texture* t = nullptr;
             if (software_) {
                 // Whole pixels, so that the software renderer copies without scaling.
                 const int iw = std::max(1, static_cast<int>(std::lround(w)));
                 const int ih = std::max(1, static_cast<int>(std::lround(h)));
-                t = Sized(sprite, iw, ih);
-                if (!t) continue;
-                Tint(t, tint);
+                Entry* e = Sized(sprite, iw, ih);
+                if (!e) continue;
+                SDL_Texture* t = Tinted(*e, tint);
                 const SDL_Rect dst{static_cast<int>(std::lround(p.x - px)), static_cast<int>(std::lround(p.y - py)), iw, ih};
                 if (tr.rotation == 0 && flip == 0) {
                     SDL_RenderCopy(renderer_, t, nullptr, &dst);
@@ -169,9 +184,9 @@ void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
                     SDL_RenderCopyEx(renderer_, t, nullptr, &dst, -tr.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
                 }
             } else {
-                t = Upload(*sprite.texture);
-                if (!t) continue;
-                Tint(t, tint);
+                Entry* e = Upload(*sprite.texture);
+                if (!e) continue;
+                SDL_Texture* t = Tinted(*e, tint);
                 const SDL_Rect src{static_cast<int>(sprite.rect.x), static_cast<int>(sprite.rect.y),
                                    static_cast<int>(sprite.rect.width), static_cast<int>(sprite.rect.height)};
                 const SDL_FRect dst{p.x - px, p.y - py, w, h};
@@ -197,11 +212,11 @@ void Renderer2D::DrawSprite(const Sprite& sprite, const SDL_FRect& box, Color ti
         dst.x = box.x + (box.w - dst.w) / 2;
         dst.y = box.y + (box.h - dst.h) / 2;
     }
-    SDL_Texture* t = software_ ? Sized(sprite, std::max(1, static_cast<int>(std::lround(dst.w))),
-                                       std::max(1, static_cast<int>(std::lround(dst.h))))
-                               : Upload(*sprite.texture);
-    if (!t) return;
-    Tint(t, tint);
+    Entry* e = software_ ? Sized(sprite, std::max(1, static_cast<int>(std::lround(dst.w))),
+                                 std::max(1, static_cast<int>(std::lround(dst.h))))
+                         : Upload(*sprite.texture);
+    if (!e) return;
+    SDL_Texture* t = Tinted(*e, tint);
     if (software_) {
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     } else {

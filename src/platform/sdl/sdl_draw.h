@@ -41,9 +41,10 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;  // every pixel opaque: copied without blending unless tinted see-through
     };
-    SDL_Texture* Upload(const Texture& texture);
-    SDL_Texture* Sized(const Sprite& sprite, int width, int height);
+    Entry* Upload(const Texture& texture);
+    Entry* Sized(const Sprite& sprite, int width, int height);
     SDL_Texture* TextTexture(const std::string& text, const TextStyle& style, int width, int height);
     void DrawWidget(const Widget& widget, const Canvas& canvas);
     void DrawSprite(const Sprite& sprite, const SDL_FRect& dst, Color tint, bool preserveAspect);
