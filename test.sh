@@ -20,4 +20,5 @@ cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "build/$mode" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 ctest --test-dir "build/$mode" --output-on-failure -j "$jobs"
