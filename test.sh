@@ -23,6 +23,7 @@ cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "build/$mode" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 if [ "$mode" = fuzz ]; then
   for target in build/fuzz/tests/fuzz/fuzz_*; do
     name=$(basename "$target")

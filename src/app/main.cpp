@@ -9,6 +9,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
@@ -49,13 +50,22 @@ int main(int argc, char** argv) {
     gridfront::SaveManager::Load();
     // ---- end of game state start-up ----
 
+    platform::sdl::App app;
+    if (!app.Start({}, &error)) {
+        platform::Log::Error(error);
+        return 1;
+    }
     platform::sdl::SdlLinkOpener links;
     platform::Links::Set(&links);
 
     platform::Engine engine;
     engine.AddFrameHook([] { platform::Http::Get().Poll(); });
-    const long frames = line.frames.value_or(1);
-    for (long i = 0; i < frames; ++i) engine.Frame(1.0 / 60.0);
+
+    // The game has no screens yet: the window shows an empty scene.
+    platform::sdl::App::RunOptions run;
+    run.frames = line.frames;
+    run.screenshot = line.screenshot;
+    const int status = app.Run(engine, run);
     platform::Links::Set(nullptr);
-    return 0;
+    return status;
 }

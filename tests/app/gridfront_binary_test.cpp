@@ -13,7 +13,9 @@ namespace {
 struct Run { int status; std::string out; };
 
 Run Gridfront(const std::string& args) {
-    const std::string command = std::string(GRIDFRONT_BINARY_DIR) + "/gridfront " + args + " 2>&1";
+    // No display in the test run: SDL's dummy drivers stand in for the screen and the sound card.
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(GRIDFRONT_BINARY_DIR) +
+                                "/gridfront " + args + " 2>&1";
     Run run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -54,4 +56,16 @@ TEST(GridfrontBinary, StartsOnAFreshSaveWhenTheSavedOneCannotBeRead) {
         EXPECT_EQ(keptBytes, bytes);
         EXPECT_TRUE(std::filesystem::exists(dir / "Save.json"));
     }
+}
+
+TEST(GridfrontBinary, SavesTheWindowAfterTheLastFrame) {
+    testsupport::TempDir dir;
+    const auto shot = dir / "shot.png";
+    auto run = Gridfront("--data-dir '" + (dir / "data").string() + "' --frames 2 --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ASSERT_TRUE(std::filesystem::is_regular_file(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
+    auto bad = Gridfront("--data-dir '" + (dir / "data").string() + "' --frames 1 --screenshot '" +
+                         (dir / "no/such/folder/x.png").string() + "'");
+    EXPECT_EQ(bad.status, 1) << bad.out;
 }

@@ -1,0 +1,108 @@
+#include "platform/sdl/sdl_app.h"
+
+#include <SDL_image.h>
+
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/pictures.h"
+
+namespace platform::sdl {
+
+std::optional<Texture> DecodePicture(const std::string& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) return std::nullopt;
+    Texture texture = TextureFromSurface(surface);
+    SDL_FreeSurface(surface);
+    if (texture.Empty()) return std::nullopt;
+    return texture;
+}
+
+App::~App() {
+    AudioPlayer::Set(nullptr);
+    TextRenderer::Set(nullptr);
+    Pictures::SetDecoder(nullptr);
+    draw_.reset();
+    text_.reset();
+    fonts_.reset();
+    audio_.reset();
+    window_.reset();
+    if (sdlStarted_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool App::Start(const WindowOptions& options, std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("the display could not be opened: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (!window_->Open(options, error)) return false;
+    fonts_ = std::make_unique<FontLibrary>();
+    text_ = std::make_unique<SdlTextRenderer>(*fonts_);
+    TextRenderer::Set(text_.get());
+    draw_ = std::make_unique<Renderer2D>(window_->Renderer(), *fonts_);
+    Pictures::SetDecoder(DecodePicture);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        audio_ = std::make_unique<MixerAudioPlayer>();
+        if (audio_->Open()) AudioPlayer::Set(audio_.get());
+        else audio_.reset();
+    } else {
+        Log::Warning(std::string("no sound: ") + SDL_GetError());
+    }
+    return true;
+}
+
+int App::Run(Engine& engine, const RunOptions& options, const std::function<void(Renderer2D&)>& drawScene) {
+    Window& window = *window_;
+    const double frameSeconds = 1.0 / window.RefreshRate();
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    Input& input = Input::Get();
+    int status = 0;
+    auto drawFrame = [&](bool save) {
+        draw_->SetScale(window.PixelScale());
+        draw_->Clear(options.background);
+        if (drawScene) drawScene(*draw_);
+        canvas.Layout(static_cast<float>(window.Width()), static_cast<float>(window.Height()));
+        draw_->DrawCanvas(canvas);
+        if (save) {
+            std::string error;
+            if (!window.SaveScreenshot(*options.screenshot, &error)) {
+                Log::Error("the screenshot could not be saved: " + error);
+                status = 1;
+            }
+        }
+        window.Present();
+        draw_->EndFrame();
+    };
+    bool saved = false;
+    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (!window.PumpEvents(input)) break;
+        Device::SetScreen({window.Width(), window.Height(), 96.0f * window.PixelScale()});
+        canvas.Layout(static_cast<float>(window.Width()), static_cast<float>(window.Height()));
+        canvas.HandleInput(input);
+        window.SetTextInput(canvas.FocusedField() != nullptr);
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        engine.Frame(static_cast<double>(now - last) / ticks);
+        last = now;
+
+        const bool lastFrame = options.frames && frame + 1 == *options.frames;
+        drawFrame(lastFrame && options.screenshot);
+        saved = saved || (lastFrame && options.screenshot);
+        // Without vertical sync, wait out the rest of the display's frame.
+        if (!window.VSync()) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+            if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
+        }
+    }
+    if (options.screenshot && !saved) drawFrame(true);
+    return status;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// The SDL side of a run: the window, drawing, fonts, pictures from PNG files, sound, and the
+// frame loop that drives the engine at the display's refresh rate.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_text.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/widgets.h"
+
+namespace platform::sdl {
+
+// Reads PNG (and other) picture files through SDL_image.
+std::optional<Texture> DecodePicture(const std::string& file);
+
+class App {
+public:
+    App() = default;
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Starts SDL, opens the window and installs the SDL services (text, pictures, sound).
+    bool Start(const WindowOptions& options, std::string* error);
+
+    struct RunOptions {
+        std::optional<long> frames;             // stop after this many frames
+        std::optional<std::string> screenshot;  // save the last frame (or the one on closing) as a PNG
+        Color background{24, 28, 34, 255};
+    };
+    // Runs frames until the window closes or the count is reached: events into the input,
+    // widgets laid out and fed, one engine frame, then the scene (drawScene) and the widgets.
+    // Returns 0, or 1 when the screenshot could not be saved.
+    int Run(Engine& engine, const RunOptions& options, const std::function<void(Renderer2D&)>& drawScene = {});
+
+    Window& GetWindow() { return *window_; }
+    Renderer2D& Draw() { return *draw_; }
+    FontLibrary& Fonts() { return *fonts_; }
+    Canvas canvas;
+
+private:
+    bool sdlStarted_ = false;
+    std::unique_ptr<Window> window_ = std::make_unique<Window>();
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<SdlTextRenderer> text_;
+    std::unique_ptr<Renderer2D> draw_;
+    std::unique_ptr<MixerAudioPlayer> audio_;
+};
+
+}  // namespace platform::sdl

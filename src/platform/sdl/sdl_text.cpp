@@ -1,0 +1,319 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+
+namespace platform::sdl {
+namespace {
+
+char32_t DecodeAt(const std::string& s, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    auto cont = [&](std::size_t k) -> char32_t {
+        return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) & 0x3F : 0;
+    };
+    char32_t cp;
+    std::size_t len;
+    if (c < 0x80) cp = c, len = 1;
+    else if (c < 0xE0) cp = ((c & 0x1F) << 6) | cont(1), len = 2;
+    else if (c < 0xF0) cp = ((c & 0x0F) << 12) | (cont(1) << 6) | cont(2), len = 3;
+    else cp = ((c & 0x07) << 18) | (cont(1) << 12) | (cont(2) << 6) | cont(3), len = 4;
+    i += std::min(len, s.size() - i);
+    return cp;
+}
+
+bool Breakable(char32_t cp) {
+    // Chinese, Japanese and Korean text breaks between any two characters.
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+}
+
+struct Run {
+    std::string text;
+    std::size_t font = 0;
+};
+
+// A piece that a line break cannot split: a word with its trailing spaces, or one CJK character.
+struct Unit {
+    std::vector<Run> runs;
+    int width = 0;
+};
+
+struct Line {
+    std::vector<Run> runs;
+    int width = 0;
+};
+
+struct Layout {
+    std::vector<Line> lines;
+    int lineHeight = 0;
+    bool overflows = false;
+};
+
+int Measure(const std::vector<TTF_Font*>& chain, const std::vector<Run>& runs) {
+    int total = 0;
+    for (const auto& r : runs) {
+        int w = 0, h = 0;
+        if (!r.text.empty() && TTF_SizeUTF8(chain[r.font], r.text.c_str(), &w, &h) == 0) total += w;
+    }
+    return total;
+}
+
+void Append(std::vector<Run>& runs, const std::string& bytes, std::size_t font) {
+    if (!runs.empty() && runs.back().font == font) runs.back().text += bytes;
+    else runs.push_back({bytes, font});
+}
+
+Layout LayOut(const std::vector<TTF_Font*>& chain, const std::string& text, const TextStyle& style, int width,
+              int height) {
+    Layout out;
+    const float spacing = std::fabs(style.lineSpacing) > 0 ? std::fabs(style.lineSpacing) : 1.0f;
+    out.lineHeight = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(chain[0]) * spacing)));
+    std::size_t lastFont = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string paragraph = text.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        // Split the paragraph into units, each character drawn by the first font that has it.
+        std::vector<Unit> units;
+        Unit current;
+        bool inSpaces = false;
+        for (std::size_t i = 0; i < paragraph.size();) {
+            const std::size_t at = i;
+            const char32_t cp = DecodeAt(paragraph, i);
+            const std::string bytes = paragraph.substr(at, i - at);
+            const bool space = cp == U' ' || cp == U'\t';
+            std::size_t font = lastFont;
+            if (!space) {
+                font = chain.size() - 1;
+                for (std::size_t f = 0; f < chain.size(); ++f) {
+                    if (cp > 0xFFFF ? TTF_GlyphIsProvided32(chain[f], cp) : TTF_GlyphIsProvided(chain[f], static_cast<Uint16>(cp))) {
+                        font = f;
+                        break;
+                    }
+                }
+                lastFont = font;
+            }
+            const bool cjk = Breakable(cp);
+            if ((!space && inSpaces) || (cjk && !current.runs.empty())) {
+                units.push_back(std::move(current));
+                current = {};
+            }
+            Append(current.runs, space ? std::string(" ") : bytes, font);
+            inSpaces = space;
+            if (cjk) {
+                units.push_back(std::move(current));
+                current = {};
+            }
+        }
+        if (!current.runs.empty()) units.push_back(std::move(current));
+        for (auto& u : units) u.width = Measure(chain, u.runs);
+        // Greedy filling of the lines.
+        Line line;
+        for (auto& u : units) {
+            if (style.wrap && !line.runs.empty() && line.width + u.width > width) {
+                out.lines.push_back(std::move(line));
+                line = {};
+            }
+            for (auto& r : u.runs) Append(line.runs, r.text, r.font);
+            line.width = Measure(chain, line.runs);
+        }
+        for (auto& l : out.lines)
+            if (l.width > width) out.overflows = true;
+        if (line.width > width) out.overflows = true;
+        out.lines.push_back(std::move(line));
+        if (end >= text.size()) break;
+        start = end + 1;
+    }
+    // Trailing spaces do not count for alignment.
+    for (auto& l : out.lines) {
+        while (!l.runs.empty() && !l.runs.back().text.empty() && l.runs.back().text.back() == ' ') {
+            l.runs.back().text.pop_back();
+            if (l.runs.back().text.empty()) l.runs.pop_back();
+        }
+        l.width = Measure(chain, l.runs);
+    }
+    if (static_cast<int>(out.lines.size()) * out.lineHeight > height) out.overflows = true;
+    return out;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Error(std::string("text drawing is not available: ") + TTF_GetError());
+        return;
+    }
+    ready_ = true;
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_)
+        if (font) TTF_CloseFont(font);
+    if (ready_) TTF_Quit();
+}
+
+FontLibrary::Face FontLibrary::Resolve(const std::string& family, const std::string& style) {
+    Face face;
+    if (!FcInit()) return face;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!style.empty()) FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        FcChar8* found = nullptr;
+        int index = 0;
+        // fontconfig always answers with some font; only the family asked for counts.
+        if (FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch &&
+            FcStrCmpIgnoreCase(found, reinterpret_cast<const FcChar8*>(family.c_str())) == 0 &&
+            FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            face.file = reinterpret_cast<const char*>(file);
+            face.index = index;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+FontLibrary::Face FontLibrary::FaceOf(const Font& font) {
+    if (!font.file.empty()) return {font.file, 0};
+    const std::string key = font.family + ":" + font.style;
+    auto it = faces_.find(key);
+    if (it == faces_.end()) {
+        Face face = Resolve(font.family, font.style);
+        if (face.file.empty()) Log::Warning("font not installed, using the default font: " + font.family);
+        it = faces_.emplace(key, face).first;
+    }
+    return it->second;
+}
+
+TTF_Font* FontLibrary::Open(const Face& face, int pixelSize, FontStyle style) {
+    if (face.file.empty()) return nullptr;
+    const auto key = std::make_tuple(face.file, face.index, pixelSize, static_cast<int>(style));
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    if (!font) {
+        Log::Warning("font could not be opened: " + face.file);
+    } else {
+        int flags = TTF_STYLE_NORMAL;
+        if (style == FontStyle::Bold || style == FontStyle::BoldItalic) flags |= TTF_STYLE_BOLD;
+        if (style == FontStyle::Italic || style == FontStyle::BoldItalic) flags |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(font, flags);
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
+    open_[key] = font;
+    return font;
+}
+
+std::vector<TTF_Font*> FontLibrary::Chain(const Font& font, int pixelSize, FontStyle style) {
+    std::vector<TTF_Font*> chain;
+    if (!ready_) return chain;
+    pixelSize = std::clamp(pixelSize, 1, 400);
+    auto add = [&](const Font& f) {
+        if (TTF_Font* opened = Open(FaceOf(f), pixelSize, style);
+            opened && std::find(chain.begin(), chain.end(), opened) == chain.end())
+            chain.push_back(opened);
+    };
+    if (!font.family.empty() || !font.file.empty()) add(font);
+    add(Fonts::Default());
+    add(Font{{}, "Noto Sans CJK SC", "Regular", {}});
+    return chain;
+}
+
+SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width,
+                               int height, float scale) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target) return nullptr;
+    // Clear pixels already carry the text colour, so blending leaves no dark fringes.
+    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, style.color.r, style.color.g, style.color.b, 0));
+    if (text.empty()) return target;
+
+    auto sizeOf = [&](float points) { return static_cast<int>(std::lround(points * scale)); };
+    std::vector<TTF_Font*> chain = fonts.Chain(style.font, sizeOf(style.bestFit ? style.bestFitMaxSize : style.size),
+                                               style.style);
+    if (chain.empty()) return target;
+    Layout layout = LayOut(chain, text, style, width, height);
+    if (style.bestFit) {
+        for (float size = style.bestFitMaxSize - 1; layout.overflows && size >= style.bestFitMinSize; size -= 1) {
+            chain = fonts.Chain(style.font, sizeOf(size), style.style);
+            layout = LayOut(chain, text, style, width, height);
+        }
+    }
+    const int lines = static_cast<int>(layout.lines.size());
+    const int block = lines * layout.lineHeight;
+    int y = 0;
+    switch (style.alignment) {
+        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight:
+            y = (height - block) / 2;
+            break;
+        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
+            y = height - block;
+            break;
+        default: break;
+    }
+    const SDL_Color colour{style.color.r, style.color.g, style.color.b, 255};
+    for (const auto& line : layout.lines) {
+        int x = 0;
+        switch (style.alignment) {
+            case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
+                x = (width - line.width) / 2;
+                break;
+            case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
+                x = width - line.width;
+                break;
+            default: break;
+        }
+        const int baseline = y + (layout.lineHeight - TTF_FontLineSkip(chain[0])) / 2 + TTF_FontAscent(chain[0]);
+        for (const auto& run : line.runs) {
+            if (run.text.empty()) continue;
+            SDL_Surface* piece = TTF_RenderUTF8_Blended(chain[run.font], run.text.c_str(), colour);
+            if (!piece) continue;
+            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
+            if (style.color.a != 255) SDL_SetSurfaceAlphaMod(piece, style.color.a);
+            SDL_Rect at{x, baseline - TTF_FontAscent(chain[run.font]), piece->w, piece->h};
+            SDL_BlitSurface(piece, nullptr, target, &at);
+            x += piece->w;
+            SDL_FreeSurface(piece);
+        }
+        y += layout.lineHeight;
+    }
+    return target;
+}
+
+Texture TextureFromSurface(SDL_Surface* surface) {
+    if (!surface) return Texture();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return Texture();
+    Texture out(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    auto& px = out.MutablePixels();
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + rgba->w * 4, px.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+Texture SdlTextRenderer::RenderToTexture(const std::string& text, const TextStyle& style, int width, int height) {
+    SDL_Surface* surface = RenderTextSurface(fonts_, text, style, width, height);
+    Texture out = surface ? TextureFromSurface(surface) : Texture(width, height);
+    if (surface) SDL_FreeSurface(surface);
+    return out;
+}
+
+}  // namespace platform::sdl

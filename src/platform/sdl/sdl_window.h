@@ -1,0 +1,57 @@
+#pragma once
+// The game's window: resizable and aware of high-density screens, with an accelerated renderer
+// when there is one and the software renderer otherwise (dummy video driver, virtual displays).
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/input.h"
+
+namespace platform::sdl {
+
+struct WindowOptions {
+    std::string title = "Gridfront";
+    int width = 1280;
+    int height = 720;
+    bool software = false;  // force the software renderer
+};
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool Open(const WindowOptions& options, std::string* error);
+    SDL_Window* Handle() const { return window_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    bool VSync() const { return vsync_; }
+    bool Software() const { return software_; }
+
+    // Window size in points (what widgets are laid out in) and output size in pixels.
+    int Width() const;
+    int Height() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float PixelScale() const;
+    // The display's refresh rate in Hz (60 when it does not say).
+    int RefreshRate() const;
+
+    // Starts the input's frame and feeds it the pending events; false once the window was closed.
+    bool PumpEvents(Input& input);
+    void SetTextInput(bool on);
+
+    // Saves what was drawn this frame (call before Present) as a PNG.
+    bool SaveScreenshot(const std::string& file, std::string* error) const;
+    void Present() { SDL_RenderPresent(renderer_); }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    bool software_ = false;
+    bool textInput_ = false;
+};
+
+}  // namespace platform::sdl

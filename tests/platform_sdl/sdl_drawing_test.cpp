@@ -1,0 +1,185 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_draw.h"
+#include "platform/sdl/sdl_text.h"
+
+namespace {
+using namespace platform;
+
+// An off-screen software target, as the game draws with no display.
+class Target : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_TRUE(renderer_);
+        fonts_ = std::make_unique<sdl::FontLibrary>();
+        draw_ = std::make_unique<sdl::Renderer2D>(renderer_, *fonts_);
+        draw_->Clear(Color::Black());
+    }
+    void TearDown() override {
+        draw_.reset();
+        fonts_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        SDL_Quit();
+    }
+    Color Pixel(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::FontLibrary> fonts_;
+    std::unique_ptr<sdl::Renderer2D> draw_;
+};
+
+std::shared_ptr<const Tile> Solid(Color c) {
+    auto tile = std::make_shared<Tile>();
+    tile->sprite = Sprite::Whole(std::make_shared<Texture>(8, 8, c), 8);  // one world unit
+    return tile;
+}
+
+TEST_F(Target, CellsLandWhereTheCameraSeesThemInLayerOrder) {
+    TileMap map;
+    map.Layer(MapLayer::Tilemap).SetTile({2, 1, 0}, Solid({255, 0, 0, 255}));
+    map.Layer(MapLayer::Color).SetTile({2, 1, 0}, Solid({0, 255, 0, 255}));
+    map.Layer(MapLayer::Overlay).SetTile({-1, 0, 0}, Solid({0, 0, 255, 255}));
+    Camera camera;
+    camera.pixelWidth = 200;
+    camera.pixelHeight = 100;
+    camera.orthographicSize = 2.5f;  // 20 pixels per unit
+    camera.position = {0, 0, -10};   // world (0, 0) at pixel (100, 50)
+    draw_->DrawTileMap(map, camera);
+    EXPECT_EQ(Pixel(150, 25), (Color{0, 255, 0, 255}));  // cell (2, 1): x 140..160, y 10..30
+    EXPECT_EQ(Pixel(90, 40), (Color{0, 0, 255, 255}));   // cell (-1, 0)
+    EXPECT_EQ(Pixel(120, 40), Color::Black());
+    EXPECT_EQ(draw_->SpritesDrawnLastMap(), 3u);
+
+    // The colour layer drawn first now lies under the terrain.
+    map.Layer(MapLayer::Color).SetSorting("ColorLayer", 0);
+    draw_->DrawTileMap(map, camera);
+    EXPECT_EQ(Pixel(150, 25), (Color{255, 0, 0, 255}));
+
+    // Cells far outside the view are not drawn at all.
+    camera.position = {500, 500, -10};
+    draw_->DrawTileMap(map, camera);
+    EXPECT_EQ(draw_->SpritesDrawnLastMap(), 0u);
+}
+
+TEST_F(Target, PlacementScaleAndTintOfACell) {
+    TileMap map;
+    auto badge = std::make_shared<Tile>(*Solid(Color::White()));
+    badge->transform = {{-0.25f, 0.25f}, {0.5f, 0.5f}, 0};
+    badge->color = {255, 128, 0, 255};
+    map.Layer(MapLayer::Flags).SetTile({0, 0, 0}, badge);
+    Camera camera;
+    camera.pixelWidth = 200;
+    camera.pixelHeight = 100;
+    camera.orthographicSize = 1.25f;  // 40 pixels per unit; cell (0,0) spans x 100..140, y 10..50
+    camera.position = {0, 0, -10};
+    draw_->DrawTileMap(map, camera);
+    // A half-size badge in the top left quarter of the cell.
+    EXPECT_EQ(Pixel(110, 20), (Color{255, 128, 0, 255}));
+    EXPECT_EQ(Pixel(130, 40), Color::Black());
+}
+
+TEST_F(Target, ScrollListsClipTheirRows) {
+    Canvas canvas;
+    auto& list = canvas.root.Add<ScrollList>("list");
+    list.SetRect(0, 0, 100, 40);
+    auto row = std::make_unique<Widget>("row");
+    row->SetRect(0, 0, 100, 30);
+    row->background = {255, 255, 255, 255};
+    list.SetRowTemplate(std::move(row));
+    list.spacing = 5;
+    list.AddRow();
+    list.AddRow();  // at 35..65: only its top 5 pixels show
+    canvas.Layout(200, 100);
+    draw_->DrawCanvas(canvas);
+    EXPECT_EQ(Pixel(50, 10), Color::White());
+    EXPECT_EQ(Pixel(50, 37), Color::White());
+    EXPECT_EQ(Pixel(50, 50), Color::Black());
+}
+
+TEST(Fonts, ResolveThroughFontconfig) {
+    for (const char* family : {"Noto Sans", "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai",
+                               "Noto Sans Bengali", "Noto Sans Georgian", "Noto Sans CJK SC"})
+        EXPECT_FALSE(sdl::FontLibrary::Resolve(family, "Regular").file.empty()) << family;
+    EXPECT_TRUE(sdl::FontLibrary::Resolve("No Such Family At All", "Regular").file.empty());
+}
+
+TEST_F(Target, TextsOfEveryScriptAreDrawn) {
+    sdl::SdlTextRenderer text(*fonts_);
+    TextStyle style;
+    style.size = 32;
+    style.color = Color::White();
+    style.alignment = TextAnchor::MiddleCenter;
+    const Font arabic = *Fonts::Load("Fonts/NotoSansArabic-Regular");
+    struct Case {
+        const char* a;
+        const char* b;
+        Font font;
+    };
+    // Two different words must come out differently: a missing glyph draws the same box for both.
+    for (const Case& c : {Case{"Army", "Fleet", Fonts::Default()},
+                          Case{"\uFEE3\uFEAE\uFEA3\uFE92\uFE8E", "\uFEB3\uFEFc\uFEE1", arabic},
+                          Case{"\u519B", "\u961F", Fonts::Default()},  // taken from the CJK font
+                          Case{"\u519B", "\u961F", arabic}}) {
+        const Texture ta = text.RenderToTexture(c.a, style, 250, 50);
+        const Texture tb = text.RenderToTexture(c.b, style, 250, 50);
+        EXPECT_EQ(ta.Width(), 250);
+        EXPECT_TRUE(ta.HasVisiblePixels()) << c.a;
+        EXPECT_NE(ta.Pixels(), tb.Pixels()) << c.a << " and " << c.b;
+    }
+}
+
+TEST_F(Target, LongTextsWrapAndBestFitShrinks) {
+    sdl::SdlTextRenderer text(*fonts_);
+    TextStyle style;
+    style.size = 20;
+    style.color = Color::White();
+    auto rows = [](const Texture& t) {
+        int lit = 0;
+        for (int y = 0; y < t.Height(); ++y)
+            for (int x = 0; x < t.Width(); ++x)
+                if (t.GetPixel(x, y).a > 0) {
+                    ++lit;
+                    break;
+                }
+        return lit;
+    };
+    const std::string words = "one two three four five six seven eight";
+    const int wrapped = rows(text.RenderToTexture(words, style, 120, 200));
+    style.wrap = false;
+    const int single = rows(text.RenderToTexture(words, style, 120, 200));
+    EXPECT_GT(wrapped, single * 2);
+    style.bestFit = true;
+    style.bestFitMinSize = 6;
+    style.bestFitMaxSize = 40;
+    const Texture fitted = text.RenderToTexture(words, style, 120, 30);
+    EXPECT_LE(rows(fitted), 30);
+    EXPECT_TRUE(fitted.HasVisiblePixels());
+}
+
+TEST(Sound, OneClipAtATimeThroughTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    {
+        sdl::MixerAudioPlayer player;
+        ASSERT_TRUE(player.Open());
+        EXPECT_TRUE(player.Play("SoundEffects/buysell.ogg", true, 0.5f));
+        EXPECT_TRUE(player.IsPlaying());
+        EXPECT_FALSE(player.Play("Music/game_nothing_here.ogg", false, 0.5f));
+        EXPECT_FALSE(player.IsPlaying());
+    }
+    SDL_Quit();
+}
+
+}  // namespace
