@@ -1,0 +1,85 @@
+#include "combat/combat_math.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/random.h"
+
+namespace gridfront::combat {
+namespace {
+int ToIntClamped(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+}  // namespace
+
+int RoundHalfEven(double value) {
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    double result = lower;
+    if (diff > 0.5) {
+        result = lower + 1.0;
+    } else if (diff == 0.5) {
+        result = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+    }
+    return ToIntClamped(result);
+}
+
+int FloorToInt(float value) { return ToIntClamped(std::floor(static_cast<double>(value))); }
+int CeilToInt(float value) { return ToIntClamped(std::ceil(static_cast<double>(value))); }
+
+bool ApproximatelyEqual(float a, float b) {
+    const float scale = std::fmax(std::fabs(a), std::fabs(b));
+    const float tolerance =
+        std::fmax(1e-6f * std::fmax(scale, 1.0f), std::numeric_limits<float>::denorm_min() * 8.0f);
+    return std::fabs(b - a) < tolerance;
+}
+
+int DrawInclusive(int lo, int hi) {
+    if (hi < lo) return lo;
+    if (hi == std::numeric_limits<int>::max()) return platform::Random::Range(lo, hi);
+    return platform::Random::Range(lo, hi + 1);
+}
+
+float DrawFloat(float lo, float hi) { return platform::Random::Range(lo, hi); }
+
+int VolleyExpected(float chancePercent, int group) {
+    const float expected = chancePercent / 100.0f * static_cast<float>(group);
+    return RoundHalfEven(expected);
+}
+
+int VolleyHits(int expected, float spreadShare, int group) {
+    int spread = RoundHalfEven(static_cast<float>(expected) * spreadShare);
+    if (spread < 1) spread = 1;
+    const long long hits = static_cast<long long>(expected) + DrawInclusive(-spread, spread);
+    if (hits < 0) return 0;
+    return hits > group ? group : static_cast<int>(hits);
+}
+
+int& UnitCountMap::operator[](int key) {
+    for (auto& e : entries_)
+        if (e.first == key) return e.second;
+    entries_.emplace_back(key, 0);
+    return entries_.back().second;
+}
+
+int UnitCountMap::Get(int key) const {
+    const int* v = Find(key);
+    return v ? *v : 0;
+}
+
+const int* UnitCountMap::Find(int key) const {
+    for (const auto& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+long long UnitCountMap::Total() const {
+    long long sum = 0;
+    for (const auto& e : entries_) sum += e.second;
+    return sum;
+}
+
+}  // namespace gridfront::combat

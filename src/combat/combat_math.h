@@ -1,0 +1,69 @@
+#pragma once
+// Number habits shared by every combat rule: rounding, draws, large volleys and the technology floor.
+// The rules compute in single precision; a float is widened to double only at the moment it is rounded.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace gridfront::combat {
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). A float is widened to
+// double as it is, so a float product that lands a hair above a half rounds up. Clamped to the int range.
+int RoundHalfEven(double value);
+inline int RoundHalfEven(float value) { return RoundHalfEven(static_cast<double>(value)); }
+
+// Floor and ceiling of a single-precision value, clamped to the int range.
+int FloorToInt(float value);
+int CeilToInt(float value);
+
+// A technology level as it enters a formula: never below 1.
+constexpr int TechAtLeastOne(int level) { return level < 1 ? 1 : level; }
+
+constexpr int Clamp(int value, int lo, int hi) { return value < lo ? lo : (value > hi ? hi : value); }
+constexpr float Clamp(float value, float lo, float hi) { return value < lo ? lo : (value > hi ? hi : value); }
+
+// The engine's approximate float equality: closer than a millionth of the larger magnitude (or of 1),
+// and never tighter than eight of the smallest positive floats.
+bool ApproximatelyEqual(float a, float b);
+
+// A uniform integer from lo to hi, both included: the engine's draw with the upper bound hi + 1.
+int DrawInclusive(int lo, int hi);
+// A roll from 1 to 100 inclusive.
+inline int Roll100() { return DrawInclusive(1, 100); }
+// A uniform float from lo to hi, both included.
+float DrawFloat(float lo, float hi);
+
+// Large volleys: instead of one draw per unit of a big group, the expected count round(chance / 100 x group)
+// computed in single precision ...
+int VolleyExpected(float chancePercent, int group);
+// ... plus a uniform integer from -spread to +spread, spread = round(expected x share) but at least 1,
+// clamped to 0..group. One draw.
+int VolleyHits(int expected, float spreadShare, int group);
+
+// Unit type to count, kept in insertion order: iteration order decides the order of later draws and of
+// what the caller applies, so it must not depend on hashing.
+class UnitCountMap {
+public:
+    using Entry = std::pair<int, int>;
+
+    // The count of a key, inserting it at 0 at the end when absent.
+    int& operator[](int key);
+    bool Contains(int key) const { return Find(key) != nullptr; }
+    // The count of a key, or 0 when absent.
+    int Get(int key) const;
+    const int* Find(int key) const;
+    std::size_t Size() const { return entries_.size(); }
+    bool Empty() const { return entries_.empty(); }
+    void Clear() { entries_.clear(); }
+    // The sum of all counts (64-bit, so large maps cannot overflow).
+    long long Total() const;
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    bool operator==(const UnitCountMap&) const = default;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace gridfront::combat
