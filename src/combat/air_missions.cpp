@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "combat/war_math.h"
+#include "combat/combat_math.h"
 #include "rules/constants_combat2.h"
 
 namespace gridfront::BattleCalculator {
 
 namespace C = Constants;
-using warmath::Clamp;
-using warmath::DrawFloat;
-using warmath::DrawInt;
-using warmath::Round;
+using combat::Clamp;
+using combat::DrawFloat;
+using combat::DrawInclusive;
+using combat::RoundHalfEven;
 using warstate::PlayerCopy;
 using warstate::State;
 
@@ -74,13 +74,13 @@ constexpr float kHighLossMin = 0.2f;
 constexpr float kHighLossMax = 0.4f;
 
 int Cap(int value, int cap) { return cap < 0 ? value : std::min(value, cap); }
-int Lost(float share, int count) { return Clamp(Round(share * static_cast<float>(count)), 0, std::max(count, 0)); }
-int Roll0to99() { return DrawInt(0, 99); }
+int Lost(float share, int count) { return Clamp(RoundHalfEven(share * static_cast<float>(count)), 0, std::max(count, 0)); }
+int Roll0to99() { return DrawInclusive(0, 99); }
 
 // The chance from a power ratio: base, moved by the ratio's distance from 1 times the modifier.
 int RatioChance(int base, float ratio, float modifier) {
-    if (ratio > 1.0f) return base + Round((ratio - 1.0f) * modifier);
-    if (ratio < 1.0f) return base - Round((1.0f - ratio) * modifier);
+    if (ratio > 1.0f) return base + RoundHalfEven((ratio - 1.0f) * modifier);
+    if (ratio < 1.0f) return base - RoundHalfEven((1.0f - ratio) * modifier);
     return base;
 }
 
@@ -381,7 +381,7 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
         while (entry->_UnitQuantity > 0 && bombers > 0) {
             --bombers;
             if (DrawFloat(0.0f, 100.0f) >= chance) continue;
-            const int destroyed = std::min(DrawInt(1, factor * tb), entry->_UnitQuantity);
+            const int destroyed = std::min(DrawInclusive(1, factor * tb), entry->_UnitQuantity);
             entry->_UnitQuantity -= destroyed;
             r.TargetDamage[type] += destroyed;
             if (destroyed > 0) damage = true;
@@ -431,17 +431,17 @@ BombResearchTargetsResult CalculateBombResearchTargets(int /*attackerPlayerID*/,
         if (DrawFloat(0.0f, 100.0f) >= chance) continue;
         const bool warheadEligible = std::find(eligible.begin(), eligible.end(), kNuclearWarHead) != eligible.end();
         int target = 0;
-        if (warheadEligible && DrawInt(0, 1) == 0)
+        if (warheadEligible && DrawInclusive(0, 1) == 0)
             target = kNuclearWarHead;
         else
-            target = eligible[static_cast<std::size_t>(DrawInt(0, static_cast<int>(eligible.size()) - 1))];
+            target = eligible[static_cast<std::size_t>(DrawInclusive(0, static_cast<int>(eligible.size()) - 1))];
         ReduceDefenderTechLevel(defenderPlayerID, target, C::BombResearchLossMaxCaseHitLandUnitTechnology);
         r.TechLevelsLost[target] += C::BombResearchLossMaxCaseHitLandUnitTechnology;
         hits += C::BombResearchLossMaxCaseHitLandUnitTechnology;
         if (GetDefenderTechLevel(defenderPlayerID, target) < 2)
             eligible.erase(std::find(eligible.begin(), eligible.end(), target));
     }
-    const int rank = r.TechLevelsLost.count(kNuclearWarHead) ? 8 : hits > 4 ? 7 : hits >= 3 ? 6 : 5;
+    const int rank = r.TechLevelsLost.Contains(kNuclearWarHead) ? 8 : hits > 4 ? 7 : hits >= 3 ? 6 : 5;
     Finish(r, hits > 0, rank);
     return r;
 }
@@ -462,13 +462,13 @@ BombIndustrialTargetsResult CalculateBombIndustrialTargets(int /*attackerPlayerI
     const int tb = std::max(attackerBomberTech, 1);
     // More bombers stretch the halt, up to half as long again with a full wing.
     const float g = std::clamp(1.0f + 0.5f * static_cast<float>(B) / 32.0f, 1.0f, 1.5f);
-    const int lo = std::max(Round(static_cast<float>(C::BombIndustrialLossMinFactoriesHalted) * g), 1);
-    const int hi = std::max(Round(static_cast<float>(C::BombIndustrialLossMaxFactoriesHalted) * g), lo);
+    const int lo = std::max(RoundHalfEven(static_cast<float>(C::BombIndustrialLossMinFactoriesHalted) * g), 1);
+    const int hi = std::max(RoundHalfEven(static_cast<float>(C::BombIndustrialLossMaxFactoriesHalted) * g), lo);
     const float chance = static_cast<float>(Clamp(75 + 2 * (tb - 1), 25, 95));
     const bool hit = DrawFloat(0.0f, 100.0f) < chance;
     int rank = 1;
     if (hit) {
-        r.FactoriesHaltedTurns = DrawInt(lo, hi);
+        r.FactoriesHaltedTurns = DrawInclusive(lo, hi);
         rank = r.FactoriesHaltedTurns >= 6 ? 5 : r.FactoriesHaltedTurns >= 4 ? 4 : r.FactoriesHaltedTurns == 3 ? 3 : 2;
     }
     Finish(r, hit, rank);
@@ -497,7 +497,7 @@ OperationBlackjackResult CalculateOperationBlackjack(int /*attackerPlayerID*/, i
             5, 95));
         for (int bomber = 0; bomber < B && destroyed < stock; ++bomber) {
             if (DrawFloat(0.0f, 100.0f) >= chance) continue;
-            destroyed += std::min(DrawInt(1, C::OperationBlackjackLossMaxCaseHitBallisticMissiles * tb),
+            destroyed += std::min(DrawInclusive(1, C::OperationBlackjackLossMaxCaseHitBallisticMissiles * tb),
                                   stock - destroyed);
         }
     }

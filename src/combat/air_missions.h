@@ -2,9 +2,9 @@
 // Air bombing missions: a dogfight of interceptors, a passage through the target's anti-air
 // defence, then the bombing run against a stack or garrison, the technologies, the factories or
 // the missile stock of the defender.
-#include <map>
 #include <vector>
 
+#include "combat/combat_math.h"
 #include "combat/war_state.h"
 
 namespace gridfront::BattleCalculator {
@@ -35,10 +35,10 @@ struct AirMissionResult {
 };
 
 struct BombMilitaryTargetsResult : AirMissionResult {
-    std::map<int, int> TargetDamage;  // unit type -> units destroyed
+    combat::UnitCountMap TargetDamage;  // unit type -> units destroyed
 };
 struct BombResearchTargetsResult : AirMissionResult {
-    std::map<int, int> TechLevelsLost;  // technology id -> levels lost
+    combat::UnitCountMap TechLevelsLost;  // technology id -> levels lost
 };
 struct BombIndustrialTargetsResult : AirMissionResult {
     int FactoriesHaltedTurns = 0;

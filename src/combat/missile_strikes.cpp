@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "combat/war_math.h"
+#include "combat/combat_math.h"
 #include "rules/constants_combat2.h"
 
 namespace gridfront::BattleCalculator {
 
 namespace C = Constants;
-using warmath::DrawInt;
-using warmath::Round;
+using combat::DrawFloat;
+using combat::DrawInclusive;
+using combat::RoundHalfEven;
 using warstate::State;
 using warstate::TotalPower;
 using warstate::UnitsDataEntry;
@@ -37,11 +38,10 @@ bool Launch(MissileStrikeResult& r, int defenderPlayerID, int launched, const Un
     int hits = 0;
     if (penetrating > 0 && penetrating <= volleyLimit) {
         for (int i = 0; i < penetrating; ++i)
-            if (DrawInt(0, 99) < hitChance) ++hits;
+            if (DrawInclusive(0, 99) < hitChance) ++hits;
     } else if (penetrating > volleyLimit) {
-        const int expected = Round(static_cast<float>(penetrating) * (static_cast<float>(hitChance) / 100.0f));
-        const int spread = std::max(Round(static_cast<float>(expected) * 0.05f), 1);
-        hits = std::clamp(expected + DrawInt(-spread, spread), 0, penetrating);
+        hits = combat::VolleyHits(combat::VolleyExpected(static_cast<float>(hitChance), penetrating), 0.05f,
+                                  penetrating);
     }
     r.MissilesThatHitTarget = hits;
     if (hits == 0) {

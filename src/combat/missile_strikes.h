@@ -1,8 +1,8 @@
 #pragma once
 // Ballistic and nuclear missile strikes on one cell: the defender's anti-ballistic missiles stop
 // what they can, the rest hit with a fixed chance, and the hits destroy the stack or garrison.
-#include <map>
 
+#include "combat/combat_math.h"
 #include "combat/war_state.h"
 
 namespace gridfront::BattleCalculator {
@@ -16,8 +16,8 @@ struct MissileStrikeResult {
     int MissilesIntercepted = 0;
     int MissilesThatHitTarget = 0;
     UnitList DefenderRemainingUnits;
-    std::map<int, int> DefenderUnitLosses;      // unit type -> units destroyed in a stack
-    std::map<int, int> DefenderGarrisonLosses;  // unit type -> garrison units destroyed
+    combat::UnitCountMap DefenderUnitLosses;      // unit type -> units destroyed in a stack
+    combat::UnitCountMap DefenderGarrisonLosses;  // unit type -> garrison units destroyed
     int CasualtyLevel = 1;                      // 1 nothing hit .. 8 wiped out
     bool TargetWipedOut = false;
 };

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "combat/war_math.h"
+#include "combat/combat_math.h"
 #include "rules/constants_combat2.h"
 
 namespace gridfront::BattleCalculator {
 
 namespace C = Constants;
-using warmath::Clamp;
-using warmath::DrawFloat;
-using warmath::DrawInt;
-using warmath::Round;
+using combat::Clamp;
+using combat::DrawFloat;
+using combat::DrawInclusive;
+using combat::RoundHalfEven;
 using warstate::UnitsDataEntry;
 
 namespace {
@@ -26,12 +26,6 @@ int FirstOfType(const UnitList* fleet, int type) {
 struct Fleet {
     int carriers, battleships, submarines, transports, interceptors, bombers;
 };
-
-// An integer ± a spread of a tenth of it (at least 1), for volleys too large to draw one by one.
-int WithSpread(int expected) {
-    const int spread = std::max(Round(static_cast<float>(expected) * 0.1f), 1);
-    return expected + DrawInt(-spread, spread);
-}
 
 // Interceptor technology with the carrier protection skill: a tenth more, cut to a whole level.
 int ProtectedTech(int tech, int carriers, int skill) {
@@ -62,11 +56,11 @@ StormAtSeaPhaseResult CalculateAirPhaseCombat(int attackerAircraftQty, int attac
     const float ratio = attack / defence;
     int chance = 50;
     if (ratio > 1.0f)
-        chance = 50 + Round((ratio - 1.0f) * powerRatioModifierForWinChance);
+        chance = 50 + RoundHalfEven((ratio - 1.0f) * powerRatioModifierForWinChance);
     else if (ratio < 1.0f)
-        chance = 50 - Round((defence / attack - 1.0f) * powerRatioModifierForWinChance);
+        chance = 50 - RoundHalfEven((defence / attack - 1.0f) * powerRatioModifierForWinChance);
     chance = Clamp(chance, 5, 95);
-    r.AttackerWonPhase = DrawInt(1, 100) <= chance;
+    r.AttackerWonPhase = DrawInclusive(1, 100) <= chance;
 
     float attackerShare = 0.15f, defenderShare = 0.15f;
     if (ratio >= 2.5f) {
@@ -89,7 +83,7 @@ StormAtSeaPhaseResult CalculateAirPhaseCombat(int attackerAircraftQty, int attac
     defenderShare *= r.AttackerWonPhase ? 1.1f : 0.6f;
     auto losses = [](float share, int quantity) {
         const float drawn = std::clamp(DrawFloat(0.85f * share, 1.15f * share), 0.0f, 1.0f);
-        return Clamp(Round(drawn * static_cast<float>(quantity)), 0, quantity);
+        return Clamp(RoundHalfEven(drawn * static_cast<float>(quantity)), 0, quantity);
     };
     r.AttackerUnitsLost = losses(attackerShare, attackerAircraftQty);
     r.DefenderUnitsLost = losses(defenderShare, defenderAircraftQty);
@@ -112,8 +106,8 @@ StormAtSeaPhaseResult CalculateBomberInterception(int bombersQty, int bomberTech
         float sum = 0.0f;
         const float perInterceptor = static_cast<float>(chance) / 100.0f;
         for (int i = 0; i < interceptorsQty; ++i) sum += perInterceptor;
-        downed = Round(sum);
-        if (downed > 0) downed = WithSpread(downed);
+        downed = RoundHalfEven(sum);
+        if (downed > 0) downed = combat::VolleyHits(downed, 0.1f, bombersQty);
     }
     r.AttackerUnitsLost = Clamp(downed, 0, bombersQty);
     return r;
@@ -167,7 +161,7 @@ std::array<int, 5> CalculateAirStrikeOnFleet(int bombersQty, int bomberTech, int
             for (int b = 0; b < bombers && sunk < *t.ships; ++b)
                 if (DrawFloat(0.0f, 100.0f) < static_cast<float>(chance)) sunk += t.damagePerHit;
         } else {
-            sunk = WithSpread(Round(static_cast<float>(chance) / 100.0f * static_cast<float>(bombers)));
+            sunk = combat::VolleyHits(combat::VolleyExpected(static_cast<float>(chance), bombers), 0.1f, *t.ships);
         }
         sunk = Clamp(sunk, 0, *t.ships);
         *t.ships -= sunk;

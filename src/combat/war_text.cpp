@@ -1,8 +1,8 @@
-#include "combat/war_math.h"
+#include "combat/war_text.h"
 
 #include "combat/war_state.h"
 
-namespace gridfront::warmath {
+namespace gridfront::wartext {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     if (from.empty()) return;
@@ -33,4 +33,4 @@ std::string FormatedAmount(long long amount) {
     return negative ? "-" + out : out;
 }
 
-}  // namespace gridfront::warmath
+}  // namespace gridfront::wartext
