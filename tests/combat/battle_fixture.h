@@ -1,0 +1,66 @@
+#pragma once
+// Shared set-up of the combat rule tests: a scripted random source and clean working copies.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "combat/battle_state.h"
+#include "combat/combat_math.h"
+#include "platform/random.h"
+
+namespace gridfront::testing {
+
+using Draw = platform::ScriptedRandom::Draw;
+
+// An integer draw from lo to hi inclusive, as the engine is asked for it.
+inline Draw IntDraw(int lo, int hi, int value) { return {false, double(lo), double(hi) + 1, double(value)}; }
+inline Draw FloatDraw(float lo, float hi, float value) { return {true, lo, hi, value}; }
+
+class CombatTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        battlestate::Current() = {};
+        scope_.emplace(random);
+    }
+    void TearDown() override {
+        scope_.reset();
+        EXPECT_TRUE(random.Problems().empty()) << random.Problems().front();
+    }
+
+    static void DefenderTech(int unitType, int level) { battlestate::Current().defenderTech.at(unitType) = level; }
+    static void AttackerTech(int unitType, int level) { battlestate::Current().attackerTech.at(unitType) = level; }
+    static void ZTech(int unitType, int level) { battlestate::Current().zTech.at(unitType) = level; }
+    static int AttackerLost(int unitType) { return battlestate::AttackerLost(unitType); }
+    static int DefenderLost(int unitType) { return battlestate::DefenderLost(unitType); }
+
+    platform::ScriptedRandom random;
+
+private:
+    std::optional<platform::ScopedRandom> scope_;
+};
+
+// A unit list from (type, quantity) pairs; entry i gets designated id i + 1 and owner 2.
+inline std::vector<UnitsDataEntry> Units(std::initializer_list<std::pair<int, int>> groups) {
+    std::vector<UnitsDataEntry> list;
+    int id = 1;
+    for (const auto& [type, quantity] : groups) list.push_back({id++, 2, type, quantity});
+    return list;
+}
+
+// (type, quantity) pairs of a list, for comparisons.
+inline std::vector<std::pair<int, int>> Groups(const std::vector<UnitsDataEntry>& list) {
+    std::vector<std::pair<int, int>> groups;
+    for (const auto& u : list) groups.emplace_back(u._UnitType, u._UnitQuantity);
+    return groups;
+}
+
+inline std::vector<std::pair<int, int>> Counts(const combat::UnitCountMap& map) {
+    return {map.begin(), map.end()};
+}
+
+using G = std::vector<std::pair<int, int>>;
+
+}  // namespace gridfront::testing
