@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/combat_math.h"
+#include "combat/war_state.h"
 #include "rules/constants_combat2.h"
 
 namespace gridfront::BattleCalculator {
@@ -84,7 +85,7 @@ int RatioChance(int base, float ratio, float modifier) {
     return base;
 }
 
-const warstate::CitiesDataEntry* FirstCity(const MapTileEntry* cell) {
+const CitiesDataEntry* FirstCity(const MapTileEntry* cell) {
     return (cell != nullptr && !cell->_CitiesData.empty()) ? &cell->_CitiesData.front() : nullptr;
 }
 
@@ -375,7 +376,7 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
         const float chance = std::clamp(
             GetBomberHitChanceForUnitType(type, originalWarActionID) +
                 static_cast<float>(C::BombMilitaryBomberTechHitChanceBonusPerLevel *
-                                   (tb - std::max(warstate::DefenderUnitTypeTechnology(type), 1))),
+                                   (tb - std::max(getDefenderUnitTypeTechnology(type), 1))),
             0.0f, 100.0f);
         const int factor = GetBomberMaxLossForUnitType(type, originalWarActionID);
         while (entry->_UnitQuantity > 0 && bombers > 0) {

@@ -4,13 +4,9 @@
 // the missile stock of the defender.
 #include <vector>
 
-#include "combat/combat_math.h"
-#include "combat/war_state.h"
+#include "combat/battle_land.h"
 
 namespace gridfront::BattleCalculator {
-
-using warstate::MapTileEntry;
-using warstate::UnitList;
 
 // News step codes of each stage: 0 not run, 1 won / penetrated / damage done, 2 lost or not
 // penetrated but pressed on (step 3: no damage), 4 nothing left to fly on, 5 turned back.
@@ -35,10 +31,10 @@ struct AirMissionResult {
 };
 
 struct BombMilitaryTargetsResult : AirMissionResult {
-    combat::UnitCountMap TargetDamage;  // unit type -> units destroyed
+    UnitCountMap TargetDamage;  // unit type -> units destroyed
 };
 struct BombResearchTargetsResult : AirMissionResult {
-    combat::UnitCountMap TechLevelsLost;  // technology id -> levels lost
+    UnitCountMap TechLevelsLost;  // technology id -> levels lost
 };
 struct BombIndustrialTargetsResult : AirMissionResult {
     int FactoriesHaltedTurns = 0;

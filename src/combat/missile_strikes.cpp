@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/combat_math.h"
+#include "combat/war_state.h"
 #include "rules/constants_combat2.h"
 
 namespace gridfront::BattleCalculator {
@@ -12,8 +13,6 @@ using combat::DrawFloat;
 using combat::DrawInclusive;
 using combat::RoundHalfEven;
 using warstate::State;
-using warstate::TotalPower;
-using warstate::UnitsDataEntry;
 
 namespace {
 
@@ -72,11 +71,11 @@ void Conclude(MissileStrikeResult& r, float before, float after, bool damage) {
     r.CasualtyLevel = CasualtyLevelOf(damage, std::clamp(share, 0.0f, 1.0f));
 }
 
-const warstate::CitiesDataEntry* TargetCity(const MapTileEntry* cell) {
+const CitiesDataEntry* TargetCity(const MapTileEntry* cell) {
     return (cell != nullptr && cell->_CityID >= 1 && !cell->_CitiesData.empty()) ? &cell->_CitiesData.front()
                                                                                   : nullptr;
 }
-const warstate::ResourcesDataEntry* TargetSite(const MapTileEntry* cell) {
+const ResourcesDataEntry* TargetSite(const MapTileEntry* cell) {
     return (cell != nullptr && cell->_ResourceID >= 1 && !cell->_ResourcesData.empty())
                ? &cell->_ResourcesData.front()
                : nullptr;
@@ -112,7 +111,7 @@ BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, 
     bool damage = false;
     if (warActionID == 110 && targetUnits != nullptr) {
         UnitList remaining = *targetUnits;
-        before = TotalPower(remaining);
+        before = CalculateTotalPower(remaining);
         if (!remaining.empty()) {
             auto troops = std::find_if(remaining.begin(), remaining.end(),
                                        [](const UnitsDataEntry& u) { return u._UnitType == 1; });
@@ -126,7 +125,7 @@ BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, 
             }
         }
         std::erase_if(remaining, [](const UnitsDataEntry& u) { return u._UnitQuantity <= 0; });
-        after = TotalPower(remaining);
+        after = CalculateTotalPower(remaining);
         r.DefenderRemainingUnits = std::move(remaining);
     } else if ((warActionID == 209 || warActionID == 217) && targetTileEntry != nullptr) {
         int troops = 0;
@@ -181,7 +180,7 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
         }
     }
 
-    const float before = TotalPower(work);
+    const float before = CalculateTotalPower(work);
     std::vector<std::size_t> targets;
     for (std::size_t i = 0; i < work.size(); ++i)
         if (work[i]._UnitQuantity > 0 && GetNuclearDamageMax(work[i]._UnitType) > 0) targets.push_back(i);
@@ -205,10 +204,10 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
     float after = 0.0f;
     if (stackStrike) {
         std::erase_if(work, [](const UnitsDataEntry& u) { return u._UnitQuantity <= 0; });
-        after = TotalPower(work);
+        after = CalculateTotalPower(work);
         r.DefenderRemainingUnits = std::move(work);
     } else if (garrisonStrike) {
-        after = TotalPower(work);
+        after = CalculateTotalPower(work);
     }
     Conclude(r, before, after, damage);
     return r;

@@ -2,13 +2,9 @@
 // Ballistic and nuclear missile strikes on one cell: the defender's anti-ballistic missiles stop
 // what they can, the rest hit with a fixed chance, and the hits destroy the stack or garrison.
 
-#include "combat/combat_math.h"
-#include "combat/war_state.h"
+#include "combat/battle_land.h"
 
 namespace gridfront::BattleCalculator {
-
-using warstate::MapTileEntry;
-using warstate::UnitList;
 
 struct MissileStrikeResult {
     int AttackerMissilesLaunched = 0;
@@ -16,8 +12,8 @@ struct MissileStrikeResult {
     int MissilesIntercepted = 0;
     int MissilesThatHitTarget = 0;
     UnitList DefenderRemainingUnits;
-    combat::UnitCountMap DefenderUnitLosses;      // unit type -> units destroyed in a stack
-    combat::UnitCountMap DefenderGarrisonLosses;  // unit type -> garrison units destroyed
+    UnitCountMap DefenderUnitLosses;      // unit type -> units destroyed in a stack
+    UnitCountMap DefenderGarrisonLosses;  // unit type -> garrison units destroyed
     int CasualtyLevel = 1;                      // 1 nothing hit .. 8 wiped out
     bool TargetWipedOut = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/combat_math.h"
+#include "combat/war_state.h"
 #include "rules/constants_combat2.h"
 
 namespace gridfront::BattleCalculator {
@@ -12,7 +13,6 @@ using combat::Clamp;
 using combat::DrawFloat;
 using combat::DrawInclusive;
 using combat::RoundHalfEven;
-using warstate::UnitsDataEntry;
 
 namespace {
 

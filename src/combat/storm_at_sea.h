@@ -3,11 +3,9 @@
 // bombers, air strikes on the ships, surface and subsurface engagements), judged by fleet strength.
 #include <array>
 
-#include "combat/war_state.h"
+#include "combat/battle_land.h"
 
 namespace gridfront::BattleCalculator {
-
-using warstate::UnitList;
 
 struct StormAtSeaPhaseResult {
     int AttackerUnitsLost = 0;

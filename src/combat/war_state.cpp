@@ -11,6 +11,26 @@ WarState& State() {
     return state;
 }
 
+int UnitTechnology(const PlayerCopy& copy, int unitType) {
+    switch (unitType) {
+        case 1: return copy.TechTroops;
+        case 2: return copy.TechArmoredVehicles;
+        case 3: return copy.TechTanks;
+        case 4: return copy.TechArtillery;
+        case 5: return copy.TechAntiAir;
+        case 6: return copy.TechDrones;
+        case 7: return copy.TechTransportHelicopters;
+        case 8: return copy.TechAttackHelicopters;
+        case 9: return copy.TechInterceptors;
+        case 10: return copy.TechBombers;
+        case 11: return copy.TechTransportShips;
+        case 12: return copy.TechBattleships;
+        case 13: return copy.TechAircraftCarriers;
+        case 14: return copy.TechSubmarines;
+        default: return 0;
+    }
+}
+
 int RowEntry(const std::vector<int>& row, int i) {
     return (i >= 0 && static_cast<std::size_t>(i) < row.size()) ? row[static_cast<std::size_t>(i)] : 0;
 }
@@ -19,31 +39,19 @@ void WarState::getPlayerData(PlayerCopy& slot, int playerID) const {
     slot = PlayerCopy{};
     const auto it = playerRows.find(playerID);
     if (playerID > 0 && it != playerRows.end()) slot = it->second;
+    if (&slot == &Defender) {
+        // The land battle's routines read the Defender's unit technologies from their own copy.
+        auto& tech = battlestate::Current().defenderTech;
+        tech.fill(0);
+        for (int type = 1; type <= 14; ++type) tech[static_cast<std::size_t>(type)] = UnitTechnology(slot, type);
+    }
 }
 
 void WarState::updatePlayerData(const PlayerCopy& slot) {
     if (slot.PlayerID > 0) playerRows[slot.PlayerID] = slot;
 }
 
-int WarState::getTechnologyByUnitPlayerZ(int unitType) const {
-    switch (unitType) {
-        case 1: return Z.TechTroops;
-        case 2: return Z.TechArmoredVehicles;
-        case 3: return Z.TechTanks;
-        case 4: return Z.TechArtillery;
-        case 5: return Z.TechAntiAir;
-        case 6: return Z.TechDrones;
-        case 7: return Z.TechTransportHelicopters;
-        case 8: return Z.TechAttackHelicopters;
-        case 9: return Z.TechInterceptors;
-        case 10: return Z.TechBombers;
-        case 11: return Z.TechTransportShips;
-        case 12: return Z.TechBattleships;
-        case 13: return Z.TechAircraftCarriers;
-        case 14: return Z.TechSubmarines;
-        default: return 0;
-    }
-}
+int WarState::getTechnologyByUnitPlayerZ(int unitType) const { return UnitTechnology(Z, unitType); }
 
 namespace {
 // A copy of numberOfPlayers + 1 entries; entries missing from a short row read as 0.
@@ -108,53 +116,7 @@ std::string WarState::GetText(std::string_view id) const {
     return GameText(id);
 }
 
-int DefenderUnitTypeTechnology(int unitType) {
-    const PlayerCopy& d = State().Defender;
-    switch (unitType) {
-        case 1: return d.TechTroops;
-        case 2: return d.TechArmoredVehicles;
-        case 3: return d.TechTanks;
-        case 4: return d.TechArtillery;
-        case 5: return d.TechAntiAir;
-        case 6: return d.TechDrones;
-        case 7: return d.TechTransportHelicopters;
-        case 8: return d.TechAttackHelicopters;
-        case 9: return d.TechInterceptors;
-        case 10: return d.TechBombers;
-        case 11: return d.TechTransportShips;
-        case 12: return d.TechBattleships;
-        case 13: return d.TechAircraftCarriers;
-        case 14: return d.TechSubmarines;
-        default: return 0;
-    }
-}
-
-namespace {
-float BasePower(int unitType) {
-    switch (unitType) {
-        case 1: return 1.0f;
-        case 2: return 8.0f;
-        case 3: return 13.0f;
-        case 11: return 0.01f;
-        case 12: return 15.0f;
-        case 13: return 35.0f;
-        case 14: return 12.0f;
-        default: return 0.0f;
-    }
-}
-}  // namespace
-
-float TotalPower(const UnitList& units) {
-    float total = 0.0f;
-    for (const UnitsDataEntry& u : units) {
-        const int tech = DefenderUnitTypeTechnology(u._UnitType);
-        const float bonus = tech > 0 ? static_cast<float>(tech - 1) : 0.0f;
-        total += BasePower(u._UnitType) * static_cast<float>(u._UnitQuantity) * (bonus * 0.1f + 1.0f);
-    }
-    return total;
-}
-
-UnitList DefendersFromTileEntity(const MapTileEntry* tile, int entityOwnerIfKnown) {
+UnitList DefendersFromTileEntity(const gridfront::MapTileEntry* tile, int entityOwnerIfKnown) {
     UnitList list;
     if (tile == nullptr) return list;
     const int owner = entityOwnerIfKnown != 0 ? entityOwnerIfKnown : tile->_Ownership;

@@ -12,53 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/battle_state.h"
+
 namespace gridfront::warstate {
 
-struct UnitsDataEntry {
-    int _UnitDesignatedID = 0;
-    int _UnitOwnership = 0;
-    int _UnitType = 0;
-    int _UnitQuantity = 0;
-    bool operator==(const UnitsDataEntry&) const = default;
-};
+// The cell records are those the combat rules share; the spy missions also read the stack's
+// commander and the overlay.
+using gridfront::CitiesDataEntry;
+using gridfront::ResourcesDataEntry;
+using gridfront::UnitsDataEntry;
 
-struct CitiesDataEntry {
-    int _CityDesignatedID = 0;
-    int _CityOwnership = 0;
-    std::string _CityName;
-    int _CityLevel = 1;
-    int _CityDefendingTroops = 0;
-    int _CityDefendingAPCs = 0;
-    int _CityDefendingTanks = 0;
-    int _CityDefendingArtillery = 0;
-    int _CityDefendingAntiAir = 0;
-};
-
-struct ResourcesDataEntry {
-    int _ResourceDesignatedID = 0;
-    int _ResourceOwnership = 0;
-    int _ResourceType = 0;
-    int _ResourceLevel = 1;
-    int _ResourceDefendingTroops = 0;
-    int _ResourceDefendingAPCs = 0;
-    int _ResourceDefendingTanks = 0;
-    int _ResourceDefendingAntiAir = 0;
-};
-
-// The fields of a cell that these rules read.
-struct MapTileEntry {
+struct MapTileEntry : gridfront::MapTileEntry {
     int _OverlayID = 0;
-    int _Ownership = 0;
-    int _CityID = 0;
-    std::vector<CitiesDataEntry> _CitiesData;
-    int _ResourceID = 0;
-    std::vector<ResourcesDataEntry> _ResourcesData;
-    int _UnitsID = 0;
-    int _UnitsOwnership = 0;
     int _UnitsGeneralID = 0;
     std::string _UnitsGeneralName;
     int _UnitsGeneralExperienceUsed = 0;
-    std::vector<UnitsDataEntry> _UnitsData;
     int _Indicator1 = 0;
 };
 
@@ -211,12 +179,13 @@ public:
 
 WarState& State();
 
+// The technology of unit type 1..14 in a player copy; 0 for other types.
+int UnitTechnology(const PlayerCopy& copy, int unitType);
+
 // Entry i of a row, 0 when the row is too short or i is negative.
 int RowEntry(const std::vector<int>& row, int i);
 
-// The shared routines of the land battle and the garrison lists that these rules lean on.
-int DefenderUnitTypeTechnology(int unitType);  // the Defender copy's level for a unit type, 0 for others
-float TotalPower(const UnitList& units);        // strength of a list, valued with the Defender's levels
-UnitList DefendersFromTileEntity(const MapTileEntry* tile, int entityOwnerIfKnown);
+// The garrison of a cell's city or resource site as a unit list.
+UnitList DefendersFromTileEntity(const gridfront::MapTileEntry* tile, int entityOwnerIfKnown);
 
 }  // namespace gridfront::warstate
