@@ -37,37 +37,66 @@ struct Params {
 Params ParamsOf(Mission m) {
     switch (m) {
         case Mission::Military:
-            return {C::BombMilitaryRequiredDefenderInterceptors, C::BombMilitaryRequiredAttackerInterceptors,
-                    C::BombMilitaryRequiredAttackerBombers, C::BombMilitaryWinChancePrecentDogfight,
-                    C::BombMilitaryDogfightPowerRatioModifier, 0.1f, C::BombMilitaryWinChancePrecentAntiAir,
-                    C::BombMilitaryAAPowerRatioModifier, C::BombMilitaryAAPerDefenderUnitBonus,
-                    C::BombMilitaryAAPenetrateLossMin, C::BombMilitaryAAPenetrateLossMax,
-                    C::BombMilitaryAAFailLossMin, C::BombMilitaryAAFailLossMax,
+            return {C::BombMilitaryRequiredDefenderInterceptors,
+                    C::BombMilitaryRequiredAttackerInterceptors,
+                    C::BombMilitaryRequiredAttackerBombers,
+                    C::BombMilitaryWinChancePrecentDogfight,
+                    C::BombMilitaryDogfightPowerRatioModifier,
+                    0.1f,
+                    C::BombMilitaryWinChancePrecentAntiAir,
+                    C::BombMilitaryAAPowerRatioModifier,
+                    C::BombMilitaryAAPerDefenderUnitBonus,
+                    C::BombMilitaryAAPenetrateLossMin,
+                    C::BombMilitaryAAPenetrateLossMax,
+                    C::BombMilitaryAAFailLossMin,
+                    C::BombMilitaryAAFailLossMax,
                     C::BombMilitaryMissionContinueChanceAfterOneLoss};
         case Mission::Research:
-            return {C::BombResearchRequiredDefenderInterceptors, C::BombResearchRequiredAttackerInterceptors,
-                    C::BombResearchRequiredAttackerBombers, C::BombResearchWinChancePrecentDogfight,
-                    C::BombResearchDogfightPowerRatioModifier, 0.1f, C::BombResearchWinChancePrecentAntiAir,
-                    C::BombResearchAAPowerRatioModifier, C::BombResearchAAPerDefenderUnitBonus,
-                    C::BombResearchAAPenetrateLossMin, C::BombResearchAAPenetrateLossMax,
-                    C::BombResearchAAFailLossMin, C::BombResearchAAFailLossMax,
+            return {C::BombResearchRequiredDefenderInterceptors,
+                    C::BombResearchRequiredAttackerInterceptors,
+                    C::BombResearchRequiredAttackerBombers,
+                    C::BombResearchWinChancePrecentDogfight,
+                    C::BombResearchDogfightPowerRatioModifier,
+                    0.1f,
+                    C::BombResearchWinChancePrecentAntiAir,
+                    C::BombResearchAAPowerRatioModifier,
+                    C::BombResearchAAPerDefenderUnitBonus,
+                    C::BombResearchAAPenetrateLossMin,
+                    C::BombResearchAAPenetrateLossMax,
+                    C::BombResearchAAFailLossMin,
+                    C::BombResearchAAFailLossMax,
                     C::BombResearchMissionContinueChanceAfterOneLoss};
         case Mission::Industrial:
-            return {C::BombIndustrialRequiredDefenderInterceptors, C::BombIndustrialRequiredAttackerInterceptors,
-                    C::BombIndustrialRequiredAttackerBombers, C::BombIndustrialWinChancePrecentDogfight,
-                    C::BombIndustrialDogfightPowerRatioModifier, 0.1f, C::BombIndustrialWinChancePrecentAntiAir,
-                    C::BombIndustrialAAPowerRatioModifier, C::BombIndustrialAAPerDefenderUnitBonus,
-                    C::BombIndustrialAAPenetrateLossMin, C::BombIndustrialAAPenetrateLossMax,
-                    C::BombIndustrialAAFailLossMin, C::BombIndustrialAAFailLossMax,
+            return {C::BombIndustrialRequiredDefenderInterceptors,
+                    C::BombIndustrialRequiredAttackerInterceptors,
+                    C::BombIndustrialRequiredAttackerBombers,
+                    C::BombIndustrialWinChancePrecentDogfight,
+                    C::BombIndustrialDogfightPowerRatioModifier,
+                    0.1f,
+                    C::BombIndustrialWinChancePrecentAntiAir,
+                    C::BombIndustrialAAPowerRatioModifier,
+                    C::BombIndustrialAAPerDefenderUnitBonus,
+                    C::BombIndustrialAAPenetrateLossMin,
+                    C::BombIndustrialAAPenetrateLossMax,
+                    C::BombIndustrialAAFailLossMin,
+                    C::BombIndustrialAAFailLossMax,
                     C::BombIndustrialMissionContinueChanceAfterOneLoss};
         case Mission::Blackjack:
         default:
-            return {-1, -1, -1, C::OperationBlackjackWinChancePrecentDogfight,
-                    C::OperationBlackjackDogfightPowerRatioModifier, 0.05f,
-                    C::OperationBlackjackWinChancePrecentAntiAir, C::OperationBlackjackAAPowerRatioModifier,
-                    C::OperationBlackjackAAPerDefenderUnitBonus, C::OperationBlackjackAAPenetrateLossMin,
-                    C::OperationBlackjackAAPenetrateLossMax, C::OperationBlackjackAAFailLossMin,
-                    C::OperationBlackjackAAFailLossMax, C::OperationBlackjackMissionContinueChanceAfterOneLoss};
+            return {-1,
+                    -1,
+                    -1,
+                    C::OperationBlackjackWinChancePrecentDogfight,
+                    C::OperationBlackjackDogfightPowerRatioModifier,
+                    0.05f,
+                    C::OperationBlackjackWinChancePrecentAntiAir,
+                    C::OperationBlackjackAAPowerRatioModifier,
+                    C::OperationBlackjackAAPerDefenderUnitBonus,
+                    C::OperationBlackjackAAPenetrateLossMin,
+                    C::OperationBlackjackAAPenetrateLossMax,
+                    C::OperationBlackjackAAFailLossMin,
+                    C::OperationBlackjackAAFailLossMax,
+                    C::OperationBlackjackMissionContinueChanceAfterOneLoss};
     }
 }
 
@@ -75,7 +104,9 @@ constexpr float kHighLossMin = 0.2f;
 constexpr float kHighLossMax = 0.4f;
 
 int Cap(int value, int cap) { return cap < 0 ? value : std::min(value, cap); }
-int Lost(float share, int count) { return Clamp(RoundHalfEven(share * static_cast<float>(count)), 0, std::max(count, 0)); }
+int Lost(float share, int count) {
+    return Clamp(RoundHalfEven(share * static_cast<float>(count)), 0, std::max(count, 0));
+}
 int Roll0to99() { return DrawInclusive(0, 99); }
 
 // The chance from a power ratio: base, moved by the ratio's distance from 1 times the modifier.
@@ -110,8 +141,8 @@ int MilitaryAntiAirCount(const MapTileEntry* cell, int warActionID) {
 // The dogfight and the anti-air passage that every mission flies. Returns false when the mission
 // ended there; I and B are left holding the aircraft that reach the target.
 template <typename Result>
-bool FlyToTarget(Mission mission, Result& r, int interceptorsSent, int bombersSent, int interceptorTech,
-                 int bomberTech, const MapTileEntry* cell, int warActionID, int& bombersLeft) {
+bool FlyToTarget(Mission mission, Result& r, int interceptorsSent, int bombersSent, int interceptorTech, int bomberTech,
+                 const MapTileEntry* cell, int warActionID, int& bombersLeft) {
     const Params p = ParamsOf(mission);
     const PlayerCopy& def = State().Defender;
     const int di = std::max(def.TechInterceptors, 1);
@@ -193,8 +224,8 @@ bool FlyToTarget(Mission mission, Result& r, int interceptorsSent, int bombersSe
         r.AntiAirPenetrated = true;
         r.NewsStep2OutcomeCode = 1;
     } else {
-        const float airAttack = static_cast<float>(ti) * static_cast<float>(I) +
-                                static_cast<float>(tb) * static_cast<float>(B);
+        const float airAttack =
+            static_cast<float>(ti) * static_cast<float>(I) + static_cast<float>(tb) * static_cast<float>(B);
         int aaChance = RatioChance(p.antiAirBase, airAttack / strength, p.antiAirModifier);
         if (antiAir > 0) aaChance -= antiAir / p.antiAirUnitsPerPoint;
         aaChance = Clamp(aaChance, 5, 95);
@@ -286,38 +317,58 @@ int* DefenderTech(int techID) {
 float GetBomberHitChanceForUnitType(int unitType, int originalWarActionID) {
     if (originalWarActionID == 109) {
         switch (unitType) {
-            case 11: return C::BombMilitaryHitChanceBombersPrecentTransportShips;
-            case 12: return C::BombMilitaryHitChanceBombersPrecentBattleships;
-            case 13: return C::BombMilitaryHitChanceBombersPrecentAircraftCarriers;
-            default: return 0.0f;
+            case 11:
+                return C::BombMilitaryHitChanceBombersPrecentTransportShips;
+            case 12:
+                return C::BombMilitaryHitChanceBombersPrecentBattleships;
+            case 13:
+                return C::BombMilitaryHitChanceBombersPrecentAircraftCarriers;
+            default:
+                return 0.0f;
         }
     }
     switch (unitType) {
-        case 1: return C::BombMilitaryHitChanceBombersPrecentTroops;
-        case 2: return C::BombMilitaryHitChanceBombersPrecentArmoredVehicles;
-        case 3: return C::BombMilitaryHitChanceBombersPrecentTanks;
-        case 4: return C::BombMilitaryHitChanceBombersPrecentArtillery;
-        case 5: return C::BombMilitaryHitChanceBombersPrecentAntiAir;
-        default: return 0.0f;
+        case 1:
+            return C::BombMilitaryHitChanceBombersPrecentTroops;
+        case 2:
+            return C::BombMilitaryHitChanceBombersPrecentArmoredVehicles;
+        case 3:
+            return C::BombMilitaryHitChanceBombersPrecentTanks;
+        case 4:
+            return C::BombMilitaryHitChanceBombersPrecentArtillery;
+        case 5:
+            return C::BombMilitaryHitChanceBombersPrecentAntiAir;
+        default:
+            return 0.0f;
     }
 }
 
 int GetBomberMaxLossForUnitType(int unitType, int originalWarActionID) {
     if (originalWarActionID == 109) {
         switch (unitType) {
-            case 11: return C::BombMilitaryLossMaxCaseHitSeaUnitTransportShips;
-            case 12: return C::BombMilitaryLossMaxCaseHitSeaUnitBattleships;
-            case 13: return C::BombMilitaryLossMaxCaseHitSeaUnitAircraftCarriers;
-            default: return 0;
+            case 11:
+                return C::BombMilitaryLossMaxCaseHitSeaUnitTransportShips;
+            case 12:
+                return C::BombMilitaryLossMaxCaseHitSeaUnitBattleships;
+            case 13:
+                return C::BombMilitaryLossMaxCaseHitSeaUnitAircraftCarriers;
+            default:
+                return 0;
         }
     }
     switch (unitType) {
-        case 1: return C::BombMilitaryLossMaxCaseHitLandUnitTroops;
-        case 2: return C::BombMilitaryLossMaxCaseHitLandUnitArmoredVehicles;
-        case 3: return C::BombMilitaryLossMaxCaseHitLandUnitTanks;
-        case 4: return C::BombMilitaryLossMaxCaseHitLandUnitArtillery;
-        case 5: return C::BombMilitaryLossMaxCaseHitLandUnitAntiAir;
-        default: return 0;
+        case 1:
+            return C::BombMilitaryLossMaxCaseHitLandUnitTroops;
+        case 2:
+            return C::BombMilitaryLossMaxCaseHitLandUnitArmoredVehicles;
+        case 3:
+            return C::BombMilitaryLossMaxCaseHitLandUnitTanks;
+        case 4:
+            return C::BombMilitaryLossMaxCaseHitLandUnitArtillery;
+        case 5:
+            return C::BombMilitaryLossMaxCaseHitLandUnitAntiAir;
+        default:
+            return 0;
     }
 }
 
@@ -341,10 +392,10 @@ bool ReduceDefenderTechLevel(int /*defenderPlayerID*/, int techID, int levelsToR
 }
 
 BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                       int totalAttackerInterceptorsSent,
-                                                       int totalAttackerBombersSent, int attackerInterceptorTech,
-                                                       int attackerBomberTech, const UnitList* targetUnits,
-                                                       const MapTileEntry* targetTileEntry, int originalWarActionID) {
+                                                       int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
+                                                       int attackerInterceptorTech, int attackerBomberTech,
+                                                       const UnitList* targetUnits, const MapTileEntry* targetTileEntry,
+                                                       int originalWarActionID) {
     BombMilitaryTargetsResult r;
     r.AttackerInterceptorsInitial = totalAttackerInterceptorsSent;
     r.AttackerBombersInitial = totalAttackerBombersSent;
@@ -373,11 +424,10 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
         const int type = eligibleTypes[static_cast<std::size_t>(k)];
         int bombers = B / n + (k < B % n ? 1 : 0);
         auto entry = std::find_if(targets.begin(), targets.end(), [&](const auto& u) { return u._UnitType == type; });
-        const float chance = std::clamp(
-            GetBomberHitChanceForUnitType(type, originalWarActionID) +
-                static_cast<float>(C::BombMilitaryBomberTechHitChanceBonusPerLevel *
-                                   (tb - std::max(getDefenderUnitTypeTechnology(type), 1))),
-            0.0f, 100.0f);
+        const float chance = std::clamp(GetBomberHitChanceForUnitType(type, originalWarActionID) +
+                                            static_cast<float>(C::BombMilitaryBomberTechHitChanceBonusPerLevel *
+                                                               (tb - std::max(getDefenderUnitTypeTechnology(type), 1))),
+                                        0.0f, 100.0f);
         const int factor = GetBomberMaxLossForUnitType(type, originalWarActionID);
         while (entry->_UnitQuantity > 0 && bombers > 0) {
             --bombers;
@@ -391,9 +441,9 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
 
     int rank = 1;
     if (damage) {
-        const int total = haveStackCopies ? SumOf(*targetUnits)
-                                          : SumOf(warstate::DefendersFromTileEntity(
-                                                targetTileEntry, targetTileEntry->_Ownership));
+        const int total = haveStackCopies
+                              ? SumOf(*targetUnits)
+                              : SumOf(warstate::DefendersFromTileEntity(targetTileEntry, targetTileEntry->_Ownership));
         int destroyed = 0;
         for (const auto& [type, count] : r.TargetDamage) destroyed += count;
         const float share = total > 0 ? static_cast<float>(destroyed) / static_cast<float>(total) : 0.0f;
@@ -410,9 +460,8 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
 }
 
 BombResearchTargetsResult CalculateBombResearchTargets(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                       int totalAttackerInterceptorsSent,
-                                                       int totalAttackerBombersSent, int attackerInterceptorTech,
-                                                       int attackerBomberTech,
+                                                       int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
+                                                       int attackerInterceptorTech, int attackerBomberTech,
                                                        const MapTileEntry* targetCityTileEntry) {
     BombResearchTargetsResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
@@ -424,9 +473,9 @@ BombResearchTargetsResult CalculateBombResearchTargets(int /*attackerPlayerID*/,
 
     const int tb = std::max(attackerBomberTech, 1);
     std::vector<int> eligible = GetEligibleTechsForBombing(defenderPlayerID);
-    const float chance = static_cast<float>(
-        Clamp(C::BombResearchHitChanceBombersPrecentTechnology + C::BombResearchBomberTechHitChanceBonusPerLevel * (tb - 1),
-              5, 95));
+    const float chance = static_cast<float>(Clamp(
+        C::BombResearchHitChanceBombersPrecentTechnology + C::BombResearchBomberTechHitChanceBonusPerLevel * (tb - 1),
+        5, 95));
     int hits = 0;
     for (int bomber = 0; bomber < B && !eligible.empty(); ++bomber) {
         if (DrawFloat(0.0f, 100.0f) >= chance) continue;
@@ -492,10 +541,10 @@ OperationBlackjackResult CalculateOperationBlackjack(int /*attackerPlayerID*/, i
     const int stock = State().Defender.BallisticMissiles;
     int destroyed = 0;
     if (stock >= 1) {
-        const float chance = static_cast<float>(Clamp(
-            C::OperationBlackjackHitChanceBombersPrecentBallistic +
-                C::OperationBlackjackBomberBallisticHitChanceBonusPerLevel * (tb - 1),
-            5, 95));
+        const float chance =
+            static_cast<float>(Clamp(C::OperationBlackjackHitChanceBombersPrecentBallistic +
+                                         C::OperationBlackjackBomberBallisticHitChanceBonusPerLevel * (tb - 1),
+                                     5, 95));
         for (int bomber = 0; bomber < B && destroyed < stock; ++bomber) {
             if (DrawFloat(0.0f, 100.0f) >= chance) continue;
             destroyed += std::min(DrawInclusive(1, C::OperationBlackjackLossMaxCaseHitBallisticMissiles * tb),

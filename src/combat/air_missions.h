@@ -45,14 +45,14 @@ struct OperationBlackjackResult : AirMissionResult {
 
 // targetUnits may be null (no stack on the cell); so may the cell.
 BombMilitaryTargetsResult CalculateBombMilitaryTargets(int attackerPlayerID, int defenderPlayerID,
-                                                       int totalAttackerInterceptorsSent,
-                                                       int totalAttackerBombersSent, int attackerInterceptorTech,
-                                                       int attackerBomberTech, const UnitList* targetUnits,
-                                                       const MapTileEntry* targetTileEntry, int originalWarActionID);
+                                                       int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
+                                                       int attackerInterceptorTech, int attackerBomberTech,
+                                                       const UnitList* targetUnits, const MapTileEntry* targetTileEntry,
+                                                       int originalWarActionID);
 BombResearchTargetsResult CalculateBombResearchTargets(int attackerPlayerID, int defenderPlayerID,
-                                                       int totalAttackerInterceptorsSent,
-                                                       int totalAttackerBombersSent, int attackerInterceptorTech,
-                                                       int attackerBomberTech, const MapTileEntry* targetCityTileEntry);
+                                                       int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
+                                                       int attackerInterceptorTech, int attackerBomberTech,
+                                                       const MapTileEntry* targetCityTileEntry);
 BombIndustrialTargetsResult CalculateBombIndustrialTargets(int attackerPlayerID, int defenderPlayerID,
                                                            int totalAttackerInterceptorsSent,
                                                            int totalAttackerBombersSent, int attackerInterceptorTech,

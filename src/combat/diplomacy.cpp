@@ -53,10 +53,10 @@ struct ActionRule {
     int threshold;  // accepted when the draw is at most this; 0 for one-sided actions
 };
 constexpr ActionRule kActions[] = {
-    {1, 100000, 255}, {2, 0, 0},      {3, 150000, 150}, {4, 0, 0},     {5, 250000, 285}, {6, 500000, 75},
-    {7, 0, 0},        {8, 35000, 170}, {9, 0, 0},       {10, 0, 0},    {11, 25000, 220}, {12, 10000, 275},
-    {13, 0, 0},       {14, 0, 0},     {15, 200000, 200}, {16, 15000, 0}, {17, 50000, 150}, {18, 0, 0},
-    {19, 0, 0},       {20, 0, 0},     {21, 50000, 0},   {22, 0, 0},
+    {1, 100000, 255}, {2, 0, 0},       {3, 150000, 150},  {4, 0, 0},      {5, 250000, 285}, {6, 500000, 75},
+    {7, 0, 0},        {8, 35000, 170}, {9, 0, 0},         {10, 0, 0},     {11, 25000, 220}, {12, 10000, 275},
+    {13, 0, 0},       {14, 0, 0},      {15, 200000, 200}, {16, 15000, 0}, {17, 50000, 150}, {18, 0, 0},
+    {19, 0, 0},       {20, 0, 0},      {21, 50000, 0},    {22, 0, 0},
 };
 
 }  // namespace
@@ -66,11 +66,14 @@ std::string countriesRelationsLevelText(int select) {
     return LineBreaks(T(select >= 1 && select <= 10 ? 10160 + select - 1 : 10164));
 }
 
-std::string relationsText(int select) { return LineBreaks(T(select >= 1 && select <= 10 ? 10170 + select - 1 : 10174)); }
+std::string relationsText(int select) {
+    return LineBreaks(T(select >= 1 && select <= 10 ? 10170 + select - 1 : 10174));
+}
 
 std::string countriesRelationsLevelImage(int select) {
-    static constexpr const char* kNames[] = {"state_of_war", "state_of_war", "hostile",  "tense",   "strained", "neutral",
-                                             "cordial",      "cooperative",  "friendly", "partner", "allies"};
+    static constexpr const char* kNames[] = {"state_of_war", "state_of_war", "hostile", "tense",
+                                             "strained",     "neutral",      "cordial", "cooperative",
+                                             "friendly",     "partner",      "allies"};
     const char* name = (select >= 0 && select <= 10) ? kNames[select] : "neutral";
     return std::string("Images/diplomacy/relations_level_") + name;
 }
@@ -132,7 +135,9 @@ void quickLowerRelations(int attackingID, int decreaseBy, int numberOfPlayers) {
     auto& s = State();
     s.getCountryRelationsData(s.RelY, attackingID, numberOfPlayers);
     // Whatever the step asked for, a level never drops below war.
-    auto lowered = [&](int level) { return std::max(level - std::max(checkIfCanDecreaseRelations(level, decreaseBy), 0), 1); };
+    auto lowered = [&](int level) {
+        return std::max(level - std::max(checkIfCanDecreaseRelations(level, decreaseBy), 0), 1);
+    };
     for (int a = 0; a <= numberOfPlayers; ++a) {
         if (a == attackingID) continue;
         s.getCountryRelationsData(s.RelZ, a, numberOfPlayers);
@@ -177,7 +182,8 @@ void quickImproveRelations(int targetID, int improveBy, int numberOfPlayers) {
             case 10:
                 if (c >= 2 && c <= 9) both(10);
                 break;
-            default: break;
+            default:
+                break;
         }
         s.updateCountryRelations(s.RelZZ, a);
     }
@@ -260,7 +266,8 @@ int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID
             Remember(actingPlayerID, AI_EventType::Threatened, targetPlayerID, turn);
             Remember(targetPlayerID, AI_EventType::ThreatenedBy, actingPlayerID, turn);
             break;
-        default: return 0;
+        default:
+            return 0;
     }
 
     warstate::RelationsNewsRow row;
@@ -290,11 +297,21 @@ void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, 
         case 1:
         case 3:
         case 5:
-        case 17: quickUpdateRelations(offeringAI_ID, humanPlayerID, Bounded(L + 1), n); break;
-        case 6: quickUpdateRelations(offeringAI_ID, humanPlayerID, 10, n); break;
-        case 8: Offers::quickUpdateNoSpyOffers(offeringAI_ID, humanPlayerID, 1, n); break;
-        case 11: Offers::quickUpdateResearchOffers(offeringAI_ID, humanPlayerID, 1, n); break;
-        case 12: Offers::quickUpdateTradeOffers(offeringAI_ID, humanPlayerID, 1, n); break;
+        case 17:
+            quickUpdateRelations(offeringAI_ID, humanPlayerID, Bounded(L + 1), n);
+            break;
+        case 6:
+            quickUpdateRelations(offeringAI_ID, humanPlayerID, 10, n);
+            break;
+        case 8:
+            Offers::quickUpdateNoSpyOffers(offeringAI_ID, humanPlayerID, 1, n);
+            break;
+        case 11:
+            Offers::quickUpdateResearchOffers(offeringAI_ID, humanPlayerID, 1, n);
+            break;
+        case 12:
+            Offers::quickUpdateTradeOffers(offeringAI_ID, humanPlayerID, 1, n);
+            break;
         case 15:
             if (thirdPartyID >= 1) quickUpdateRelations(humanPlayerID, thirdPartyID, 1, n);
             break;
@@ -312,7 +329,8 @@ void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, 
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -20,8 +20,8 @@ UnitList CopyOf(const UnitList* units) { return units != nullptr ? *units : Unit
 
 // Interception and hits, shared by both strikes. False when nothing reaches the target; the
 // result then stands at casualty level 1 with the stack handed back unchanged.
-bool Launch(MissileStrikeResult& r, int defenderPlayerID, int launched, const UnitList* targetUnits,
-            int volleyLimit, int hitChance) {
+bool Launch(MissileStrikeResult& r, int defenderPlayerID, int launched, const UnitList* targetUnits, int volleyLimit,
+            int hitChance) {
     r.AttackerMissilesLaunched = launched;
     if (launched < 1) {
         r.DefenderRemainingUnits = CopyOf(targetUnits);
@@ -39,8 +39,8 @@ bool Launch(MissileStrikeResult& r, int defenderPlayerID, int launched, const Un
         for (int i = 0; i < penetrating; ++i)
             if (DrawInclusive(0, 99) < hitChance) ++hits;
     } else if (penetrating > volleyLimit) {
-        hits = combat::VolleyHits(combat::VolleyExpected(static_cast<float>(hitChance), penetrating), 0.05f,
-                                  penetrating);
+        hits =
+            combat::VolleyHits(combat::VolleyExpected(static_cast<float>(hitChance), penetrating), 0.05f, penetrating);
     }
     r.MissilesThatHitTarget = hits;
     if (hits == 0) {
@@ -72,29 +72,37 @@ void Conclude(MissileStrikeResult& r, float before, float after, bool damage) {
 }
 
 const CitiesDataEntry* TargetCity(const MapTileEntry* cell) {
-    return (cell != nullptr && cell->_CityID >= 1 && !cell->_CitiesData.empty()) ? &cell->_CitiesData.front()
-                                                                                  : nullptr;
+    return (cell != nullptr && cell->_CityID >= 1 && !cell->_CitiesData.empty()) ? &cell->_CitiesData.front() : nullptr;
 }
 const ResourcesDataEntry* TargetSite(const MapTileEntry* cell) {
-    return (cell != nullptr && cell->_ResourceID >= 1 && !cell->_ResourcesData.empty())
-               ? &cell->_ResourcesData.front()
-               : nullptr;
+    return (cell != nullptr && cell->_ResourceID >= 1 && !cell->_ResourcesData.empty()) ? &cell->_ResourcesData.front()
+                                                                                        : nullptr;
 }
 
 }  // namespace
 
 int GetNuclearDamageMax(int unitType) {
     switch (unitType) {
-        case 1: return C::NuclearAttackLossMaxCaseHitTroops;
-        case 2: return C::NuclearAttackLossMaxCaseHitArmoredVehicles;
-        case 3: return C::NuclearAttackLossMaxCaseHitTanks;
-        case 4: return C::NuclearAttackLossMaxCaseHitArtillery;
-        case 5: return C::NuclearAttackLossMaxCaseHitAntiAir;
-        case 11: return C::NuclearAttackLossMaxCaseHitTransportShips;
-        case 12: return C::NuclearAttackLossMaxCaseHitBattleships;
-        case 13: return C::NuclearAttackLossMaxCaseHitAircraftCarriers;
-        case 14: return C::NuclearAttackLossMaxCaseHitSubmarines;
-        default: return 0;
+        case 1:
+            return C::NuclearAttackLossMaxCaseHitTroops;
+        case 2:
+            return C::NuclearAttackLossMaxCaseHitArmoredVehicles;
+        case 3:
+            return C::NuclearAttackLossMaxCaseHitTanks;
+        case 4:
+            return C::NuclearAttackLossMaxCaseHitArtillery;
+        case 5:
+            return C::NuclearAttackLossMaxCaseHitAntiAir;
+        case 11:
+            return C::NuclearAttackLossMaxCaseHitTransportShips;
+        case 12:
+            return C::NuclearAttackLossMaxCaseHitBattleships;
+        case 13:
+            return C::NuclearAttackLossMaxCaseHitAircraftCarriers;
+        case 14:
+            return C::NuclearAttackLossMaxCaseHitSubmarines;
+        default:
+            return 0;
     }
 }
 

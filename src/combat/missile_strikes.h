@@ -14,7 +14,7 @@ struct MissileStrikeResult {
     UnitList DefenderRemainingUnits;
     UnitCountMap DefenderUnitLosses;      // unit type -> units destroyed in a stack
     UnitCountMap DefenderGarrisonLosses;  // unit type -> garrison units destroyed
-    int CasualtyLevel = 1;                      // 1 nothing hit .. 8 wiped out
+    int CasualtyLevel = 1;                // 1 nothing hit .. 8 wiped out
     bool TargetWipedOut = false;
 };
 struct BallisticStrikeResult : MissileStrikeResult {};

@@ -13,7 +13,8 @@ using warstate::State;
 namespace {
 
 void SetEntry(RowCopy& copy, int index, int value) {
-    if (index >= 0 && static_cast<std::size_t>(index) < copy.ID.size()) copy.ID[static_cast<std::size_t>(index)] = value;
+    if (index >= 0 && static_cast<std::size_t>(index) < copy.ID.size())
+        copy.ID[static_cast<std::size_t>(index)] = value;
     copy.totalPartners = static_cast<int>(std::count_if(copy.ID.begin(), copy.ID.end(), [](int v) { return v > 0; }));
 }
 

@@ -13,14 +13,14 @@ namespace gridfront::Spy {
 using warstate::MapTileEntry;
 
 // Effect limits of the missions; the explanation texts state the same numbers.
-inline constexpr int DesertingTroopsPerHundred = 15;  // 102: per full hundred troops of the stack
-inline constexpr int DisruptionTurns = 3;             // 104: the cell's `_Indicator1`
-inline constexpr int AssassinationTurns = 3;          // 202: `spyAssassination` of the target
-inline constexpr int InterceptorsDestroyedMax = 24;   // 205
-inline constexpr int SabotageLevelsMax = 3;           // 206
-inline constexpr int StolenMoneyPerHundred = 30;      // 208
-inline constexpr int FramedLevelsMax = 3;             // 209
-inline constexpr int FactoriesHaltedTurns = 10;       // 212: `spyFactoriesHalted` of the target
+inline constexpr int DesertingTroopsPerHundred = 15;    // 102: per full hundred troops of the stack
+inline constexpr int DisruptionTurns = 3;               // 104: the cell's `_Indicator1`
+inline constexpr int AssassinationTurns = 3;            // 202: `spyAssassination` of the target
+inline constexpr int InterceptorsDestroyedMax = 24;     // 205
+inline constexpr int SabotageLevelsMax = 3;             // 206
+inline constexpr int StolenMoneyPerHundred = 30;        // 208
+inline constexpr int FramedLevelsMax = 3;               // 209
+inline constexpr int FactoriesHaltedTurns = 10;         // 212: `spyFactoriesHalted` of the target
 inline constexpr int MissilesDestroyedPerHundred = 10;  // 210
 
 // What a reconnaissance (301, 302) found: the value of `spyDataA`. The screens that show another

@@ -68,10 +68,15 @@ void FailureTexts(int missionID, const MapTileEntry& tile) {
             s.spyDataC = tile._UnitsGeneralName;
             s.spyDataD = s.Defender.CountryName;
             break;
-        case 202: s.spyDataC = s.Defender.CountryName; break;
+        case 202:
+            s.spyDataC = s.Defender.CountryName;
+            break;
         case 203:
-        case 204: s.spyDataD = s.Defender.CountryName; break;
-        default: break;
+        case 204:
+            s.spyDataD = s.Defender.CountryName;
+            break;
+        default:
+            break;
     }
 }
 
@@ -159,10 +164,18 @@ int RigElections() {
 // The thirteen stack counts of the Z cell copy, in the order the military value takes them.
 std::array<int*, 13> StackCountsZ() {
     auto& c = State().Cell;
-    return {&c.dataTroopsZ,         &c.dataAPCZ,        &c.dataTanksZ,
-            &c.dataArtilleryZ,      &c.dataAntiAirZ,    &c.dataDronesZ,
-            &c.dataTransportHelicoptersZ, &c.dataAttackHelicoptersZ, &c.dataInterceptorsZ,
-            &c.dataBombersZ,        &c.dataBattleshipsZ, &c.dataAircraftCarriersZ,
+    return {&c.dataTroopsZ,
+            &c.dataAPCZ,
+            &c.dataTanksZ,
+            &c.dataArtilleryZ,
+            &c.dataAntiAirZ,
+            &c.dataDronesZ,
+            &c.dataTransportHelicoptersZ,
+            &c.dataAttackHelicoptersZ,
+            &c.dataInterceptorsZ,
+            &c.dataBombersZ,
+            &c.dataBattleshipsZ,
+            &c.dataAircraftCarriersZ,
             &c.dataSubmarinesZ};
 }
 
@@ -202,10 +215,9 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
     const MapTileEntry& tile = *targetTile;
     const bool success = SuccessChance(missionID) >= DrawInclusive(1, 100);
     if (success && s.Attacker.PlayerID >= 1 && s.Defender.PlayerID >= 1) {
-        s.AddMemoryEvent(s.Attacker.PlayerID, {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst,
-                                               s.Defender.PlayerID});
-        s.AddMemoryEvent(s.Defender.PlayerID, {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy,
-                                               s.Attacker.PlayerID});
+        s.AddMemoryEvent(s.Attacker.PlayerID,
+                         {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
+        s.AddMemoryEvent(s.Defender.PlayerID, {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
     }
     s.spyDataA = 0;
     s.spyDataB = 0;
@@ -224,7 +236,8 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
         }
 
     switch (missionID) {
-        case 101: return 1;
+        case 101:
+            return 1;
         case 102:
             if (troops != nullptr && troops->_UnitQuantity >= 1) {
                 if (troops->_UnitQuantity <= 100) return 0;
@@ -243,8 +256,10 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
             s.spyDataA = 1;
             CompleteForHuman(19);
             return 1;
-        case 105: return BribeCommander(tile);
-        case 201: return 1;
+        case 105:
+            return BribeCommander(tile);
+        case 201:
+            return 1;
         case 202:
             s.spyDataA = 1;
             s.spyDataB = AssassinationTurns;
@@ -253,25 +268,31 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
             CompleteForHuman(27);
             return 1;
         case 203:
-        case 204: s.spyDataD = s.Defender.CountryName; return 1;
+        case 204:
+            s.spyDataD = s.Defender.CountryName;
+            return 1;
         case 205:
             s.spyDataA = 1;
             s.spyDataB = std::min(DrawInclusive(0, InterceptorsDestroyedMax), s.Defender.Interceptors);
             CompleteForHuman(22);
             return 1;
-        case 206: return Sabotage();
+        case 206:
+            return Sabotage();
         case 207:
             s.spyDataA = 1;
             s.spyDataB = s.Defender.Money;
             return 1;
-        case 208: return StealMoney();
-        case 209: return FrameAnotherCountry();
+        case 208:
+            return StealMoney();
+        case 209:
+            return FrameAnotherCountry();
         case 210:
             s.spyDataA = 1;
             s.spyDataB = std::min((s.Defender.BallisticMissiles / 100) * MissilesDestroyedPerHundred,
                                   s.Defender.BallisticMissiles);
             return 1;
-        case 211: return RigElections();
+        case 211:
+            return RigElections();
         case 212:
             s.spyDataA = 1;
             s.spyDataB = FactoriesHaltedTurns;
@@ -288,7 +309,8 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
                          : tile._UnitsID >= 1    ? ReconStack
                                                  : ReconNothing;
             return 1;
-        default: return 1;
+        default:
+            return 1;
     }
 }
 

@@ -50,7 +50,8 @@ StormAtSeaPhaseResult CalculateAirPhaseCombat(int attackerAircraftQty, int attac
         r.AttackerWonPhase = true;
         return r;
     }
-    const float attack = static_cast<float>(attackerAircraftQty) * static_cast<float>(std::max(attackerAircraftTech, 1));
+    const float attack =
+        static_cast<float>(attackerAircraftQty) * static_cast<float>(std::max(attackerAircraftTech, 1));
     const float defence =
         static_cast<float>(defenderAircraftQty) * static_cast<float>(std::max(defenderAircraftTech, 1));
     const float ratio = attack / defence;
@@ -95,7 +96,8 @@ StormAtSeaPhaseResult CalculateBomberInterception(int bombersQty, int bomberTech
     StormAtSeaPhaseResult r;
     if (bombersQty <= 0 || interceptorsQty <= 0) return r;
     int chance = C::StormAtSeaInterceptorVsBomberHitChance;
-    if (bomberTech > interceptorTech) chance -= C::StormAtSeaBomberEvasionPerTechLevelDiff * (bomberTech - interceptorTech);
+    if (bomberTech > interceptorTech)
+        chance -= C::StormAtSeaBomberEvasionPerTechLevelDiff * (bomberTech - interceptorTech);
     chance = Clamp(chance, 10, 90);
     int downed = 0;
     if (interceptorsQty <= 75) {
@@ -113,9 +115,9 @@ StormAtSeaPhaseResult CalculateBomberInterception(int bombersQty, int bomberTech
     return r;
 }
 
-std::array<int, 5> CalculateAirStrikeOnFleet(int bombersQty, int bomberTech, int& targetCarriers,
-                                             int targetCarrierTech, int& targetBattleships, int targetBattleshipTech,
-                                             int& targetSubmarines, int targetSubmarineTech, int& targetTransportShips,
+std::array<int, 5> CalculateAirStrikeOnFleet(int bombersQty, int bomberTech, int& targetCarriers, int targetCarrierTech,
+                                             int& targetBattleships, int targetBattleshipTech, int& targetSubmarines,
+                                             int targetSubmarineTech, int& targetTransportShips,
                                              int targetTransportShipTech) {
     std::array<int, 5> out{};
     if (bombersQty <= 0) return out;
@@ -196,11 +198,20 @@ float CalculateFleetPower(const UnitList* fleet, int carrierTech, int battleship
     for (const auto& u : *fleet) {
         float one = 0.0f;
         switch (u._UnitType) {
-            case 11: one = ship(0.01f, 0.1f, transportShipTech); break;
-            case 12: one = ship(15.0f, 1.5f, battleshipTech); break;
-            case 13: one = ship(35.0f, 2.0f, carrierTech); break;
-            case 14: one = ship(12.0f, 1.2f, submarineTech); break;
-            default: break;
+            case 11:
+                one = ship(0.01f, 0.1f, transportShipTech);
+                break;
+            case 12:
+                one = ship(15.0f, 1.5f, battleshipTech);
+                break;
+            case 13:
+                one = ship(35.0f, 2.0f, carrierTech);
+                break;
+            case 14:
+                one = ship(12.0f, 1.2f, submarineTech);
+                break;
+            default:
+                break;
         }
         total += one * static_cast<float>(u._UnitQuantity);
     }
@@ -224,10 +235,11 @@ StormAtSeaFullResult CalculateStormAtSeaOutcome(
     auto initial = [](const UnitList* fleet, int carrierTech, int interceptors, int bombers) {
         Fleet f{FirstOfType(fleet, 13), FirstOfType(fleet, 12), FirstOfType(fleet, 14), FirstOfType(fleet, 11), 0, 0};
         if (f.carriers > 0) {
-            f.interceptors = std::min(
-                interceptors, CalculateLaunchedAircraft(f.carriers, carrierTech, C::StormAtSeaInterceptorsPerCarrierLevel));
-            f.bombers =
-                std::min(bombers, CalculateLaunchedAircraft(f.carriers, carrierTech, C::StormAtSeaBombersPerCarrierLevel));
+            f.interceptors =
+                std::min(interceptors,
+                         CalculateLaunchedAircraft(f.carriers, carrierTech, C::StormAtSeaInterceptorsPerCarrierLevel));
+            f.bombers = std::min(
+                bombers, CalculateLaunchedAircraft(f.carriers, carrierTech, C::StormAtSeaBombersPerCarrierLevel));
         }
         return f;
     };
@@ -300,8 +312,10 @@ StormAtSeaFullResult CalculateStormAtSeaOutcome(
         a.submarines -= p.AttackerUnitsLost;
         d.submarines -= p.DefenderUnitsLost;
     }
-    r.AttackerRemainingUnits = FinalizeRemainingFleet(attackerFleet, a.carriers, a.battleships, a.submarines, a.transports);
-    r.DefenderRemainingUnits = FinalizeRemainingFleet(defenderFleet, d.carriers, d.battleships, d.submarines, d.transports);
+    r.AttackerRemainingUnits =
+        FinalizeRemainingFleet(attackerFleet, a.carriers, a.battleships, a.submarines, a.transports);
+    r.DefenderRemainingUnits =
+        FinalizeRemainingFleet(defenderFleet, d.carriers, d.battleships, d.submarines, d.transports);
 
     const float A = CalculateFleetPower(&r.AttackerRemainingUnits, aCar, aBat, aSub, aTra);
     const float D = CalculateFleetPower(&r.DefenderRemainingUnits, dCar, dBat, dSub, dTra);

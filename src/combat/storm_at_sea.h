@@ -51,9 +51,9 @@ StormAtSeaPhaseResult CalculateBomberInterception(int bombersQty, int bomberTech
                                                   int interceptorTech);
 // Lowers the four target counts by the ships sunk; returns carriers, battleships, submarines and
 // transport ships sunk, then the bombers lost to anti-air.
-std::array<int, 5> CalculateAirStrikeOnFleet(int bombersQty, int bomberTech, int& targetCarriers,
-                                             int targetCarrierTech, int& targetBattleships, int targetBattleshipTech,
-                                             int& targetSubmarines, int targetSubmarineTech, int& targetTransportShips,
+std::array<int, 5> CalculateAirStrikeOnFleet(int bombersQty, int bomberTech, int& targetCarriers, int targetCarrierTech,
+                                             int& targetBattleships, int targetBattleshipTech, int& targetSubmarines,
+                                             int targetSubmarineTech, int& targetTransportShips,
                                              int targetTransportShipTech);
 UnitList FinalizeRemainingFleet(const UnitList* originalFleet, int remainingCarriers, int remainingBattleships,
                                 int remainingSubmarines, int remainingTransportShips);

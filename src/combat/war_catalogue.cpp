@@ -83,9 +83,9 @@ bool OptionView() { return warstate::State().optionViewScreen == 777; }
 struct Piece {
     int text = 0;
     std::string_view literal;
-    Piece(int id) : text(id) {}                        // NOLINT: a text id reads best bare in the tables
-    Piece(std::string_view s) : literal(s) {}          // NOLINT
-    Piece(const char* s) : literal(s) {}               // NOLINT
+    Piece(int id) : text(id) {}                // NOLINT: a text id reads best bare in the tables
+    Piece(std::string_view s) : literal(s) {}  // NOLINT
+    Piece(const char* s) : literal(s) {}       // NOLINT
 };
 std::string Join(std::initializer_list<Piece> pieces) {
     std::string out;
@@ -104,22 +104,35 @@ std::vector<std::string> Paragraphs(int id) {
     const auto B = kBlank;
     const auto L = kBreak;
     switch (id) {
-        case 102: return EachOf({11041, 11039, 11042, 11045, 11043});
-        case 202: return EachOf({11041, 11040, 11042, 11045, 11044});
-        case 106: return EachOf({11041, 11105, 11042, 11045, 11100});
-        case 204: return EachOf({11041, 11106, 11042, 11045, 11100});
-        case 103: return {Join({11135, B, 11137, L, 11138, B, 11050, L})};
-        case 113: return {Join({11190, B, 11197, L, 11198, B, 11199, L})};
+        case 102:
+            return EachOf({11041, 11039, 11042, 11045, 11043});
+        case 202:
+            return EachOf({11041, 11040, 11042, 11045, 11044});
+        case 106:
+            return EachOf({11041, 11105, 11042, 11045, 11100});
+        case 204:
+            return EachOf({11041, 11106, 11042, 11045, 11100});
+        case 103:
+            return {Join({11135, B, 11137, L, 11138, B, 11050, L})};
+        case 113:
+            return {Join({11190, B, 11197, L, 11198, B, 11199, L})};
         case 104:
         case 105:
         case 203:
-        case 214: return {T(11051)};
-        case 108: return EachOf({11140, 11136, 11141, 11142, 11139});
-        case 109: return EachOf({11143, 11136, 11141, 11144, 11139});
-        case 215: return EachOf({11145, 11136, 11141, 11146, 11139});
-        case 216: return EachOf({11147, 11136, 11141, 11148, 11139});
-        case 207: return EachOf({11233, 11136, 11141, 11231, 11139});
-        case 208: return EachOf({11214, 11136, 11141, 11215, 11139});
+        case 214:
+            return {T(11051)};
+        case 108:
+            return EachOf({11140, 11136, 11141, 11142, 11139});
+        case 109:
+            return EachOf({11143, 11136, 11141, 11144, 11139});
+        case 215:
+            return EachOf({11145, 11136, 11141, 11146, 11139});
+        case 216:
+            return EachOf({11147, 11136, 11141, 11148, 11139});
+        case 207:
+            return EachOf({11233, 11136, 11141, 11231, 11139});
+        case 208:
+            return EachOf({11214, 11136, 11141, 11215, 11139});
         case 212: {
             std::vector<std::string> out{Join({11236, B, 11237, L, 11245, B, 11244})};
             for (auto& p : EachOf({11136, 11141, 11238, 11139})) out.push_back(std::move(p));
@@ -127,17 +140,21 @@ std::vector<std::string> Paragraphs(int id) {
         }
         case 110:
         case 209:
-        case 217: return {Join({11246, L, 11271, B, 11267, B, 11268, L, 11269, B, 11270})};
+        case 217:
+            return {Join({11246, L, 11271, B, 11267, B, 11268, L, 11269, B, 11270})};
         case 111:
         case 112:
         case 210:
-        case 218: return {Join({11294, L, 11271, B, 11267, B, 11295, B, 11259})};
-        case 114: return EachOf({11364, 11365, 11366, 11367, 11368});
+        case 218:
+            return {Join({11294, L, 11271, B, 11267, B, 11295, B, 11259})};
+        case 114:
+            return EachOf({11364, 11365, 11366, 11367, 11368});
         case 117:
         case 118:
             return {Join({11701, L, 11702, L, 11703}), Join({11704, L, 11705, L, 11706, L, 11707, L, 11708}),
                     Join({11692, L, 11693}), Join({11694, L, 11695, L, 11696}), Join({11697, L, 11698, L, 11699})};
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -149,14 +166,19 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool right
     switch (id) {
         case 102:
         case 202:
-            return {{"{numberTroops}", n(50)}, {"{numberTransportHelicopters}", n(4)},
-                    {"{commandoTransportPrecent}", n(20)}, {"{turnsLost}", n(1)}};
+            return {{"{numberTroops}", n(50)},
+                    {"{numberTransportHelicopters}", n(4)},
+                    {"{commandoTransportPrecent}", n(20)},
+                    {"{turnsLost}", n(1)}};
         case 106:
         case 204:
-            return {{"{numberTroops}", n(50)}, {"{numberTransportHelicopters}", n(4)},
+            return {{"{numberTroops}", n(50)},
+                    {"{numberTransportHelicopters}", n(4)},
                     {"{commandoTransportPrecent}", n(20)}};
-        case 103: return {{"{RequiredHelicopters}", n(48)}, {"{BaseWinChance}", n(45)}};
-        case 113: return {{"{RequiredDrones}", n(96)}, {"{BaseWinChance}", n(35)}};
+        case 103:
+            return {{"{RequiredHelicopters}", n(48)}, {"{BaseWinChance}", n(45)}};
+        case 113:
+            return {{"{RequiredDrones}", n(96)}, {"{BaseWinChance}", n(35)}};
         case 108:
         case 109:
         case 215:
@@ -188,12 +210,14 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool right
         case 218:
             return {{"{totalBallisticAttack}", f(s.Attacker.BallisticMissiles)},
                     {"{hitChance}", f(C::NuclearAttackPrecentHitChance)}};
-        case 114: return {{"{detectionChance}", n(30)}};
+        case 114:
+            return {{"{detectionChance}", n(30)}};
         case 205: {
-            std::vector<std::pair<std::string_view, std::string>> out{
-                {"{defenderCountry}", s.Defender.CountryName}, {"{detectionChance}", f(35)},
-                {"{skirmishWinChanceBase}", f(35)},             {"{missileHitChance}", f(70)},
-                {"{hitAntiBallistic}", f(12)}};
+            std::vector<std::pair<std::string_view, std::string>> out{{"{defenderCountry}", s.Defender.CountryName},
+                                                                      {"{detectionChance}", f(35)},
+                                                                      {"{skirmishWinChanceBase}", f(35)},
+                                                                      {"{missileHitChance}", f(70)},
+                                                                      {"{hitAntiBallistic}", f(12)}};
             if (rightToLeftForm || !OptionView()) out.emplace_back("{totalSubmarines}", f(s.Attacker.Submarines));
             return out;
         }
@@ -205,8 +229,10 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool right
                     {"{totalBattleships}", n(s.Cell.dataBattleshipsSource)},
                     {"{totalSubmarines}", n(s.Cell.dataSubmarinesSource)}};
         case 117:
-        case 118: return {{"{minShips}", n(20)}};
-        default: return {};
+        case 118:
+            return {{"{minShips}", n(20)}};
+        default:
+            return {};
     }
 }
 
@@ -227,10 +253,10 @@ std::string JoinAll(const std::vector<std::string>& parts, std::string_view sepa
 std::string StormSteps(bool descending) {
     const auto B = kBlank;
     if (descending)
-        return Join({11317, "4: ", 11321, B, 11317, "3: ", 11320, B, 11317, "2: ", 11319, B, 11317, "1: ", 11318, B,
-                     11322});
-    return Join({11322, kBreak, 11317, "1: ", 11318, B, 11317, "2: ", 11319, B, 11317, "3: ", 11320, B, 11317, "4: ",
-                 11321});
+        return Join(
+            {11317, "4: ", 11321, B, 11317, "3: ", 11320, B, 11317, "2: ", 11319, B, 11317, "1: ", 11318, B, 11322});
+    return Join(
+        {11322, kBreak, 11317, "1: ", 11318, B, 11317, "2: ", 11319, B, 11317, "3: ", 11320, B, 11317, "4: ", 11321});
 }
 
 std::string SubmarineStrikeDetail() { return Join({11309, kBreak, 11310, kBreak, 11311, kBreak, 11312}); }

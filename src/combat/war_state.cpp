@@ -13,21 +13,36 @@ WarState& State() {
 
 int UnitTechnology(const PlayerCopy& copy, int unitType) {
     switch (unitType) {
-        case 1: return copy.TechTroops;
-        case 2: return copy.TechArmoredVehicles;
-        case 3: return copy.TechTanks;
-        case 4: return copy.TechArtillery;
-        case 5: return copy.TechAntiAir;
-        case 6: return copy.TechDrones;
-        case 7: return copy.TechTransportHelicopters;
-        case 8: return copy.TechAttackHelicopters;
-        case 9: return copy.TechInterceptors;
-        case 10: return copy.TechBombers;
-        case 11: return copy.TechTransportShips;
-        case 12: return copy.TechBattleships;
-        case 13: return copy.TechAircraftCarriers;
-        case 14: return copy.TechSubmarines;
-        default: return 0;
+        case 1:
+            return copy.TechTroops;
+        case 2:
+            return copy.TechArmoredVehicles;
+        case 3:
+            return copy.TechTanks;
+        case 4:
+            return copy.TechArtillery;
+        case 5:
+            return copy.TechAntiAir;
+        case 6:
+            return copy.TechDrones;
+        case 7:
+            return copy.TechTransportHelicopters;
+        case 8:
+            return copy.TechAttackHelicopters;
+        case 9:
+            return copy.TechInterceptors;
+        case 10:
+            return copy.TechBombers;
+        case 11:
+            return copy.TechTransportShips;
+        case 12:
+            return copy.TechBattleships;
+        case 13:
+            return copy.TechAircraftCarriers;
+        case 14:
+            return copy.TechSubmarines;
+        default:
+            return 0;
     }
 }
 

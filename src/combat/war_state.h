@@ -92,9 +92,9 @@ struct PlayerCopy {
 
 // One relation (or pact) working copy: an editable copy of a row, and whether the country has a row.
 struct RowCopy {
-    std::vector<int> ID;                  // `countryRelationsID<slot>`: numberOfPlayers + 1 values
-    std::optional<std::vector<int>> Data; // `countryRelationsData<slot>`: the stored row, none without one
-    int totalPartners = 0;                // pact copies only
+    std::vector<int> ID;                   // `countryRelationsID<slot>`: numberOfPlayers + 1 values
+    std::optional<std::vector<int>> Data;  // `countryRelationsData<slot>`: the stored row, none without one
+    int totalPartners = 0;                 // pact copies only
 };
 
 enum class Pact { NoSpy = 0, Research = 1, Trade = 2, UnitedNations = 3 };

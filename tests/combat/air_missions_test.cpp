@@ -51,17 +51,46 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
     // Dogfight chance 45 at ratio 1. Anti-air: attack 48 against strength 100 gives 60 - 0 - 100/50 = 58.
     const StageCase cases[] = {
         {"won, penetrated, damage",
-         {I(44), F(0.05f), F(0.25f), I(57), F(0.0f), F(0.0f), F(10.0f), I(50), F(99.0f)}, 1, 1, 1, false, true, 3},
+         {I(44), F(0.05f), F(0.25f), I(57), F(0.0f), F(0.0f), F(10.0f), I(50), F(99.0f)},
+         1,
+         1,
+         1,
+         false,
+         true,
+         3},
         {"won, not penetrated, pressed on, no damage",
-         {I(10), F(0.0f), F(0.2f), I(58), F(0.15f), F(0.15f), I(49), F(60.0f), F(23.0f)}, 1, 2, 2, false, false, 1},
-        {"won, not penetrated, turned back", {I(10), F(0.0f), F(0.2f), I(58), F(0.15f), F(0.15f), I(50)}, 1, 5, 0,
-         true, false, 0},
+         {I(10), F(0.0f), F(0.2f), I(58), F(0.15f), F(0.15f), I(49), F(60.0f), F(23.0f)},
+         1,
+         2,
+         2,
+         false,
+         false,
+         1},
+        {"won, not penetrated, turned back",
+         {I(10), F(0.0f), F(0.2f), I(58), F(0.15f), F(0.15f), I(50)},
+         1,
+         5,
+         0,
+         true,
+         false,
+         0},
         {"lost, pressed on, penetrated, damage",
-         {I(45), F(0.3f), F(0.0f), F(0.2f), I(49), I(0), F(0.1f), F(0.1f), F(99.0f), F(0.0f), I(3)}, 2, 1, 1, false,
-         true, 3},
+         {I(45), F(0.3f), F(0.0f), F(0.2f), I(49), I(0), F(0.1f), F(0.1f), F(99.0f), F(0.0f), I(3)},
+         2,
+         1,
+         1,
+         false,
+         true,
+         3},
         {"lost, turned back", {I(45), F(0.3f), F(0.0f), F(0.2f), I(50)}, 5, 0, 0, true, false, 0},
         {"lost, then not penetrated: always turned back",
-         {I(45), F(0.3f), F(0.0f), F(0.2f), I(0), I(99), F(0.15f), F(0.15f)}, 2, 4, 0, true, false, 0},
+         {I(45), F(0.3f), F(0.0f), F(0.2f), I(0), I(99), F(0.15f), F(0.15f)},
+         2,
+         4,
+         0,
+         true,
+         false,
+         0},
     };
     for (const StageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,10 +190,10 @@ TEST_F(AirMissions, AntiAirChanceFollowsRatioAndCount) {
     struct Case {
         int antiAir, antiAirTech, interceptors, interceptorTech, bombers, chance;
     } cases[] = {
-        {100, 2, 40, 1, 20, 58},  // attack 60 vs 200: 60 - round(0.35) - 2
-        {100, 2, 40, 10, 20, 59}, // attack 420 vs 200: 60 + round(0.55) - 2
-        {500, 1, 48, 1, 48, 50},  // attack 96 vs 500: 60 - round(0.404) - 10
-        {5000, 1, 48, 1, 48, 5},  // held at the floor
+        {100, 2, 40, 1, 20, 58},   // attack 60 vs 200: 60 - round(0.35) - 2
+        {100, 2, 40, 10, 20, 59},  // attack 420 vs 200: 60 + round(0.55) - 2
+        {500, 1, 48, 1, 48, 50},   // attack 96 vs 500: 60 - round(0.404) - 10
+        {5000, 1, 48, 1, 48, 5},   // held at the floor
     };
     for (const Case& c : cases) {
         for (int roll : {c.chance - 1, c.chance}) {
@@ -350,12 +379,14 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
 TEST_F(AirMissions, CountryMissionsNeedACity) {
     MapTileEntry noCity;
     noCity._ResourceID = 3;
-    for (const MapTileEntry* cell : {static_cast<const MapTileEntry*>(nullptr), static_cast<const MapTileEntry*>(&noCity)}) {
+    for (const MapTileEntry* cell :
+         {static_cast<const MapTileEntry*>(nullptr), static_cast<const MapTileEntry*>(&noCity)}) {
         const auto a = CalculateBombResearchTargets(1, 2, 10, 10, 1, 1, cell);
         const auto b = CalculateBombIndustrialTargets(1, 2, 10, 10, 1, 1, cell);
         const auto c = CalculateOperationBlackjack(1, 2, 10, 10, 1, 1, cell);
-        for (const AirMissionResult* r : {static_cast<const AirMissionResult*>(&a), static_cast<const AirMissionResult*>(&b),
-                                          static_cast<const AirMissionResult*>(&c)}) {
+        for (const AirMissionResult* r :
+             {static_cast<const AirMissionResult*>(&a), static_cast<const AirMissionResult*>(&b),
+              static_cast<const AirMissionResult*>(&c)}) {
             EXPECT_TRUE(r->MissionAborted);
             EXPECT_EQ(r->NewsStep1OutcomeCode + r->NewsStep2OutcomeCode + r->NewsStep3OutcomeCode, 0);
             EXPECT_EQ(r->AttackerInterceptorsInitial, 10);

@@ -71,9 +71,21 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
         {13, 1, 5, 0, -1, 5, none, none},
         {14, 1, 5, 0, -1, 5, none, none},
         {16, 1, 5, 0, -1, 5, none, none},
-        {17, 150, 5, 1, 100, 6, {{7, E::RelationsImproved, 2}, {7, E::Threatened, 2}},
+        {17,
+         150,
+         5,
+         1,
+         100,
+         6,
+         {{7, E::RelationsImproved, 2}, {7, E::Threatened, 2}},
          {{7, E::RelationsImproved, 1}, {7, E::ThreatenedBy, 1}}},
-        {17, 151, 2, 1, 200, 1, {{7, E::DeclaredWar, 2}, {7, E::Threatened, 2}},
+        {17,
+         151,
+         2,
+         1,
+         200,
+         1,
+         {{7, E::DeclaredWar, 2}, {7, E::Threatened, 2}},
          {{7, E::WarDeclaredOn, 1}, {7, E::RequestRejected, 1}, {7, E::ThreatenedBy, 1}}},
         {18, 1, 5, 0, -1, 5, none, none},
         {19, 1, 5, 0, -1, 5, none, none},
@@ -97,8 +109,9 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
         EXPECT_EQ(Memory(1), c.memory1);
         EXPECT_EQ(Memory(2), c.memory2);
         const bool pactMade = c.respond == 100 && (c.action == 8 || c.action == 11 || c.action == 12);
-        const auto kind = c.action == 8 ? warstate::Pact::NoSpy : c.action == 11 ? warstate::Pact::Research
-                                                                                  : warstate::Pact::Trade;
+        const auto kind = c.action == 8    ? warstate::Pact::NoSpy
+                          : c.action == 11 ? warstate::Pact::Research
+                                           : warstate::Pact::Trade;
         EXPECT_EQ(Pact(kind, 1, 2), pactMade ? 1 : 0);
         EXPECT_EQ(Pact(kind, 2, 1), pactMade ? 1 : 0);
         ASSERT_EQ(S().relationsNews.size(), c.result == 1 ? 1u : 0u);
@@ -216,7 +229,7 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
     struct Case {
         int action, third;
         int level12, level13;
-    } cases[] = {{1, 0, 6, 5}, {3, 0, 6, 5}, {5, 0, 6, 5}, {17, 0, 6, 5}, {6, 0, 10, 5},
+    } cases[] = {{1, 0, 6, 5},  {3, 0, 6, 5},  {5, 0, 6, 5},  {17, 0, 6, 5}, {6, 0, 10, 5},
                  {15, 3, 5, 1}, {15, 0, 5, 5}, {13, 0, 5, 5}, {8, 0, 5, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -345,8 +358,8 @@ TEST_F(DiplomacyRules, TextsIconsAndPrices) {
     EXPECT_EQ(Diplomacy::countriesRelationsLevelImage(11), "Images/diplomacy/relations_level_neutral");
     EXPECT_EQ(Diplomacy::countriesRelationsLevelImage(-1), "Images/diplomacy/relations_level_neutral");
 
-    const std::int64_t prices[] = {0,      100000, 0, 150000, 0, 250000, 500000, 0,     35000, 0, 0, 25000,
-                                   10000,  0,      0, 200000, 15000, 50000, 0,   0,     0,     50000, 0, 0};
+    const std::int64_t prices[] = {0,     100000, 0, 150000, 0,     250000, 500000, 0, 35000, 0,     0, 25000,
+                                   10000, 0,      0, 200000, 15000, 50000,  0,      0, 0,     50000, 0, 0};
     for (int id = 0; id <= 23; ++id) EXPECT_EQ(Diplomacy::GetDiplomaticActionCost(id), prices[id]) << id;
 }
 

@@ -85,9 +85,10 @@ TEST_F(MissileStrikes, LargeVolleysTakeTheExpectedCountWithASpread) {
         else
             rnd.Int(c.offset);
         const UnitList stack = {{5, 2, 1, 100000}};
-        const MissileStrikeResult r = c.nuclear ? static_cast<MissileStrikeResult>(
-                                                      CalculateNuclearStrikeOutcome(1, 2, c.launched, &stack, nullptr, 111))
-                                                : CalculateBallisticStrikeOutcome(1, 2, c.launched, &stack, nullptr, 110);
+        const MissileStrikeResult r = c.nuclear
+                                          ? static_cast<MissileStrikeResult>(
+                                                CalculateNuclearStrikeOutcome(1, 2, c.launched, &stack, nullptr, 111))
+                                          : CalculateBallisticStrikeOutcome(1, 2, c.launched, &stack, nullptr, 110);
         if (c.spread == 0) {
             EXPECT_EQ(r.MissilesThatHitTarget, c.launched);
             EXPECT_EQ(rnd.Draws().size(), static_cast<std::size_t>(c.launched));
@@ -147,8 +148,7 @@ TEST_F(MissileStrikes, NuclearHitsShareOutOverTheTargets) {
     EXPECT_EQ(r.DefenderUnitLosses.Get(3), 24);
     EXPECT_EQ(r.DefenderUnitLosses.Get(4), 24);
     EXPECT_FALSE(r.DefenderUnitLosses.Contains(6));
-    EXPECT_EQ(r.DefenderRemainingUnits,
-              (UnitList{{5, 2, 6, 40}, {5, 2, 1, 7000}, {5, 2, 3, 76}, {5, 2, 4, 76}}));
+    EXPECT_EQ(r.DefenderRemainingUnits, (UnitList{{5, 2, 6, 40}, {5, 2, 1, 7000}, {5, 2, 3, 76}, {5, 2, 4, 76}}));
 
     struct Case {
         const char* name;

@@ -42,12 +42,11 @@ TEST_F(SpyMissions, SuccessChanceFromTheEspionageGap) {
     struct Case {
         int mission, espionage, counter, chance;
     } cases[] = {
-        {101, 5, 4, 40},   // a gap of 1 gives the base rate
-        {101, 4, 5, 40},
-        {101, 6, 4, 50},   // base + 2 x gain
-        {101, 2, 5, 25},   // base - 3 x gain
-        {211, 10, 0, 13},  // base 3, gain 1
-        {103, 0, 9, -7},   // a chance below 0 never succeeds
+        {101, 5, 4, 40},                    // a gap of 1 gives the base rate
+        {101, 4, 5, 40},  {101, 6, 4, 50},  // base + 2 x gain
+        {101, 2, 5, 25},                    // base - 3 x gain
+        {211, 10, 0, 13},                   // base 3, gain 1
+        {103, 0, 9, -7},                    // a chance below 0 never succeeds
     };
     for (const Case& c : cases) {
         for (int roll : {c.chance, c.chance + 1}) {
@@ -208,8 +207,11 @@ TEST_F(SpyMissions, FailureKeepsTheNamesTheNewsShows) {
     struct Case {
         int mission;
         std::string C, D;
-    } cases[] = {{103, "Gen. Vorn", "Ruritania"}, {105, "Gen. Vorn", "Ruritania"}, {202, "Ruritania", ""},
-                 {203, "", "Ruritania"},          {208, "", ""}};
+    } cases[] = {{103, "Gen. Vorn", "Ruritania"},
+                 {105, "Gen. Vorn", "Ruritania"},
+                 {202, "Ruritania", ""},
+                 {203, "", "Ruritania"},
+                 {208, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
         SetUp();
@@ -269,7 +271,9 @@ TEST_F(SpyMissions, SabotagePicksATechnologyThatCanLoseALevel) {
 TEST_F(SpyMissions, ReconnaissanceNamesWhatTheCellHolds) {
     struct Case {
         int city, site, stack, A;
-    } cases[] = {{4, 2, 3, Spy::ReconCity}, {0, 2, 3, Spy::ReconResourceSite}, {0, 0, 3, Spy::ReconStack},
+    } cases[] = {{4, 2, 3, Spy::ReconCity},
+                 {0, 2, 3, Spy::ReconResourceSite},
+                 {0, 0, 3, Spy::ReconStack},
                  {0, 0, 0, Spy::ReconNothing}};
     for (const Case& c : cases) {
         SetUp();
@@ -306,12 +310,9 @@ TEST_F(SpyMissions, DroneReconnaissanceChance) {
         int drones, antiAirUnits, antiAirTech, skill, chance;
         bool droneLostOnFailure;
     } cases[] = {
-        {"drones ahead by two", 3, 10, 1, 0, 40, true},
-        {"the skill adds a level", 3, 10, 1, 1, 30, true},
-        {"no anti-air units", 1, 0, 9, 1, 100, false},
-        {"equal levels", 4, 10, 4, 0, 0, true},
-        {"anti-air ahead by three", 1, 10, 4, 0, 0, true},
-        {"far ahead", 20, 10, 1, 0, 100, true},
+        {"drones ahead by two", 3, 10, 1, 0, 40, true},    {"the skill adds a level", 3, 10, 1, 1, 30, true},
+        {"no anti-air units", 1, 0, 9, 1, 100, false},     {"equal levels", 4, 10, 4, 0, 0, true},
+        {"anti-air ahead by three", 1, 10, 4, 0, 0, true}, {"far ahead", 20, 10, 1, 0, 100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,10 +342,10 @@ TEST_F(SpyMissions, DetailButtonOnlyForForeignTargets) {
         int owner, units, overlay;
         bool shown;
     } cases[] = {
-        {101, true, 2, 0, 0, true},   {213, true, 2, 0, 0, true},  {101, false, 2, 3, 0, false},
-        {301, true, 2, 3, 0, true},   {302, true, 2, 0, 1, true},  {302, true, 2, 0, 2, true},
+        {101, true, 2, 0, 0, true},  {213, true, 2, 0, 0, true},  {101, false, 2, 3, 0, false},
+        {301, true, 2, 3, 0, true},  {302, true, 2, 0, 1, true},  {302, true, 2, 0, 2, true},
         {302, true, 1, 3, 1, false},  // the spying country's own cell
-        {302, true, 0, 3, 0, false},  {302, true, 2, 0, 0, false}, {205, true, 2, 3, 1, false},
+        {302, true, 0, 3, 0, false}, {302, true, 2, 0, 0, false}, {205, true, 2, 3, 1, false},
     };
     for (const Case& c : cases) {
         S().Cell.OwnershipZ = c.owner;
@@ -403,16 +404,16 @@ TEST_F(SpyMissions, ExplanationParagraphsCarryTheEffectNumbers) {
         const char* placeholder;
         const char* value;
     } cases[] = {
-        {101, 10523, 10526, nullptr, nullptr},       {102, 10529, 10530, "{precentTroopsLeave}", "15"},
-        {103, 10532, 10533, nullptr, nullptr},       {104, 10568, 10569, "{turnLost}", "3"},
-        {105, 10571, 10572, nullptr, nullptr},       {201, 10524, 10527, nullptr, nullptr},
-        {202, 10535, 10536, "{turnLost}", "3"},      {203, 10538, 10539, nullptr, nullptr},
-        {204, 10541, 10542, nullptr, nullptr},       {205, 10544, 10545, "{canLost}", "24"},
-        {206, 10547, 10548, "{canLost}", "3"},       {207, 10550, 10551, nullptr, nullptr},
+        {101, 10523, 10526, nullptr, nullptr},         {102, 10529, 10530, "{precentTroopsLeave}", "15"},
+        {103, 10532, 10533, nullptr, nullptr},         {104, 10568, 10569, "{turnLost}", "3"},
+        {105, 10571, 10572, nullptr, nullptr},         {201, 10524, 10527, nullptr, nullptr},
+        {202, 10535, 10536, "{turnLost}", "3"},        {203, 10538, 10539, nullptr, nullptr},
+        {204, 10541, 10542, nullptr, nullptr},         {205, 10544, 10545, "{canLost}", "24"},
+        {206, 10547, 10548, "{canLost}", "3"},         {207, 10550, 10551, nullptr, nullptr},
         {208, 10553, 10554, "{precentCanLose}", "30"}, {209, 10556, 10557, "{levelsNumber}", "3"},
-        {210, 10559, 10560, nullptr, nullptr},       {211, 10562, 10563, nullptr, nullptr},
-        {212, 10565, 10566, "{turnLost}", "10"},     {213, 10574, 10575, nullptr, nullptr},
-        {301, 10593, 10594, nullptr, nullptr},       {302, 10849, 10850, nullptr, nullptr},
+        {210, 10559, 10560, nullptr, nullptr},         {211, 10562, 10563, nullptr, nullptr},
+        {212, 10565, 10566, "{turnLost}", "10"},       {213, 10574, 10575, nullptr, nullptr},
+        {301, 10593, 10594, nullptr, nullptr},         {302, 10849, 10850, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -438,8 +439,7 @@ TEST_F(SpyMissions, SuccessRateTexts) {
     S().Attacker.TechEspionage = 6;
     S().Attacker.TechDrones = 4;
     S().spySelectedMission = 302;
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(209),
-              "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n5+1\r\n");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(209), "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n5+1\r\n");
     EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(999), "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n???");
     EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(301), "_GAMETEXT11033\r\n_GAMETEXT11035");
     EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(302), "_GAMETEXT11033\r\n_GAMETEXT10275: 4\r\ndrones 20");

@@ -78,7 +78,7 @@ TEST_F(StormAtSea, AirStrikeOnAFleet) {
     rnd.Float(1.9f);
     for (int i = 0; i < 7; ++i) rnd.Float(50.0f);
     for (int i = 0; i < 5; ++i) rnd.Float(0.0f);  // carriers, battleships, one submarine
-    rnd.Float(99.0f).Float(44.9f);                 // the other submarine bomber misses, the transport bomber hits
+    rnd.Float(99.0f).Float(44.9f);                // the other submarine bomber misses, the transport bomber hits
     sunk = CalculateAirStrikeOnFleet(8, 1, carriers, 1, battleships, 1, submarines, 1, transports, 1);
     EXPECT_EQ(sunk, (std::array<int, 5>{2, 2, 1, 1, 1}));
     EXPECT_EQ(carriers, 8);

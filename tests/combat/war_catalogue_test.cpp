@@ -126,10 +126,12 @@ TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
     texts["_GAMETEXT11136"] = "{InterceptorsRequired}/{BombersRequired}/{turnsHalted}";
     texts["_GAMETEXT11236"] = "{HitChance}/{MaxMissiles}";
     texts["_GAMETEXT11364"] = "{detectionChance}";
-    texts["_GAMETEXT11307"] = "{defenderCountry}/{detectionChance}/{skirmishWinChanceBase}/{missileHitChance}/"
-                              "{hitAntiBallistic}/{totalSubmarines}";
-    texts["_GAMETEXT11316"] = "{totalAircraftCarriers}/{totalInterceptor}/{totalBombers}/{totalBattleships}/"
-                              "{totalSubmarines}";
+    texts["_GAMETEXT11307"] =
+        "{defenderCountry}/{detectionChance}/{skirmishWinChanceBase}/{missileHitChance}/"
+        "{hitAntiBallistic}/{totalSubmarines}";
+    texts["_GAMETEXT11316"] =
+        "{totalAircraftCarriers}/{totalInterceptor}/{totalBombers}/{totalBattleships}/"
+        "{totalSubmarines}";
     texts["_GAMETEXT11701"] = "{minShips}";
 
     auto first = [](const std::string& text) { return text.substr(0, text.find("\r\n")); };
@@ -161,18 +163,42 @@ TEST_F(WarCatalogue, NamesAndPicturesOfEveryAction) {
         const char* picture;
         int name;
     } cases[] = {
-        {100, "war102", 10998}, {101, "war108", 10999}, {102, "war_commando_attack", 11000},
-        {103, "war109", 11001}, {104, "war110", 11002}, {105, "war110", 11002},
-        {106, "war111", 11003}, {107, "war_storm__at_sea", 11004}, {108, "war103", 11005},
-        {109, "war103", 11005}, {110, "war10", 11008}, {111, "war9", 11009},
-        {112, "war9", 11009}, {113, "war_drones_attack", 11010}, {114, "war_stealth_attack", 11013},
-        {115, "w_apcs", 11011}, {116, "w_ships", 11012}, {119, "war110", 10998},
-        {200, "war102", 10998}, {201, "war108", 10999}, {202, "war_commando_attack", 11000},
-        {203, "war110", 11002}, {204, "war111", 11003}, {205, "war_stealth_attack", 11013},
-        {207, "war104", 11006}, {208, "war106", 11007}, {209, "war5", 11008},
-        {210, "war9", 11009}, {211, "war102", 10998}, {212, "war112", 11015},
-        {213, "war108", 10999}, {214, "war110", 11002}, {215, "war103", 11005},
-        {216, "war103", 11005}, {217, "war5", 11008}, {218, "war9", 11009},
+        {100, "war102", 10998},
+        {101, "war108", 10999},
+        {102, "war_commando_attack", 11000},
+        {103, "war109", 11001},
+        {104, "war110", 11002},
+        {105, "war110", 11002},
+        {106, "war111", 11003},
+        {107, "war_storm__at_sea", 11004},
+        {108, "war103", 11005},
+        {109, "war103", 11005},
+        {110, "war10", 11008},
+        {111, "war9", 11009},
+        {112, "war9", 11009},
+        {113, "war_drones_attack", 11010},
+        {114, "war_stealth_attack", 11013},
+        {115, "w_apcs", 11011},
+        {116, "w_ships", 11012},
+        {119, "war110", 10998},
+        {200, "war102", 10998},
+        {201, "war108", 10999},
+        {202, "war_commando_attack", 11000},
+        {203, "war110", 11002},
+        {204, "war111", 11003},
+        {205, "war_stealth_attack", 11013},
+        {207, "war104", 11006},
+        {208, "war106", 11007},
+        {209, "war5", 11008},
+        {210, "war9", 11009},
+        {211, "war102", 10998},
+        {212, "war112", 11015},
+        {213, "war108", 10999},
+        {214, "war110", 11002},
+        {215, "war103", 11005},
+        {216, "war103", 11005},
+        {217, "war5", 11008},
+        {218, "war9", 11009},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(War::GetWarActionSprite(c.id), std::string("Images/war/") + c.picture) << c.id;
