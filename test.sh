@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs every test through ctest.
 #   ./test.sh              the normal build, in build/test/
 #   ./test.sh --sanitize   the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, in build/asan/
+#   ./test.sh --fuzz       the fuzz targets (clang, libFuzzer, both sanitizers) for about a minute each, in build/fuzz/
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
@@ -12,7 +13,9 @@ flags=(-DCMAKE_BUILD_TYPE=Debug)
 case "${1:-}" in
   "") ;;
   --sanitize) mode=asan; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDFRONT_SANITIZE=ON -DGRIDFRONT_BUILD_BENCH=OFF) ;;
-  *) echo "usage: ./test.sh [--sanitize]" >&2; exit 2 ;;
+  --fuzz) mode=fuzz; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+                            -DGRIDFRONT_SANITIZE=ON -DGRIDFRONT_FUZZ=ON -DGRIDFRONT_BUILD_TESTS=OFF -DGRIDFRONT_BUILD_BENCH=OFF) ;;
+  *) echo "usage: ./test.sh [--sanitize | --fuzz]" >&2; exit 2 ;;
 esac
 
 jobs=$(nproc)
@@ -20,4 +23,14 @@ cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "build/$mode" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if [ "$mode" = fuzz ]; then
+  for target in build/fuzz/tests/fuzz/fuzz_*; do
+    name=$(basename "$target")
+    corpus="build/fuzz/corpus/$name"
+    mkdir -p "$corpus"
+    "$target" -max_total_time="${GRIDFRONT_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+      "$corpus" "tests/fuzz/seeds/${name#fuzz_}"
+  done
+  exit 0
+fi
 ctest --test-dir "build/$mode" --output-on-failure -j "$jobs"

@@ -10,6 +10,8 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_system.h"
+#include "state/save_manager.h"
+#include "state/settings.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -41,6 +43,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (line.seed) platform::Random::Seed(*line.seed);
+
+    // ---- game state: settings and the save file, read once at start ----
+    gridfront::GameSettings::Load();
+    gridfront::SaveManager::Load();
+    // ---- end of game state start-up ----
 
     platform::sdl::SdlLinkOpener links;
     platform::Links::Set(&links);

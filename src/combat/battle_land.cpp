@@ -35,7 +35,7 @@ RatioBand BandFor(float ratio) {
 
 bool HasTroops(const UnitList& units) {
     for (const auto& u : units)
-        if (u._UnitType == 1) return true;
+        if (u.UnitType == 1) return true;
     return false;
 }
 
@@ -79,14 +79,22 @@ int LossRank(float a, float d) {
 
 float GetBasePower(int unitType) {
     switch (unitType) {
-        case 1: return 1.0f;
-        case 2: return 8.0f;
-        case 3: return 13.0f;
-        case 11: return 0.01f;
-        case 12: return 15.0f;
-        case 13: return 35.0f;
-        case 14: return 12.0f;
-        default: return 0.0f;
+        case 1:
+            return 1.0f;
+        case 2:
+            return 8.0f;
+        case 3:
+            return 13.0f;
+        case 11:
+            return 0.01f;
+        case 12:
+            return 15.0f;
+        case 13:
+            return 35.0f;
+        case 14:
+            return 12.0f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -95,26 +103,26 @@ int getDefenderUnitTypeTechnology(int unitType) { return battlestate::DefenderTe
 float CalculateTotalPower(const UnitList& units) {
     float total = 0.0f;
     for (const auto& u : units) {
-        const float base = GetBasePower(u._UnitType);
+        const float base = GetBasePower(u.UnitType);
         if (base == 0.0f) continue;
-        const int tech = getDefenderUnitTypeTechnology(u._UnitType);
+        const int tech = getDefenderUnitTypeTechnology(u.UnitType);
         const int bonus = tech > 0 ? tech - 1 : 0;
-        total += base * static_cast<float>(u._UnitQuantity) * (static_cast<float>(bonus) * 0.1f + 1.0f);
+        total += base * static_cast<float>(u.UnitQuantity) * (static_cast<float>(bonus) * 0.1f + 1.0f);
     }
     return total;
 }
 
 void ApplyLosses(const UnitList& originalUnits, float lossPercent, UnitList& remainingUnits, UnitCountMap& losses) {
     for (const auto& u : originalUnits) {
-        if (u._UnitQuantity < 1) continue;
-        int lost = combat::FloorToInt(static_cast<float>(u._UnitQuantity) * lossPercent);
+        if (u.UnitQuantity < 1) continue;
+        int lost = combat::FloorToInt(static_cast<float>(u.UnitQuantity) * lossPercent);
         if (lost == 0 && lossPercent > 0.01f) lost = 1;
-        if (lost > u._UnitQuantity) lost = u._UnitQuantity;
+        if (lost > u.UnitQuantity) lost = u.UnitQuantity;
         if (lost < 0) lost = 0;
-        losses[u._UnitType] = lost;
-        if (u._UnitQuantity - lost >= 1) {
+        losses[u.UnitType] = lost;
+        if (u.UnitQuantity - lost >= 1) {
             UnitsDataEntry left = u;
-            left._UnitQuantity = u._UnitQuantity - lost;
+            left.UnitQuantity = u.UnitQuantity - lost;
             remainingUnits.push_back(left);
         }
     }
@@ -157,7 +165,7 @@ BattleResult CalculateBattle(const UnitList& attackerUnits, const UnitList& defe
     bool defenderLeft = !result.DefenderRemainingUnits.empty();
     // A city or site garrison without troops cannot hold: whatever is left of it is lost too.
     if (!isDefenderMobileUnit && !HasTroops(result.DefenderRemainingUnits)) {
-        for (const auto& u : result.DefenderRemainingUnits) result.DefenderLosses[u._UnitType] += u._UnitQuantity;
+        for (const auto& u : result.DefenderRemainingUnits) result.DefenderLosses[u.UnitType] += u.UnitQuantity;
         result.DefenderRemainingUnits.clear();
         defenderLeft = false;
     }
@@ -170,8 +178,7 @@ BattleResult CalculateBattle(const UnitList& attackerUnits, const UnitList& defe
         d = 1.0f;
     }
 
-    result.BattleOutcomeRank =
-        OutcomeRank(result.AttackerWins, a, d, isDefenderMobileUnit, attackerLeft, defenderLeft);
+    result.BattleOutcomeRank = OutcomeRank(result.AttackerWins, a, d, isDefenderMobileUnit, attackerLeft, defenderLeft);
     return result;
 }
 

@@ -32,8 +32,7 @@ int CeilToInt(float value) { return ToIntClamped(std::ceil(static_cast<double>(v
 
 bool ApproximatelyEqual(float a, float b) {
     const float scale = std::fmax(std::fabs(a), std::fabs(b));
-    const float tolerance =
-        std::fmax(1e-6f * std::fmax(scale, 1.0f), std::numeric_limits<float>::denorm_min() * 8.0f);
+    const float tolerance = std::fmax(1e-6f * std::fmax(scale, 1.0f), std::numeric_limits<float>::denorm_min() * 8.0f);
     return std::fabs(b - a) < tolerance;
 }
 
@@ -58,27 +57,14 @@ int VolleyHits(int expected, float spreadShare, int group) {
     return hits > group ? group : static_cast<int>(hits);
 }
 
-int& UnitCountMap::operator[](int key) {
-    for (auto& e : entries_)
-        if (e.first == key) return e.second;
-    entries_.emplace_back(key, 0);
-    return entries_.back().second;
-}
-
-int UnitCountMap::Get(int key) const {
-    const int* v = Find(key);
+int UnitCountMap::Get(int unitType) const {
+    const int* v = find(unitType);
     return v ? *v : 0;
-}
-
-const int* UnitCountMap::Find(int key) const {
-    for (const auto& e : entries_)
-        if (e.first == key) return &e.second;
-    return nullptr;
 }
 
 long long UnitCountMap::Total() const {
     long long sum = 0;
-    for (const auto& e : entries_) sum += e.second;
+    for (const auto& e : *this) sum += e.second;
     return sum;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // Number habits shared by every combat rule: rounding, draws, large volleys and the technology floor.
 // The rules compute in single precision; a float is widened to double only at the moment it is rounded.
-#include <cstddef>
-#include <utility>
-#include <vector>
+#include "state/ordered_map.h"
 
 namespace gridfront::combat {
 
@@ -41,29 +39,21 @@ int VolleyExpected(float chancePercent, int group);
 int VolleyHits(int expected, float spreadShare, int group);
 
 // Unit type to count, kept in insertion order: iteration order decides the order of later draws and of
-// what the caller applies, so it must not depend on hashing.
-class UnitCountMap {
+// what the caller applies, so it must not depend on hashing. The game's one ordered map, with the
+// count lookups the rules use.
+class UnitCountMap : public OrderedMap<int, int> {
 public:
-    using Entry = std::pair<int, int>;
-
-    // The count of a key, inserting it at 0 at the end when absent.
-    int& operator[](int key);
-    bool Contains(int key) const { return Find(key) != nullptr; }
-    // The count of a key, or 0 when absent.
-    int Get(int key) const;
-    const int* Find(int key) const;
-    std::size_t Size() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); }
-    // The sum of all counts (64-bit, so large maps cannot overflow).
+    bool Contains(int unitType) const { return contains(unitType); }
+    const int* Find(int unitType) const { return find(unitType); }
+    // The count of a unit type, 0 when absent.
+    int Get(int unitType) const;
+    std::size_t Size() const { return size(); }
+    bool Empty() const { return empty(); }
+    void Clear() { clear(); }
+    // The sum of all counts, taken in 64 bits.
     long long Total() const;
-
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    bool operator==(const UnitCountMap&) const = default;
-
-private:
-    std::vector<Entry> entries_;
 };
+inline int CountOf(const UnitCountMap& map, int unitType) { return map.Get(unitType); }
+inline long long TotalOf(const UnitCountMap& map) { return map.Total(); }
 
 }  // namespace gridfront::combat

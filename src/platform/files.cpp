@@ -48,8 +48,10 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
     PendingFault() = WriteFault::None;
 
     const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const auto temp = folder / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
-                                std::to_string(counter++));
+    std::string tempName = ".";
+    tempName += target.filename().string();
+    tempName += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    const auto temp = folder / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         SetError(error, Errno("create temporary file"));

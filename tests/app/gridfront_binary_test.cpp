@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -39,4 +41,17 @@ TEST(GridfrontBinary, UsesTheDataFolderItIsGiven) {
     auto run = Gridfront("--data-dir '" + folder.string() + "' --seed 5 --frames 3");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+TEST(GridfrontBinary, StartsOnAFreshSaveWhenTheSavedOneCannotBeRead) {
+    for (const std::string bytes : {"{\"playerSettings\":{\"langID\":", "\x01\x02garbage", ""}) {
+        testsupport::TempDir dir;
+        testsupport::WriteFile(dir / "Save.json", bytes);
+        auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");
+        EXPECT_EQ(run.status, 0) << run.out;
+        std::ifstream kept(dir / "Save.unreadable-1.json", std::ios::binary);
+        const std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(keptBytes, bytes);
+        EXPECT_TRUE(std::filesystem::exists(dir / "Save.json"));
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "combat/battle_state.h"
 #include "combat/combat_math.h"
 #include "platform/random.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::testing {
 
@@ -22,21 +24,49 @@ inline Draw FloatDraw(float lo, float hi, float value) { return {true, lo, hi, v
 class CombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        battlestate::Current() = {};
+        state_ = std::make_unique<Zorv_Handler>();
         scope_.emplace(random);
     }
     void TearDown() override {
         scope_.reset();
+        state_.reset();
         EXPECT_TRUE(random.Problems().empty()) << random.Problems().front();
     }
 
-    static void DefenderTech(int unitType, int level) { battlestate::Current().defenderTech.at(unitType) = level; }
-    static void AttackerTech(int unitType, int level) { battlestate::Current().attackerTech.at(unitType) = level; }
-    static void ZTech(int unitType, int level) { battlestate::Current().zTech.at(unitType) = level; }
+    // Sets `Tech<Kind>` of a working copy for a unit type 1..14.
+    static void SetTech(PlayerCopy& copy, int unitType, int level) {
+        int* const fields[] = {&copy.TechTroops,
+                               &copy.TechArmoredVehicles,
+                               &copy.TechTanks,
+                               &copy.TechArtillery,
+                               &copy.TechAntiAir,
+                               &copy.TechDrones,
+                               &copy.TechTransportHelicopters,
+                               &copy.TechAttackHelicopters,
+                               &copy.TechInterceptors,
+                               &copy.TechBombers,
+                               &copy.TechTransportShips,
+                               &copy.TechBattleships,
+                               &copy.TechAircraftCarriers,
+                               &copy.TechSubmarines};
+        *fields[unitType - 1] = level;
+    }
+    void DefenderTech(int unitType, int level) { SetTech(state_->Defender, unitType, level); }
+    void AttackerTech(int unitType, int level) { SetTech(state_->Attacker, unitType, level); }
+    void ZTech(int unitType, int level) { SetTech(state_->Z, unitType, level); }
+    // Clears the war-loss counters between cases, as the callers do before a war action.
+    void ResetLosses() {
+        for (int type = 1; type <= 16; ++type) {
+            battlestate::AddAttackerLost(type, -battlestate::AttackerLost(type));
+            battlestate::AddDefenderLost(type, -battlestate::DefenderLost(type));
+        }
+    }
     static int AttackerLost(int unitType) { return battlestate::AttackerLost(unitType); }
     static int DefenderLost(int unitType) { return battlestate::DefenderLost(unitType); }
 
     platform::ScriptedRandom random;
+
+    std::unique_ptr<Zorv_Handler> state_;
 
 private:
     std::optional<platform::ScopedRandom> scope_;
@@ -53,13 +83,11 @@ inline std::vector<UnitsDataEntry> Units(std::initializer_list<std::pair<int, in
 // (type, quantity) pairs of a list, for comparisons.
 inline std::vector<std::pair<int, int>> Groups(const std::vector<UnitsDataEntry>& list) {
     std::vector<std::pair<int, int>> groups;
-    for (const auto& u : list) groups.emplace_back(u._UnitType, u._UnitQuantity);
+    for (const auto& u : list) groups.emplace_back(u.UnitType, u.UnitQuantity);
     return groups;
 }
 
-inline std::vector<std::pair<int, int>> Counts(const combat::UnitCountMap& map) {
-    return {map.begin(), map.end()};
-}
+inline std::vector<std::pair<int, int>> Counts(const combat::UnitCountMap& map) { return {map.begin(), map.end()}; }
 
 using G = std::vector<std::pair<int, int>>;
 

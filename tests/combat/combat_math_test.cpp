@@ -13,8 +13,17 @@ TEST(CombatMath, RoundsHalvesToEven) {
     const struct {
         double in;
         int out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                 {2.4999, 2}, {2.5001, 3}, {16.8, 17}, {1e12, std::numeric_limits<int>::max()}};
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {3.5, 4},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {-2.5, -2},
+                 {2.4999, 2},
+                 {2.5001, 3},
+                 {16.8, 17},
+                 {1e12, std::numeric_limits<int>::max()}};
     for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
     // A float product a hair above a half is not a half: 0.15f * 350 is 52.500004 in single precision.
     EXPECT_EQ(RoundHalfEven(0.15f * 350.0f), 53);
@@ -46,8 +55,7 @@ TEST(CombatMath, DrawsAskTheEngineWithAnExcludedUpperBound) {
     EXPECT_EQ(Roll100(), 100);
     EXPECT_EQ(DrawFloat(0.0f, 1.0f), 0.5f);
     EXPECT_EQ(DrawInclusive(-2, 2), -2);
-    const std::vector<ScriptedRandom::Draw> expected = {
-        {false, 1, 101, 100}, {true, 0, 1, 0.5}, {false, -2, 3, -2}};
+    const std::vector<ScriptedRandom::Draw> expected = {{false, 1, 101, 100}, {true, 0, 1, 0.5}, {false, -2, 3, -2}};
     EXPECT_EQ(r.Draws(), expected);
     EXPECT_TRUE(r.Problems().empty());
 }
@@ -63,13 +71,12 @@ TEST(CombatMath, LargeVolleySpreadsAroundTheExpectedCount) {
         int drawn;
         int hits;
     } cases[] = {
-        {17, 0.1f, 60, 2, -2, 15},   // lower end
-        {17, 0.1f, 60, 2, 2, 19},    // upper end
-        {500, 0.05f, 2500, 25, 25, 525},
-        {3, 0.1f, 60, 1, -1, 2},     // spread never below 1
-        {0, 0.1f, 60, 1, -1, 0},     // never negative
-        {60, 0.1f, 60, 6, 6, 60},    // never above the group
-        {25, 0.1f, 60, 2, 2, 27},    // round(2.5) = 2, not 3
+        {17, 0.1f, 60, 2, -2, 15},                                 // lower end
+        {17, 0.1f, 60, 2, 2, 19},                                  // upper end
+        {500, 0.05f, 2500, 25, 25, 525}, {3, 0.1f, 60, 1, -1, 2},  // spread never below 1
+        {0, 0.1f, 60, 1, -1, 0},                                   // never negative
+        {60, 0.1f, 60, 6, 6, 60},                                  // never above the group
+        {25, 0.1f, 60, 2, 2, 27},                                  // round(2.5) = 2, not 3
     };
     for (const auto& c : cases) {
         ScriptedRandom r;
@@ -82,15 +89,12 @@ TEST(CombatMath, LargeVolleySpreadsAroundTheExpectedCount) {
     }
 }
 
-TEST(CombatMath, UnitCountMapKeepsInsertionOrder) {
+TEST(CombatMath, CountsOfAbsentKindsAreZero) {
     UnitCountMap m;
     m[12] = 2;
-    m[1] += 5;
-    m[12] += 1;
-    m[3];
-    std::vector<std::pair<int, int>> seen(m.begin(), m.end());
-    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{12, 3}, {1, 5}, {3, 0}}));
-    EXPECT_EQ(m.Get(7), 0);
-    EXPECT_FALSE(m.Contains(7));
-    EXPECT_EQ(m.Total(), 8);
+    m[1] = 2147483647;
+    EXPECT_EQ(CountOf(m, 12), 2);
+    EXPECT_EQ(CountOf(m, 7), 0);
+    EXPECT_FALSE(m.contains(7));
+    EXPECT_EQ(TotalOf(m), 2147483649LL);
 }

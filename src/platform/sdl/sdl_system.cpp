@@ -7,7 +7,7 @@
 namespace platform::sdl {
 
 std::optional<std::filesystem::path> DefaultDataFolder() {
-    char* path = SDL_GetPrefPath("Gridfront", "Gridfront");
+    char* path = SDL_GetPrefPath("", "gridfront");
     if (!path) {
         Log::Error(std::string("no data folder: ") + SDL_GetError());
         return std::nullopt;

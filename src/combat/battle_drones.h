@@ -1,0 +1,35 @@
+#pragma once
+// Seek and destroy (attack helicopters hunting a stack) and swarm drones (drones diving onto its
+// anti-air). Both fight the stack's anti-air first; neither changes the cell.
+#include "combat/battle_land.h"
+
+namespace gridfront::BattleCalculator {
+
+struct SeekAndDestroyResult {
+    bool AttackerWinsInitialSkirmish = false;
+    int AttackerHelicoptersLost = 0;
+    UnitCountMap DefenderUnitLosses;
+    int BattleOutcomeRankForNews = 5;
+};
+
+struct SwarmDronesResult {
+    bool AttackerWinsInitialSkirmish = false;
+    int AttackerDronesLostInSkirmish = 0;
+    int AttackerDronesLostOnImpact = 0;
+    int DefenderAALosses = 0;
+    int BattleOutcomeRankForNews = 5;
+    int TotalAttackerDronesLost() const { return AttackerDronesLostInSkirmish + AttackerDronesLostOnImpact; }
+};
+
+// The player ids are accepted and not used.
+SeekAndDestroyResult CalculateSeekAndDestroy(int attackerPlayerID, int defenderPlayerID,
+                                             const MapTileEntry* targetTileEntry, int attackerAttackHelicoptersQty,
+                                             int attackerAttackHelicoptersTech);
+SwarmDronesResult CalculateSwarmDronesAttack(int attackerPlayerID, int defenderPlayerID,
+                                             const MapTileEntry* targetTileEntry, int attackerDronesQty,
+                                             int attackerDronesTech);
+
+float GetSeekAndDestroyHitChanceForUnitType(int unitType);
+int GetSeekAndDestroyMaxLossForUnitType(int unitType);
+
+}  // namespace gridfront::BattleCalculator

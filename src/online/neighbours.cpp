@@ -1,0 +1,62 @@
+#include "online/neighbours.h"
+
+#include "localisation/language.h"
+#include "localisation/text.h"
+#include "rules/difficulty.h"
+#include "rules/maps.h"
+#include "rules/maps_catalogue.h"
+
+namespace gridfront {
+namespace {
+
+OnlineNeighbours Defaults() {
+    OnlineNeighbours n;
+    n.text = [](int id) { return GameText("_GAMETEXT" + std::to_string(id)); };
+    n.currentLanguage = [] { return Language::GlobalLanguageVariable > 0 ? Language::GlobalLanguageVariable : 1; };
+    const auto none = [](int) { return std::string(); };
+    n.MapTitleText = &Maps::MapTitleText;
+    n.MapTypeText = &Maps::MapTypeText;
+    n.MapSizeText = &Maps::MapSizeText;
+    n.selectedMapTextSize = &Maps::selectedMapTextSize;
+    n.GetMapInfo = [](int mapID) {
+        const auto info = GameMaps::GetMapInfo(mapID);
+        return OnlineMapInfo{info.MapType, info.MapPlayers, info.MapResources, info.MapTotalTiles};
+    };
+    n.GetSpyMissionText = none;
+    n.GetSpyMissionExplainText1 = none;
+    n.GetSpyMissionExplainText2 = none;
+    n.GetSpySuccessRateExplainText1 = none;
+    n.GetSpyMissionCost = [](int) { return 0; };
+    n.GetWarMissionExplainTextLTR = none;
+    n.GetWarMissionExplainTextRTL = none;
+    n.difficultyTitleText = &Difficulty::difficultyTitleText;
+    n.CommandRankLevelText = none;
+    return n;
+}
+
+}  // namespace
+
+OnlineNeighbours& Neighbours() {
+    static OnlineNeighbours table = Defaults();
+    return table;
+}
+
+void ResetNeighbours() { Neighbours() = Defaults(); }
+
+bool IsRightToLeftLanguage(int languageID) {
+    return languageID == 2 || languageID == 3 || languageID == 18 || languageID == 22;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    if (from.empty()) return text;
+    std::size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+std::string LineBreaks(std::string text) { return ReplaceAll(std::move(text), "\\n", "\n"); }
+
+}  // namespace gridfront

@@ -1,0 +1,73 @@
+#pragma once
+// What the game server's requests and replies look like, apart from where their values live:
+// request addresses, reply reading, the account members of the account load, the account line.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/http.h"
+#include "platform/json.h"
+#include "rules/constants.h"
+
+namespace gridfront {
+
+// The game's version text that the version check, the registration and the account load send.
+inline constexpr std::string_view kServerGameVersion = Constants::GameVersionNum;
+
+inline constexpr std::string_view TAG_SUCCESS = "success";
+inline constexpr std::string_view TAG_USER = "user";
+
+// The ten request files, appended to "<base>/api/".
+inline constexpr std::string_view kFileGameVersion = "game_version.php";
+inline constexpr std::string_view kFileRegister = "game_register.php";
+inline constexpr std::string_view kFileLoadUser = "game_load_data.php";
+inline constexpr std::string_view kFileTokensUpdate = "game_tokens_update.php";
+inline constexpr std::string_view kFileRewardAds = "game_reward_ads.php";
+inline constexpr std::string_view kFileConnect = "game_account_connect.php";
+inline constexpr std::string_view kFileLoadAccount = "game_account_load.php";
+inline constexpr std::string_view kFileForgotOne = "game_account_forgot_one.php";
+inline constexpr std::string_view kFileForgotTwo = "game_account_forgot_two.php";
+inline constexpr std::string_view kFileDeleteAccount = "game_delete_account.php";
+
+// The request address: base, "/api/", file. A base without a scheme and host (no server set up)
+// gives an address the HTTP client refuses, so the request ends as a connection failure.
+std::string RequestAddress(std::string_view base, std::string_view file);
+
+// A decimal integer of the 32-bit range: optional minus sign, digits only. Nothing otherwise.
+std::optional<int> ParseDecimalInt(std::string_view text);
+
+// A JSON node read as an integer: a whole number in range, or a text holding one.
+std::optional<int> NodeAsInt(const platform::Json& node);
+// A JSON node read as text: a string as it stands, a number as its decimal digits.
+std::optional<std::string> NodeAsText(const platform::Json& node);
+
+// A completed exchange, read. `usable` is false when the body is not a JSON object or its
+// "success" is not a number; a missing "success" reads as 0.
+struct ServerReply {
+    bool usable = false;
+    int success = 0;
+    platform::Json doc;
+};
+ServerReply ReadServerReply(const platform::HttpResult& result);
+
+// The 99 members of the account copy, in the order the account load reads them.
+inline constexpr std::size_t kAccountMemberCount = 99;
+const std::array<std::string, kAccountMemberCount>& AccountMemberNames();
+
+// The values of the first element of "user", all 99 present and parsed, or nothing.
+std::optional<std::array<int, kAccountMemberCount>> ReadAccountMembers(const platform::Json& doc);
+
+// The version reply's "user": a JSON text inside a string, holding the country code and the
+// version status.
+struct VersionInfo {
+    std::string countryCode;
+    int checkVersionStatus = 0;
+};
+std::optional<VersionInfo> ReadVersionInfo(const platform::Json& doc);
+
+// A country code from the server is kept only when it is short plain text.
+bool IsAcceptableCountryCode(std::string_view code);
+
+}  // namespace gridfront

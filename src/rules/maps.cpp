@@ -1,0 +1,258 @@
+#include "rules/maps.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+
+#include "localisation/text.h"
+#include "platform/log.h"
+#include "rules/maps_data.h"
+#include "state/zorv_handler.h"
+#include "rules/maps_template.h"
+
+namespace gridfront {
+namespace {
+
+using mapsdata::Row;
+using mapsdata::RowByName;
+
+// Country colours per terrain, chosen to stand out against that terrain (no greens on grassland,
+// no whites on snow, no dark shades on ash) and against one another. Country n takes entry n - 1.
+struct CategoryColours {
+    std::string_view category;
+    std::array<std::string_view, 12> colours;
+};
+constexpr std::array<CategoryColours, 4> kCountryColours{{
+    {"World",
+     {"#1f4fd8", "#e6194b", "#ffe119", "#911eb4", "#f58231", "#f032e6", "#ffffff", "#000000", "#42d4f4", "#9a6324",
+      "#800000", "#fabed4"}},
+    {"Desert",
+     {"#1f4fd8", "#e6194b", "#3cb44b", "#911eb4", "#000000", "#42d4f4", "#f032e6", "#ffffff", "#800000", "#000075",
+      "#469990", "#f58231"}},
+    {"Snowfield",
+     {"#1f4fd8", "#e6194b", "#3cb44b", "#f58231", "#911eb4", "#000000", "#9a6324", "#f032e6", "#469990", "#800000",
+      "#000075", "#808000"}},
+    {"Volcano",
+     {"#42d4f4", "#ffe119", "#3cb44b", "#f032e6", "#ffffff", "#4363d8", "#bfef45", "#f58231", "#dcbeff", "#fabed4",
+      "#aaffc3", "#ffd8b1"}},
+}};
+constexpr std::string_view kColourOutsideRange = "#13981f";
+constexpr MapColour kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+// Map labels are dark on the light maps and light on the others.
+constexpr std::array<int, 5> kDarkLabelMaps{1, 6, 11, 13, 18};
+constexpr std::array<int, 6> kSeaMaps{3, 4, 6, 9, 17, 23};
+
+std::string TextId(std::string_view kind, int number) {
+    return "_GAMETEXT_" + std::string(kind) + "_" + std::to_string(number);
+}
+
+std::uint64_t Key(int x, int y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(y);
+}
+
+struct CellTable {
+    std::vector<MapCell> cells;
+    std::unordered_set<std::uint64_t> keys;
+
+    void Add(const MapCell& cell) {
+        cells.push_back(cell);
+        keys.insert(Key(cell.x, cell.y));
+    }
+    bool Has(const MapCell& cell) const { return cell.z == 0 && keys.count(Key(cell.x, cell.y)) > 0; }
+};
+
+struct MapTables {
+    CellTable sea;
+    CellTable unwalkable;
+};
+
+using AllTables = std::array<MapTables, Maps::kMapCount>;
+
+std::unique_ptr<AllTables> ReadTables() {
+    auto all = std::make_unique<AllTables>();
+    for (int map = 1; map <= Maps::kMapCount; ++map) {
+        const auto name = Row(map)->name;
+        auto map_template = LoadMapTemplate(name);
+        if (!map_template) {
+            platform::Log::Error("map " + std::string(name) +
+                                 " has no sea or impassable cells: its template is unusable");
+            continue;
+        }
+        auto& tables = (*all)[static_cast<std::size_t>(map - 1)];
+        for (const auto& cell : map_template->cells) {
+            if (!cell.hasTile) continue;
+            if (cell.sea) tables.sea.Add(cell.cell);
+            if (!cell.walkable) tables.unwalkable.Add(cell.cell);
+        }
+    }
+    return all;
+}
+
+std::unique_ptr<AllTables>& TablesSlot() {
+    static std::unique_ptr<AllTables> tables;
+    return tables;
+}
+
+const MapTables* TablesOf(int map) {
+    if (!Row(map)) return nullptr;
+    auto& slot = TablesSlot();
+    if (!slot) slot = ReadTables();
+    return &(*slot)[static_cast<std::size_t>(map - 1)];
+}
+
+// The map being played; no map before the central state exists.
+const std::string& CurrentName() {
+    static const std::string none;
+    return Zorv_Handler::Instance ? Zorv_Handler::Instance->currentMapName : none;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string Maps::selectedMapName(int map) {
+    const auto* row = Row(map);
+    return row ? std::string(row->name) : std::string();
+}
+int Maps::selectedMapType(int map) {
+    const auto* row = Row(map);
+    return row ? row->type : 0;
+}
+int Maps::selectedMapPlayers(int map) {
+    const auto* row = Row(map);
+    return row ? row->players : 0;
+}
+int Maps::selectedMapResources(int map) {
+    const auto* row = Row(map);
+    return row ? row->resources : 0;
+}
+int Maps::selectedMapTotalTiles(int map) {
+    const auto* row = Row(map);
+    return row ? row->totalTiles : 0;
+}
+std::string Maps::selectedMapSize(int map) {
+    const auto* row = Row(map);
+    return row ? std::string(row->size) : std::string();
+}
+int Maps::selectedMapTextSize(int mapID) {
+    const auto* row = Row(mapID);
+    return row ? row->sizeClass : 1;
+}
+int Maps::selectedMapTotalUnWalkableTiles(int mapID) {
+    const auto* row = Row(mapID);
+    return row ? row->unwalkableShown : 120;
+}
+
+bool Maps::mapHaveSea(int map) {
+    for (int sea : kSeaMaps)
+        if (sea == map) return true;
+    return false;
+}
+
+std::string Maps::mapImage(int mapID) {
+    const int shown = (mapID >= 2 && mapID <= kMapCount) ? mapID : 1;
+    return "Images/maps/" + std::string(Row(shown)->name);
+}
+
+std::string Maps::getTileTextColor(int map) {
+    if (!Row(map)) return {};
+    for (int dark : kDarkLabelMaps)
+        if (dark == map) return "#000000";
+    return "#ffffff";
+}
+
+std::string Maps::getOwnershipColorByString(int map, int country) {
+    if (country < 1 || country > 20) return std::string(kColourOutsideRange);
+    const auto* row = Row(map);
+    if (!row || country > row->players) return {};
+    for (const auto& set : kCountryColours)
+        if (set.category == row->category) return std::string(set.colours[static_cast<std::size_t>(country - 1)]);
+    return {};
+}
+
+MapColour Maps::getOwnershipColorByColor(int map, int owner) {
+    const std::string text = getOwnershipColorByString(map, owner);
+    if (text.size() != 7 || text[0] != '#') return kGrey;
+    int channel[3];
+    for (int i = 0; i < 3; ++i) {
+        const int hi = HexDigit(text[static_cast<std::size_t>(1 + 2 * i)]);
+        const int lo = HexDigit(text[static_cast<std::size_t>(2 + 2 * i)]);
+        if (hi < 0 || lo < 0) return kGrey;
+        channel[i] = hi * 16 + lo;
+    }
+    return MapColour{channel[0] / 255.0f, channel[1] / 255.0f, channel[2] / 255.0f, 1.0f};
+}
+
+int Maps::setRelations(int, int, int) { return 5; }
+bool Maps::setUnitedNations(int) { return false; }
+
+std::string Maps::MapTitleText(int mapID) {
+    if (mapID < 1 || mapID > 29) return "???";
+    return GameText(TextId("MAPTITLE", mapID));
+}
+std::string Maps::MapTypeText(int type) {
+    if (type < 1 || type > 10) return "???";
+    return GameText(TextId("MAPTYPE", type));
+}
+std::string Maps::MapSizeText(int size) {
+    // Class 1 (XS) is the default name, so it also covers any number outside 2..7.
+    if (size < 2 || size > 7) size = 1;
+    return GameText(TextId("MAPSIZE", size));
+}
+
+int Maps::getMapNumberByMapName(std::string_view mapName) {
+    for (int map = 1; map <= kMapCount; ++map)
+        if (Row(map)->name == mapName) return map;
+    return 0;
+}
+int Maps::selectedMapTypeByName(std::string_view mapName) {
+    const auto* row = RowByName(mapName);
+    return row ? row->type : 0;
+}
+std::string Maps::getTileCategoryByMapName(std::string_view mapName) {
+    const auto* row = RowByName(mapName);
+    return row ? std::string(row->category) : std::string();
+}
+
+const std::vector<MapCell>* Maps::getSeaTilesByMapName(std::string_view mapName) {
+    const auto* tables = TablesOf(getMapNumberByMapName(mapName));
+    return tables ? &tables->sea.cells : nullptr;
+}
+const std::vector<MapCell>* Maps::getUnwalkableTilesByMapName(std::string_view mapName) {
+    const auto* tables = TablesOf(getMapNumberByMapName(mapName));
+    return tables ? &tables->unwalkable.cells : nullptr;
+}
+const std::vector<MapCell>& Maps::seaTilesMap(int map) {
+    static const std::vector<MapCell> none;
+    const auto* tables = TablesOf(map);
+    return tables ? tables->sea.cells : none;
+}
+const std::vector<MapCell>& Maps::unwalkableTilesMap(int map) {
+    static const std::vector<MapCell> none;
+    const auto* tables = TablesOf(map);
+    return tables ? tables->unwalkable.cells : none;
+}
+
+
+bool Maps::IsTileSea(const MapCell& cell) { return IsTileSea(CurrentName(), cell); }
+bool Maps::IsTileUnwalkable(const MapCell& cell) { return IsTileUnwalkable(CurrentName(), cell); }
+
+bool Maps::IsTileSea(std::string_view mapName, const MapCell& cell) {
+    const auto* tables = TablesOf(getMapNumberByMapName(mapName));
+    return tables && tables->sea.Has(cell);
+}
+bool Maps::IsTileUnwalkable(std::string_view mapName, const MapCell& cell) {
+    const auto* tables = TablesOf(getMapNumberByMapName(mapName));
+    return tables && tables->unwalkable.Has(cell);
+}
+
+void Maps::ReloadCellTables() { TablesSlot().reset(); }
+
+}  // namespace gridfront

@@ -1,0 +1,20 @@
+#pragma once
+// How the reference lookups turn a language text id into the text shown.
+#include <string>
+#include <string_view>
+
+namespace gridfront::RulesText {
+
+// The placeholder shown for an id outside a lookup's range.
+inline constexpr std::string_view Unknown = "???";
+
+// "_GAMETEXT" followed by the number.
+std::string GameTextId(int number);
+
+// The current language's text for the id, each two-character "\n" turned into a line break.
+std::string Shown(std::string_view id);
+
+// Shown(id), or Unknown when the id is empty (a lookup outside its range).
+std::string ShownOrUnknown(std::string_view id);
+
+}  // namespace gridfront::RulesText

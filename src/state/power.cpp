@@ -1,0 +1,148 @@
+#include "state/power.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "state/working_copy.h"
+
+namespace gridfront {
+
+// How the ratings are made (all sums in 64 bits, clamped to the 32-bit range):
+//
+//   weight(t)      per unit of type t: Troops 1 (counted per ten), ArmoredVehicles 8, Tanks 13,
+//                  Artillery 10, AntiAir 9, Drones 4, TransportHelicopters 3, AttackHelicopters 14,
+//                  Interceptors 20, Bombers 24, TransportShips 1, Battleships 15, AircraftCarriers 35,
+//                  Submarines 12, BallisticMissiles 30, AntiBallisticMissiles 10. The land and sea
+//                  values follow the battle strengths (troops 1, APCs 8, tanks 13, battleships 15,
+//                  carriers 35, submarines 12); the kinds that only strike get values of their own.
+//   stack power    sum of quantity x weight (troops: quantity / 10).
+//   commander      stack power x (10 + level) / 10.
+//   health         stack power / reference power, in 0..1. Land reference: 10,000 troops,
+//                  1,000 APCs, 500 tanks, 300 artillery, 300 anti-air; sea reference: 50 transport
+//                  ships, 30 battleships, 10 carriers, 30 submarines.
+//   military       sum over unit types of stock x weight x (10 + level of the kind's technology) / 10
+//                  (missiles: NuclearWarHead and Satellite), plus the forces on the map (stacks, carried
+//                  stacks, city and site garrisons), times (100 + 5 MilitaryIndustry + 3 CommandNetwork
+//                  + 3 LogisticsNetwork) / 100, plus 50 per level of every technology (Blackout,
+//                  UzbekGuards and SafeBank count turns, not levels, and are left out).
+//   economy        money / 1,000 (not below 0) + 10 per resource unit in stock + 500 per factory
+//                  + 1,000 per city and per city level + 300 per site and per site level
+//                  + 100 per MilitaryIndustry level.
+//   total          military + economy.
+namespace {
+
+constexpr int kWeights[kUnitTypes + 1] = {0, 1, 8, 13, 10, 9, 4, 3, 14, 20, 24, 1, 15, 35, 12, 30, 10};
+
+int Clamp32(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+std::int64_t UnitValue(int unitType, std::int64_t quantity) {
+    if (unitType < 1 || unitType > kUnitTypes || quantity <= 0) return 0;
+    if (unitType == 1) return quantity / 10 * kWeights[1];
+    return quantity * kWeights[unitType];
+}
+
+std::int64_t StackValue(const std::vector<UnitsDataEntry>* units) {
+    if (!units) return 0;
+    std::int64_t sum = 0;
+    for (const auto& u : *units) sum += UnitValue(u.UnitType, u.UnitQuantity);
+    return sum;
+}
+
+const std::vector<UnitsDataEntry> kLandReference = {{0, 0, 1, 10000}, {0, 0, 2, 1000}, {0, 0, 3, 500},
+                                                    {0, 0, 4, 300},   {0, 0, 5, 300}};
+const std::vector<UnitsDataEntry> kSeaReference = {{0, 0, 11, 50}, {0, 0, 12, 30}, {0, 0, 13, 10}, {0, 0, 14, 30}};
+
+std::int64_t Positive(int v) { return v > 0 ? v : 0; }
+
+}  // namespace
+
+int Power::GetUnitWeight(int unitType) {
+    return unitType >= 1 && unitType <= kUnitTypes ? kWeights[unitType] : 0;
+}
+
+int Power::GetUnitStackMilitaryPower(const std::vector<UnitsDataEntry>* units) { return Clamp32(StackValue(units)); }
+
+float Power::GetUnitStackHealthPercentage(const std::vector<UnitsDataEntry>* units) {
+    if (!units || units->empty()) return 0.0f;
+    const bool naval = std::any_of(units->begin(), units->end(),
+                                   [](const UnitsDataEntry& u) { return u.UnitType >= 11 && u.UnitType <= 14; });
+    const double reference = static_cast<double>(StackValue(naval ? &kSeaReference : &kLandReference));
+    return std::clamp(static_cast<float>(static_cast<double>(StackValue(units)) / reference), 0.0f, 1.0f);
+}
+
+int Power::GetGeneralMilitaryValue(int level, int troops, int apcs, int tanks, int artillery, int antiAir, int drones,
+                                   int transportHelicopters, int attackHelicopters, int interceptors, int bombers,
+                                   int battleships, int carriers, int submarines) {
+    const std::int64_t stack = UnitValue(1, troops) + UnitValue(2, apcs) + UnitValue(3, tanks) +
+                               UnitValue(4, artillery) + UnitValue(5, antiAir) + UnitValue(6, drones) +
+                               UnitValue(7, transportHelicopters) + UnitValue(8, attackHelicopters) +
+                               UnitValue(9, interceptors) + UnitValue(10, bombers) + UnitValue(12, battleships) +
+                               UnitValue(13, carriers) + UnitValue(14, submarines);
+    return Clamp32(stack * (10 + Positive(level)) / 10);
+}
+
+Power::MapHoldings Power::CountHoldings(const TileStore& store, int playerID) {
+    MapHoldings h;
+    if (playerID <= 0) return h;
+    std::int64_t forces = 0;
+    for (const auto& [key, tile] : store) {
+        if (!tile) continue;
+        if (tile->UnitsOwnership == playerID) {
+            forces += StackValue(tile->UnitsData.get()) + StackValue(tile->LoadedUnitData.get());
+        }
+        if (tile->CityID > 0 && tile->Ownership == playerID && tile->CitiesData) {
+            for (const auto& c : *tile->CitiesData) {
+                if (c.CityDesignatedID != tile->CityID) continue;
+                ++h.cities;
+                h.cityLevels += std::max(0, c.CityLevel);
+                forces += UnitValue(1, c.CityDefendingTroops) + UnitValue(2, c.CityDefendingAPCs) +
+                          UnitValue(3, c.CityDefendingTanks) + UnitValue(4, c.CityDefendingArtillery) +
+                          UnitValue(5, c.CityDefendingAntiAir);
+                break;
+            }
+        }
+        if (tile->ResourceID > 0 && tile->ResourcesData) {
+            for (const auto& r : *tile->ResourcesData) {
+                if (r.ResourceOwnership != playerID) continue;
+                ++h.sites;
+                h.siteLevels += std::max(0, r.ResourceLevel);
+                forces += UnitValue(1, r.ResourceDefendingTroops) + UnitValue(2, r.ResourceDefendingAPCs) +
+                          UnitValue(3, r.ResourceDefendingTanks) + UnitValue(5, r.ResourceDefendingAntiAir);
+            }
+        }
+    }
+    h.forcesPower = Clamp32(forces);
+    return h;
+}
+
+int Power::GetTotalMilitaryPower(const PlayerCopy& copy, const MapHoldings& holdings) {
+    std::int64_t units = 0;
+    for (int t = 1; t <= kUnitTypes; ++t) {
+        int level = t <= 14 ? copy.TechnologyOfUnit(t) : (t == 15 ? copy.TechNuclearWarHead : copy.TechSatellite);
+        units += UnitValue(t, *copy.UnitStock(t)) * (10 + Positive(level)) / 10;
+    }
+    units += Positive(holdings.forcesPower);
+    const std::int64_t command = 100 + 5 * Positive(copy.TechMilitaryIndustry) + 3 * Positive(copy.TechCommandNetwork) +
+                                 3 * Positive(copy.TechLogisticsNetwork);
+    std::int64_t levels = 0;
+    for (int id = 1; id <= kTechnologies; ++id) {
+        if (id >= 6 && id <= 8) continue;  // Blackout, UzbekGuards, SafeBank: turns remaining
+        levels += Positive(*copy.Technology(id));
+    }
+    return Clamp32(units * command / 100 + 50 * levels);
+}
+
+int Power::GetTotalEconomyPower(const PlayerCopy& copy, const MapHoldings& holdings) {
+    std::int64_t sum = Positive(copy.Money) / 1000;
+    for (int r = 1; r <= kResourceTypes; ++r) sum += 10 * Positive(copy.Resources[r]) + 500 * Positive(copy.Factories[r]);
+    sum += 1000 * (std::int64_t{holdings.cities} + holdings.cityLevels);
+    sum += 300 * (std::int64_t{holdings.sites} + holdings.siteLevels);
+    sum += 100 * Positive(copy.TechMilitaryIndustry);
+    return Clamp32(sum);
+}
+
+}  // namespace gridfront

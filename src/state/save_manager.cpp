@@ -1,0 +1,107 @@
+#include "state/save_manager.h"
+
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace gridfront {
+namespace {
+
+struct State {
+    std::unique_ptr<SaveData> data;
+    SaveManager::LoadProblem problem;
+    bool writingBlocked = false;  // a bad file could not be moved aside; writing would destroy it
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+// Moves the file to a name no file has yet: "Save.unreadable-1.json", "-2", ...
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        auto candidate = file.parent_path() / ("Save.unreadable-" + std::to_string(n) + ".json");
+        if (std::filesystem::exists(candidate, ec) || std::filesystem::is_symlink(candidate, ec)) continue;
+        std::filesystem::rename(file, candidate, ec);
+        return ec ? std::filesystem::path() : candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+SaveData* SaveManager::GetSaveData() { return S().data.get(); }
+
+void SaveManager::Load() {
+    State& s = S();
+    s.problem = {};
+    s.writingBlocked = false;
+    const auto path = platform::DataFolder::File(kFileName);
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec);
+    if (!present) {
+        s.data = std::make_unique<SaveData>();
+        Save();
+        return;
+    }
+    const auto text = platform::ReadWholeFile(path);
+    SaveReadResult read;
+    if (text) {
+        read = ReadSaveJson(*text);
+    } else {
+        read.error = "the file cannot be read";
+    }
+    if (read.save) {
+        s.data = std::make_unique<SaveData>(std::move(*read.save));
+        return;
+    }
+
+    s.problem.badFileMovedAside = true;
+    s.problem.reason = read.error;
+    s.problem.movedTo = MoveAside(path);
+    s.data = std::make_unique<SaveData>();
+    if (s.problem.movedTo.empty()) {
+        s.writingBlocked = true;
+        platform::Log::Error("the saved game in " + path.string() + " cannot be read (" + read.error +
+                             ") and cannot be moved aside; a new game is started and will not be saved, so the old "
+                             "file stays as it is");
+        return;
+    }
+    platform::Log::Error("the saved game in " + path.string() + " cannot be read (" + read.error +
+                         "); it was kept as " + s.problem.movedTo.filename().string() + " and a new save was started");
+    Save();
+}
+
+bool SaveManager::Save() {
+    State& s = S();
+    if (!s.data) Load();
+    if (s.writingBlocked) return false;
+    std::string error;
+    const auto path = platform::DataFolder::File(kFileName);
+    if (!platform::WriteFileAtomic(path, WriteSaveJson(*s.data), &error)) {
+        platform::Log::Error("the game could not be saved to " + path.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+SaveData& SaveManager::Data() {
+    if (!S().data) Load();
+    return *S().data;
+}
+
+PlayerSettingsData& SaveManager::PlayerSettings() { return Data().playerSettings; }
+
+GameStateData& SaveManager::game() { return Data().game; }
+
+const SaveManager::LoadProblem& SaveManager::LastLoadProblem() { return S().problem; }
+
+void SaveManager::Unload() {
+    S().data.reset();
+    S().problem = {};
+    S().writingBlocked = false;
+}
+
+}  // namespace gridfront

@@ -1,0 +1,26 @@
+#pragma once
+// Settings that stay out of the repository: the cipher key, its IV and the shared access code.
+// Their values come from the build (CMake options GRIDFRONT_CIPHER_KEY, GRIDFRONT_CIPHER_IV,
+// GRIDFRONT_ACCESS_CODE) and, over those, from "settings.json" in the data folder. They are never
+// logged. Further settings are added as members and one line in the table in settings.cpp.
+#include <string>
+
+namespace gridfront {
+
+struct GameSettings {
+    static constexpr const char* kFileName = "settings.json";
+
+    std::string cipherKey;   // 16 characters
+    std::string cipherIV;    // 16 characters
+    std::string accessCode;  // the shared access code sent to the game server
+    std::string gameWebPage;  // the game's web page, where referral links lead
+
+    // The settings in force (the build's values until Load() reads the file).
+    static GameSettings& Current();
+    // The build's values, then those of the settings file in the data folder. A missing file is
+    // normal; a file that is not a JSON object is reported in the log and ignored.
+    static void Load();
+    static GameSettings FromBuild();
+};
+
+}  // namespace gridfront

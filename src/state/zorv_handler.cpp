@@ -1,0 +1,533 @@
+#include "state/zorv_handler.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "state/functions.h"
+#include "state/mcrypt.h"
+#include "state/power.h"
+#include "state/save_manager.h"
+
+namespace gridfront {
+
+Zorv_Handler* Zorv_Handler::Instance = nullptr;
+
+Zorv_Handler::Zorv_Handler() {
+    if (!Instance) Instance = this;
+}
+
+Zorv_Handler::~Zorv_Handler() {
+    if (Instance == this) Instance = nullptr;
+}
+
+namespace {
+
+// Entries 0..n of a stored row; entries the row lacks count as 0.
+std::vector<int> CopyEntries(const std::vector<int>& stored, int numberOfPlayers) {
+    const int n = std::clamp(numberOfPlayers, 0, kMaxPlayers);
+    std::vector<int> copy(static_cast<std::size_t>(n) + 1, 0);
+    for (std::size_t i = 0; i < copy.size() && i < stored.size(); ++i) copy[i] = stored[i];
+    return copy;
+}
+
+template <class Row, class IdMember>
+Row* FindRow(std::vector<Row>& rows, IdMember id, int value) {
+    for (auto& r : rows) {
+        if (r.*id == value) return &r;
+    }
+    return nullptr;
+}
+
+TblPlayerData RowFrom(const PlayerCopy& c) {
+    TblPlayerData row;
+    row.PlayerID = c.PlayerID;
+    row.GameMap = c.GameMap;
+    row.MapType = c.MapType;
+    row.MapNumberPlayers = c.MapNumberPlayers;
+    row.MapResources = c.MapResources;
+    row.MapTotalTiles = c.MapTotalTiles;
+    row.IsHuman = c.IsHuman;
+    row.Flag = c.PlayerFlag;
+    row.CountryName = c.CountryName;
+    row.GameDifficulty = c.GameDifficulty;
+    row.TurnNumber = c.TurnNumber;
+    row.AiFocus = c.AiFocus;
+    row.AiFocusTurnsRemaining = c.AiFocusTurnsRemaining;
+    row.AiSavingsForTech = c.AiSavingsForTech;
+    row.AiSavingsForEconomy = c.AiSavingsForEconomy;
+    row.AiSavingsForMilitary = c.AiSavingsForMilitary;
+    row.PlayerData = c.Pack();
+    return row;
+}
+
+}  // namespace
+
+// ---- working copies ----
+
+void Zorv_Handler::resetPlayerData(WorkingCopy& slot) { static_cast<PlayerCopy&>(slot) = PlayerCopy{}; }
+
+void Zorv_Handler::computePower(PlayerCopy& copy) const {
+    const auto holdings = Power::CountHoldings(mapTileData, copy.PlayerID);
+    copy.totalMilitaryPower = Power::GetTotalMilitaryPower(copy, holdings);
+    copy.totalEconomyPower = Power::GetTotalEconomyPower(copy, holdings);
+    const std::int64_t total = std::int64_t{copy.totalMilitaryPower} + copy.totalEconomyPower;
+    copy.totalPower = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+}
+
+void Zorv_Handler::getPlayerData(WorkingCopy& slot, int playerNumber) {
+    resetPlayerData(slot);
+    if (playerNumber <= 0 || Database::verifyPlayingGame() <= 0) return;
+    const TblPlayerData* row = Database::findPlayerData(playerNumber);
+    if (!row) return;
+    slot.PlayerID = row->PlayerID;
+    slot.IsHuman = row->IsHuman;
+    slot.PlayerFlag = row->Flag;
+    slot.GameDifficulty = row->GameDifficulty;
+    slot.TurnNumber = row->TurnNumber;
+    slot.GameMap = row->GameMap;
+    slot.MapType = row->MapType;
+    slot.MapNumberPlayers = row->MapNumberPlayers;
+    slot.MapResources = row->MapResources;
+    slot.MapTotalTiles = row->MapTotalTiles;
+    slot.CountryName = row->CountryName;
+    slot.AiFocus = row->AiFocus;
+    slot.AiFocusTurnsRemaining = row->AiFocusTurnsRemaining;
+    slot.AiSavingsForTech = row->AiSavingsForTech;
+    slot.AiSavingsForEconomy = row->AiSavingsForEconomy;
+    slot.AiSavingsForMilitary = row->AiSavingsForMilitary;
+    slot.PlayerData = row->PlayerData;
+    slot.Unpack(row->PlayerData);
+    computePower(slot);
+}
+
+void Zorv_Handler::updatePlayerData(const WorkingCopy& slot) {
+    if (slot.PlayerID <= 0) return;
+    Database::updatePlayerData(RowFrom(slot));
+}
+
+void Zorv_Handler::addPlayerDataX() { Database::addPlayerData(RowFrom(X)); }
+
+// ---- relations, actions and pacts ----
+
+void Zorv_Handler::getCountryRelationsData(RelationCopies& slot, int pid, int numberOfPlayers) {
+    auto* row = FindRow(SaveManager::game().tblCountryRelations, &TblCountryRelations::CRPlayerID, pid);
+    if (!row) {
+        slot.countryRelationsData.reset();  // the ID copy keeps what it held
+        return;
+    }
+    slot.countryRelationsData = row->CountryRelationsCountryData;
+    slot.countryRelationsID = CopyEntries(row->CountryRelationsCountryData, numberOfPlayers);
+}
+
+void Zorv_Handler::updateCountryRelations(RelationCopies& slot, int typeUpdate, int pid) {
+    if (pid <= 0) return;
+    if (typeUpdate != 1 && !slot.countryRelationsData) return;
+    slot.countryRelationsDataDiplomacy = typeUpdate == 1 ? slot.countryRelationsID : *slot.countryRelationsData;
+    if (auto* row = FindRow(SaveManager::game().tblCountryRelations, &TblCountryRelations::CRPlayerID, pid)) {
+        row->CountryRelationsCountryData = slot.countryRelationsDataDiplomacy;
+    }
+}
+
+void Zorv_Handler::getRelationsActionsData(RelationCopies& slot, int pid, int numberOfPlayers) {
+    auto* row = FindRow(SaveManager::game().tblRelationsActions, &TblRelationsActions::RAPlayerID, pid);
+    if (!row) {
+        slot.relationsActionsData.reset();
+        return;
+    }
+    slot.relationsActionsData = row->RelationsActionsData;
+    slot.relationsActionsID = CopyEntries(row->RelationsActionsData, numberOfPlayers);
+}
+
+void Zorv_Handler::updateRelationsActions(RelationCopies& slot, int typeUpdate, int pid) {
+    if (pid <= 0) return;
+    if (typeUpdate != 1 && !slot.relationsActionsData) return;
+    auto* row = FindRow(SaveManager::game().tblRelationsActions, &TblRelationsActions::RAPlayerID, pid);
+    if (row) row->RelationsActionsData = typeUpdate == 1 ? slot.relationsActionsID : *slot.relationsActionsData;
+}
+
+namespace {
+
+struct PactAccess {
+    std::optional<std::vector<int>> RelationCopies::*data;
+    std::vector<int> RelationCopies::*id;
+    int RelationCopies::*total;
+};
+
+PactAccess AccessOf(Zorv_Handler::Pact pact) {
+    switch (pact) {
+        case Zorv_Handler::Pact::NoSpy:
+            return {&RelationCopies::relationsNoSpyOffersData, &RelationCopies::relationsNoSpyOffersID,
+                    &RelationCopies::totalNoSpyPartners};
+        case Zorv_Handler::Pact::Research:
+            return {&RelationCopies::relationsResearchOffersData, &RelationCopies::relationsResearchOffersID,
+                    &RelationCopies::totalResearchPartners};
+        case Zorv_Handler::Pact::Trade:
+            return {&RelationCopies::relationsTradeOffersData, &RelationCopies::relationsTradeOffersID,
+                    &RelationCopies::totalTradePartners};
+        case Zorv_Handler::Pact::UnitedNations:
+            break;
+    }
+    return {&RelationCopies::relationsUnitedNationsOffersData, &RelationCopies::relationsUnitedNationsOffersID,
+            &RelationCopies::totalUnitedNationsPartners};
+}
+
+// The stored array of pid's pact row of that kind, or nullptr.
+std::vector<int>* PactRow(Zorv_Handler::Pact pact, int pid) {
+    auto& g = SaveManager::game();
+    switch (pact) {
+        case Zorv_Handler::Pact::NoSpy: {
+            auto* r = FindRow(g.tblRelationsNoSpyOffers, &TblRelationsNoSpyOffers::CountryID, pid);
+            return r ? &r->RelationsNoSpyOffersData : nullptr;
+        }
+        case Zorv_Handler::Pact::Research: {
+            auto* r = FindRow(g.tblRelationsResearchOffers, &TblRelationsResearchOffers::CountryID, pid);
+            return r ? &r->RelationsResearchOffersData : nullptr;
+        }
+        case Zorv_Handler::Pact::Trade: {
+            auto* r = FindRow(g.tblRelationsTradeOffers, &TblRelationsTradeOffers::CountryID, pid);
+            return r ? &r->RelationsTradeOffersData : nullptr;
+        }
+        case Zorv_Handler::Pact::UnitedNations:
+            break;
+    }
+    auto* r = FindRow(g.tblRelationsUnitedNationsOffers, &TblRelationsUnitedNationsOffers::CountryID, pid);
+    return r ? &r->RelationsUnitedNationsOffersData : nullptr;
+}
+
+}  // namespace
+
+void Zorv_Handler::getRelationsOffersData(Pact pact, RelationCopies& slot, int pid, int numberOfPlayers) {
+    const PactAccess a = AccessOf(pact);
+    slot.*a.total = 0;
+    const std::vector<int>* stored = PactRow(pact, pid);
+    if (!stored) {
+        (slot.*a.data).reset();
+        return;
+    }
+    slot.*a.data = *stored;
+    slot.*a.id = CopyEntries(*stored, numberOfPlayers);
+    slot.*a.total = static_cast<int>(std::count_if((slot.*a.id).begin(), (slot.*a.id).end(), [](int v) { return v > 0; }));
+}
+
+void Zorv_Handler::updateRelationsOffers(Pact pact, RelationCopies& slot, int typeUpdate, int pid) {
+    if (pid <= 0) return;
+    const PactAccess a = AccessOf(pact);
+    if (typeUpdate != 1 && !(slot.*a.data)) return;
+    if (std::vector<int>* stored = PactRow(pact, pid)) *stored = typeUpdate == 1 ? slot.*a.id : *(slot.*a.data);
+}
+
+// ---- relations news ----
+
+void Zorv_Handler::addRelationsNews(int SenderCountryID, int TargetCountryID, const std::string& SenderName,
+                                    const std::string& TargetName, int SenderFlag, int TargetFlag,
+                                    int RelationsAction, int RelationsDataA, int RelationsDataB, int RelationsDataC,
+                                    int RelationsDataD, int RelationsRespond, std::vector<int> RelationsDataArray) {
+    if (SenderCountryID <= 0) return;
+    Database::addRelationsNewsData({Database::countRelationsNews() + 1, SenderCountryID, TargetCountryID, SenderName,
+                                    TargetName, SenderFlag, TargetFlag, RelationsAction, RelationsDataA,
+                                    RelationsDataB, RelationsDataC, RelationsDataD, RelationsRespond,
+                                    std::move(RelationsDataArray), actualTurnNumber});
+}
+
+void Zorv_Handler::getRelationsNewsID(int id) {
+    auto* row = FindRow(SaveManager::game().tblRelationsNews, &TblRelationsNews::RelationsID, id);
+    if (!row) return;
+    relationsNewsID = row->RelationsID;
+    relationsSenderCountryID = row->SenderCountryID;
+    relationsTargetCountryID = row->TargetCountryID;
+    relationsSenderName = row->SenderName;
+    relationsTargetName = row->TargetName;
+    relationsSenderFlag = row->SenderFlag;
+    relationsTargetFlag = row->TargetFlag;
+    relationsActionID = row->RelationsAction;
+    relationsDataA = row->RelationsDataA;
+    relationsDataB = row->RelationsDataB;
+    relationsDataC = row->RelationsDataC;
+    relationsDataD = row->RelationsDataD;
+    relationsRespond = row->RelationsRespond;
+    relationsDataArray = row->RelationsDataArray;
+    relationsTurnNumber = row->RelationsTurnNumber;
+}
+
+void Zorv_Handler::updateRelationsNewsByID(int rNewsID, int SenderCountryID, int TargetCountryID,
+                                           const std::string& SenderName, const std::string& TargetName,
+                                           int SenderFlag, int TargetFlag, int RelationsAction, int RelationsDataA,
+                                           int RelationsDataB, int RelationsDataC, int RelationsDataD,
+                                           int RelationsRespond, std::vector<int> RelationsDataArray,
+                                           int turnNumber) {
+    auto* row = FindRow(SaveManager::game().tblRelationsNews, &TblRelationsNews::RelationsID, rNewsID);
+    if (!row) return;
+    *row = {rNewsID,        SenderCountryID, TargetCountryID, SenderName,     TargetName,
+            SenderFlag,     TargetFlag,      RelationsAction, RelationsDataA, RelationsDataB,
+            RelationsDataC, RelationsDataD,  RelationsRespond, std::move(RelationsDataArray), turnNumber};
+}
+
+void Zorv_Handler::resetRelationsParameters() {
+    relationsNewsID = relationsSenderCountryID = relationsTargetCountryID = 0;
+    relationsSenderName.clear();
+    relationsTargetName.clear();
+    relationsSenderFlag = relationsTargetFlag = relationsActionID = 0;
+    relationsDataA = relationsDataB = relationsDataC = relationsDataD = relationsRespond = 0;
+    relationsDataArray.reset();
+    relationsTurnNumber = 0;
+}
+
+// ---- spy news ----
+
+void Zorv_Handler::addSpyNews() {
+    Database::addSpyNewsData({Database::countSpyNews() + 1, spyPrimaryCountryID, spyTargetCountryID, spyMissionID,
+                              spyDataA, spyDataB, spyDataC, spyDataD, resultsSpyMission, 0, actualTurnNumber});
+}
+
+void Zorv_Handler::getSpyNewsID(int SpyID) {
+    auto* row = FindRow(SaveManager::game().tblSpyNews, &TblSpyNews::SpyID, SpyID);
+    if (!row) return;
+    spyNewsID = row->SpyID;
+    spyPrimaryCountryID = row->PrimaryCountryID;
+    spyTargetCountryID = row->TargetCountryID;
+    spyMissionID = row->SpyMissionID;
+    spyDataA = row->SpyDataA;
+    spyDataB = row->SpyDataB;
+    spyDataC = row->SpyDataC;
+    spyDataD = row->SpyDataD;
+    resultsSpyMission = row->ResultsSpyMission;
+    spyReadStatus = row->SpyReadStatus;
+    spyTurnNumber = row->SpyTurnNumber;
+}
+
+void Zorv_Handler::resetSpyParameters() {
+    spyNewsID = spyPrimaryCountryID = spyTargetCountryID = spyMissionID = 0;
+    spyDataA = spyDataB = 0;
+    spyDataC.clear();
+    spyDataD.clear();
+    resultsSpyMission = false;
+    spyReadStatus = spyTurnNumber = 0;
+    warFlagDefender = 0;
+}
+
+// ---- war news ----
+
+namespace {
+using WarField = int Zorv_Handler::*;
+// The 68 war-data values in order.
+constexpr WarField kWarFields[kWarDataValues] = {
+    &Zorv_Handler::wTroopsAttackerLost, &Zorv_Handler::wTroopsDefenderLost,
+    &Zorv_Handler::wAPCsAttackerLost, &Zorv_Handler::wAPCsDefenderLost,
+    &Zorv_Handler::wTanksAttackerLost, &Zorv_Handler::wTanksDefenderLost,
+    &Zorv_Handler::wArtilleryAttackerLost, &Zorv_Handler::wArtilleryDefenderLost,
+    &Zorv_Handler::wAntiAirAttackerLost, &Zorv_Handler::wAntiAirDefenderLost,
+    &Zorv_Handler::wDronesAttackerLost, &Zorv_Handler::wDronesDefenderLost,
+    &Zorv_Handler::wTransportHelicoptersAttackerLost, &Zorv_Handler::wTransportHelicoptersDefenderLost,
+    &Zorv_Handler::wAttackHelicoptersAttackerLost, &Zorv_Handler::wAttackHelicoptersDefenderLost,
+    &Zorv_Handler::wInterceptorsAttackerLost, &Zorv_Handler::wInterceptorsDefenderLost,
+    &Zorv_Handler::wBombersAttackerLost, &Zorv_Handler::wBombersDefenderLost,
+    &Zorv_Handler::wTransportShipsAttackerLost, &Zorv_Handler::wTransportShipsDefenderLost,
+    &Zorv_Handler::wBattleshipsAttackerLost, &Zorv_Handler::wBattleshipsDefenderLost,
+    &Zorv_Handler::wAircraftCarriersAttackerLost, &Zorv_Handler::wAircraftCarriersDefenderLost,
+    &Zorv_Handler::wSubmarinesAttackerLost, &Zorv_Handler::wSubmarinesDefenderLost,
+    &Zorv_Handler::wBallisticAttackerLost, &Zorv_Handler::wBallisticDefenderLost,
+    &Zorv_Handler::wAntiBallisticAttackerLost, &Zorv_Handler::wAntiBallisticDefenderLost,
+    &Zorv_Handler::wDetectedByEnemy,             // 32
+    &Zorv_Handler::wMissilesLaunchedSuccessfully,
+    &Zorv_Handler::wIndustryAttackTypeLost,
+    &Zorv_Handler::wIndustryAttackAttackerLost,
+    &Zorv_Handler::wEnemyLandMines,
+    &Zorv_Handler::wEnemySeaMines,
+    &Zorv_Handler::wEnemyFortified,
+    &Zorv_Handler::wBattleResults,               // 39
+    &Zorv_Handler::warNewsStep1ID, &Zorv_Handler::warNewsStep2ID, &Zorv_Handler::warNewsStep3ID,
+    &Zorv_Handler::warDogfightWonByAttacker,     // 43
+    &Zorv_Handler::warAntiAirPenetrated,
+    &Zorv_Handler::warMissionAborted,
+    &Zorv_Handler::wTechLostTypeID,              // 46
+    &Zorv_Handler::wTechLostLevels,
+    &Zorv_Handler::wOtherTechLevelsLost,
+    &Zorv_Handler::wDefenderAAUnitsOnTarget,
+    &Zorv_Handler::wMissilesIntercepted,         // 50
+    &Zorv_Handler::wMissilesHit,
+    &Zorv_Handler::InitialAttackerInterceptorsSAS, &Zorv_Handler::InitialAttackerBombersSAS,  // 52
+    &Zorv_Handler::InitialDefenderInterceptorsSAS, &Zorv_Handler::InitialDefenderBombersSAS,
+    &Zorv_Handler::InitialAttackerBattleshipsSAS, &Zorv_Handler::InitialAttackerSubmarinesSAS,
+    &Zorv_Handler::InitialDefenderBattleshipsSAS, &Zorv_Handler::InitialDefenderSubmarinesSAS,
+    &Zorv_Handler::InitialAttackerCarriersSAS, &Zorv_Handler::InitialDefenderCarriersSAS,
+    &Zorv_Handler::wBattleshipsAttackerLost_Surface, &Zorv_Handler::wBattleshipsDefenderLost_Surface,  // 62
+    &Zorv_Handler::wSubmarinesAttackerLost_Subsurface, &Zorv_Handler::wSubmarinesDefenderLost_Subsurface,
+    &Zorv_Handler::wLoadedUnitLostCompletely,    // 66
+    &Zorv_Handler::wLoadedUnitCasualty,
+};
+}  // namespace
+
+void Zorv_Handler::resetWarParameters() {
+    for (WarField f : kWarFields) this->*f = 0;
+    warNewsID = warPrimaryCountryID = warTargetCountryID = warFlagAttacker = warFlagDefender = warActionID = 0;
+    warTurnNumber = warReadStatus = 0;
+    warAttackerName.clear();
+    warDefenderName.clear();
+    WarData.reset();
+    resultsWarMission = false;
+    showWarActionResults = false;
+}
+
+std::array<int, kWarDataValues> Zorv_Handler::createWarData() const {
+    std::array<int, kWarDataValues> data{};
+    for (int i = 0; i < kWarDataValues; ++i) data[i] = this->*kWarFields[i];
+    return data;
+}
+
+void Zorv_Handler::addWarNews() {
+    Database::addWarNewsData({Database::countWarNews() + 1, warPrimaryCountryID, warTargetCountryID, warFlagAttacker,
+                              warFlagDefender, warAttackerName, warDefenderName, warActionID, resultsWarMission, 0,
+                              WarData.value_or(std::array<int, kWarDataValues>{}), actualTurnNumber});
+}
+
+void Zorv_Handler::getWarNewsID(int WarID) {
+    auto* row = FindRow(SaveManager::game().tblWarNews, &TblWarNews::WarID, WarID);
+    if (!row) return;
+    warNewsID = row->WarID;
+    warPrimaryCountryID = row->PrimaryCountryID;
+    warTargetCountryID = row->TargetCountryID;
+    warFlagAttacker = row->FlagAttacker;
+    warFlagDefender = row->FlagDefender;
+    warAttackerName = row->AttackerName;
+    warDefenderName = row->DefenderName;
+    warActionID = row->ActionID;
+    resultsWarMission = row->ResultsWarMission;
+    warReadStatus = row->WarStatus;
+    warTurnNumber = row->WarTurnNumber;
+    WarData = row->WarBattleData;
+    for (int i = 0; i < kWarDataValues; ++i) this->*kWarFields[i] = row->WarBattleData[i];
+}
+
+void Zorv_Handler::RecordDefenderLossGlobally(int unitType, int quantity) {
+    if (unitType < 1 || unitType > kUnitTypes) return;
+    int& counter = this->*kWarFields[2 * (unitType - 1) + 1];
+    const std::int64_t sum = std::int64_t{counter} + quantity;
+    counter = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
+}
+
+// ---- finished games ----
+
+void Zorv_Handler::addPlayerStatus(int PlayerCountryID, int TotalTiles, int TotalCities, int TotalFactories,
+                                   int TotalGenerals, int TotalAdmirals, int TotalCanControlLand, int GameEndStatus_,
+                                   int TotalTurns) {
+    int highest = 0;
+    for (const auto& s : SaveManager::game().tblPlayerStatus) highest = std::max(highest, s.StatusID);
+    Database::addPlayerStatusData({highest + 1, PlayerCountryID, TotalTiles, TotalCities, TotalFactories,
+                                   TotalGenerals, TotalAdmirals, TotalCanControlLand, GameEndStatus_, TotalTurns});
+}
+
+// ---- market ----
+
+void Zorv_Handler::getMarketData() {
+    market = MarketCopy{};
+    if (const TblMarket* row = Database::findMarketData(1)) {
+        market.MarketID = row->MarketID;
+        market.Available = row->Available;
+        market.Price = row->Price;
+        market.Change = row->Change;
+    }
+}
+
+void Zorv_Handler::updateMarketData() { Database::updateMarketData({1, market.Available, market.Price, market.Change}); }
+
+void Zorv_Handler::addMarketData() { Database::addMarketData({1, market.Available, market.Price, market.Change}); }
+
+int Zorv_Handler::GetFactoriesProductionX(int resourceType, int production) {
+    if (resourceType < 1 || resourceType > kResourceTypes) return 0;
+    if (Instance) Instance->FactoriesGetX[resourceType] = production;
+    return production;
+}
+
+// ---- tokens ----
+
+std::vector<std::string> Zorv_Handler::tokenLineValues() const {
+    std::vector<std::string> v;
+    v.reserve(57);
+    v.push_back(std::to_string(packagesBought));
+    v.push_back(std::to_string(tokensNum));
+    v.push_back(std::to_string(tokensUsed));
+    for (int i = 1; i <= 50; ++i) v.push_back(std::to_string(gameOption[i]));
+    v.push_back(std::to_string(noAdsOption));
+    v.push_back(std::to_string(uGamesCompleted));
+    v.push_back(std::to_string(uExperience));
+    v.push_back(std::to_string(uMaxMapUnlocked));
+    return v;
+}
+
+void Zorv_Handler::loadEmptyAccount() {
+    uID = packagesBought = tokensNum = tokensUsed = 0;
+    gameOption.fill(0);
+    noAdsOption = uGamesCompleted = uExperience = 0;
+    uMaxMapUnlocked = 3;
+}
+
+void Zorv_Handler::getTokensInformation() {
+    loadEmptyAccount();
+    const auto& tokens = SaveManager::Data().tblTokens;
+    if (tokens.empty()) return;
+    uID = tokens.front().UserID;
+    const auto line = MCrypt::DecryptRecord(tokens.front().TokensData);
+    if (!line) return;
+    const auto texts = Functions::convertStringToArray2(*line);
+    if (texts.size() < 56) return;
+    auto value = [&](std::size_t i) {
+        int v = 0;
+        const std::string& t = texts[i];
+        auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        return ec == std::errc() && ptr == t.data() + t.size() ? v : 0;
+    };
+    packagesBought = value(0);
+    tokensNum = value(1);
+    tokensUsed = value(2);
+    for (int i = 1; i <= 50; ++i) gameOption[i] = value(2 + static_cast<std::size_t>(i));
+    noAdsOption = value(53);
+    uGamesCompleted = value(54);
+    uExperience = value(55);
+    if (texts.size() >= 57) uMaxMapUnlocked = std::clamp(value(56), 3, kMaps);
+}
+
+void Zorv_Handler::addTokensRow() {
+    Database::addTokensData({uID, MCrypt::EncryptRecord(Functions::convertArrayToString2(tokenLineValues()))});
+}
+
+void Zorv_Handler::updateTokensInformation() {
+    auto& tokens = SaveManager::Data().tblTokens;
+    for (auto& row : tokens) {
+        if (row.UserID != uID) continue;
+        row.TokensData = MCrypt::EncryptRecord(Functions::convertArrayToString2(tokenLineValues()));
+        SaveManager::Save();
+        return;
+    }
+    Database::emptyTokensData();
+    Database::createEmptyTokensData();
+}
+
+// ---- session ----
+
+void Zorv_Handler::ResetGameSessionData() {
+    for (WorkingCopy* slot : {&X, &Y, &Z, &ZZ, &Attacker, &Defender}) *slot = WorkingCopy{};
+    YY = RelationCopies{};
+    TileZ = TileSource = TileTarget = CellCopy{};
+    mapTileData.clear();
+    aiMemory.clear();
+    currentMapData = std::make_shared<TblMapData>();
+    currentMapID = 0;
+    currentMapName.clear();
+    mapType = mapWidth = mapHeight = mapTotalTiles = mapTotalCities = mapTotalResources = 0;
+    mapRules.reset();
+    ownLandX = ownLandY = 0;
+    actualTurnNumber = 0;
+    market = MarketCopy{};
+    resetWarParameters();
+    resetSpyParameters();
+    resetRelationsParameters();
+    GameEndStatus = 0;
+    newGameStarted = false;
+    isAITurnInProgress = false;
+    enterGameData = false;
+}
+
+}  // namespace gridfront

@@ -1,0 +1,158 @@
+// The language files shipped with the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "localisation/language.h"
+#include "platform/resources.h"
+#include "platform/xml.h"
+
+namespace gridfront {
+namespace {
+
+const LanguageData& English() {
+    static const LanguageData english = [] {
+        const auto xml = platform::Resources::ReadText("lang/1_en.xml");
+        return xml ? ParseLanguageFile(*xml).data : LanguageData{};
+    }();
+    return english;
+}
+
+TEST(LanguageFiles, EveryConfiguredFileIsCompleteAndInOrder) {
+    const auto containers = languages::ConfiguredContainers();
+    ASSERT_EQ(containers.size(), 43u);
+    for (const auto& container : containers) {
+        SCOPED_TRACE(container.xmlTextAsset);
+        const auto xml = platform::Resources::ReadText(container.xmlTextAsset);
+        ASSERT_TRUE(xml);
+        EXPECT_EQ(ParseLanguageFile(*xml).problem, "");
+        // The game never reads the ids; they are there so that a shifted entry shows here.
+        const auto parsed = platform::ParseXml(*xml);
+        ASSERT_TRUE(parsed.ok);
+        int position = 0;
+        for (const auto& child : parsed.Root()->children) {
+            ++position;
+            ASSERT_EQ(child.kind, platform::XmlNode::Kind::Element) << "position " << position;
+            ASSERT_EQ(child.attributes.at(0).second, LanguageData::FieldName(position));
+        }
+        EXPECT_EQ(position, LanguageData::kEntryCount);
+    }
+}
+
+TEST(LanguageFiles, EveryFileNamesEveryLanguageInItsOwnWords) {
+    const auto containers = languages::ConfiguredContainers();
+    EXPECT_EQ(English().Field("_TEXT_LANG_2"), "\u0627\u0644\u0639\u0631\u0628\u064A\u0629");
+    EXPECT_EQ(English().Field("_TEXT_LANG_42"), "\u65E5\u672C\u8A9E");
+    for (const auto& container : containers) {
+        const auto table = ParseLanguageFile(*platform::Resources::ReadText(container.xmlTextAsset)).data;
+        for (int id = 1; id <= 42; ++id) {
+            const auto position = LanguageData::LanguageNamePosition(id);
+            if (!position) continue;
+            EXPECT_FALSE(table.Text(*position).empty()) << container.xmlTextAsset << " " << id;
+            EXPECT_EQ(table.Text(*position), English().Text(*position)) << container.xmlTextAsset << " " << id;
+        }
+    }
+}
+
+TEST(LanguageFiles, EnglishHasTheNamesOfTheGame) {
+    EXPECT_EQ(English().Field("app_name"), "Gridfront");
+    std::set<std::string> names;
+    for (int n = 1; n <= 100; ++n) {
+        names.insert(English().Text(*LanguageData::GeneralNamePosition(n)));
+        names.insert(English().Text(*LanguageData::AdmiralNamePosition(n)));
+    }
+    names.erase("");
+    EXPECT_EQ(names.size(), 200u);  // 100 generals and 100 admirals, all different
+}
+
+// The text ids named in a source: each prefix followed by its digits.
+std::set<std::string> TextIdsIn(const std::string& source) {
+    std::set<std::string> ids;
+    for (const std::string prefix : {"_GAMETEXT", "_TEXT_LANG_", "_GENERALNAME", "_ADMIRALNAME"}) {
+        for (auto at = source.find(prefix); at != std::string::npos; at = source.find(prefix, at + 1)) {
+            auto end = at + prefix.size();
+            while (end < source.size() && source[end] >= '0' && source[end] <= '9') ++end;
+            if (end > at + prefix.size()) ids.insert(source.substr(at, end - at));
+        }
+    }
+    return ids;
+}
+
+// Every text id the game's code names has an English text.
+TEST(LanguageFiles, EnglishHasATextForEveryIdTheCodeUses) {
+    EXPECT_EQ(TextIdsIn("x(\"_GAMETEXT10058\") _TEXT_LANG_ _ADMIRALNAME7;"),
+              (std::set<std::string>{"_ADMIRALNAME7", "_GAMETEXT10058"}));
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(GRIDFRONT_SOURCE_DIR "/src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        ids.merge(TextIdsIn(text.str()));
+    }
+    EXPECT_FALSE(ids.empty());
+    for (const auto& id : ids) {
+        EXPECT_TRUE(LanguageData::PositionOf(id)) << id << " is no text of the language files";
+        EXPECT_FALSE(English().Field(id).empty()) << id << " has no English text";
+    }
+}
+
+// Texts whose readers fill in values: the English text must carry each placeholder.
+TEST(LanguageFiles, EnglishTextsCarryTheirPlaceholders) {
+    struct Case {
+        const char* id;
+        std::vector<const char*> placeholders;
+    } cases[] = {
+        {"_GAMETEXT10530", {"{precentTroopsLeave}"}},
+        {"_GAMETEXT10569", {"{turnLost}"}},
+        {"_GAMETEXT10536", {"{turnLost}"}},
+        {"_GAMETEXT10545", {"{canLost}"}},
+        {"_GAMETEXT10548", {"{canLost}"}},
+        {"_GAMETEXT10554", {"{precentCanLose}"}},
+        {"_GAMETEXT10557", {"{levelsNumber}"}},
+        {"_GAMETEXT10566", {"{turnLost}"}},
+        {"_GAMETEXT10525", {"{baseSuccessRate}", "{spyIncreasesChance}"}},
+        {"_GAMETEXT11034", {"{baseSuccessRate}"}},
+        {"_GAMETEXT11036", {"{baseSuccessRate}"}},
+        {"_GAMETEXT11881", {"{mapName}"}},
+        {"_GAMETEXT11914", {"{numberOfGames}"}},
+        {"_GAMETEXT11915", {"{difficultyLevel}"}},
+        {"_GAMETEXT11919", {"{numberOfResources}"}},
+        {"_GAMETEXT11666", {"{tokensNumber}"}},
+        {"_GAMETEXT11041", {"{numberTroops}", "{numberTransportHelicopters}"}},
+        {"_GAMETEXT11042", {"{commandoTransportPrecent}"}},
+        {"_GAMETEXT11043", {"{turnsLost}"}},
+        {"_GAMETEXT11044", {"{turnsLost}"}},
+        {"_GAMETEXT11137", {"{RequiredHelicopters}"}},
+        {"_GAMETEXT11138", {"{BaseWinChance}"}},
+        {"_GAMETEXT11197", {"{RequiredDrones}"}},
+        {"_GAMETEXT11198", {"{BaseWinChance}"}},
+        {"_GAMETEXT11136", {"{InterceptorsRequired}", "{BombersRequired}"}},
+        {"_GAMETEXT11231", {"{turnsHalted}"}},
+        {"_GAMETEXT11237", {"{HitChance}"}},
+        {"_GAMETEXT11245", {"{MaxMissiles}"}},
+        {"_GAMETEXT11271", {"{totalBallisticAttack}"}},
+        {"_GAMETEXT11267", {"{hitChance}"}},
+        {"_GAMETEXT11268", {"{maxCanHitTroops}"}},
+        {"_GAMETEXT11366", {"{detectionChance}"}},
+        {"_GAMETEXT11307", {"{defenderCountry}"}},
+        {"_GAMETEXT11313", {"{totalSubmarines}"}},
+        {"_GAMETEXT11308", {"{detectionChance}"}},
+        {"_GAMETEXT11310", {"{skirmishWinChanceBase}"}},
+        {"_GAMETEXT11311", {"{missileHitChance}"}},
+        {"_GAMETEXT11312", {"{hitAntiBallistic}"}},
+        {"_GAMETEXT11316",
+         {"{totalAircraftCarriers}", "{totalInterceptor}", "{totalBombers}", "{totalBattleships}", "{totalSubmarines}"}},
+        {"_GAMETEXT11704", {"{minShips}"}},
+    };
+    for (const auto& c : cases)
+        for (const char* placeholder : c.placeholders)
+            EXPECT_NE(English().Field(c.id).find(placeholder), std::string::npos) << c.id << " lacks " << placeholder;
+}
+
+}  // namespace
+}  // namespace gridfront

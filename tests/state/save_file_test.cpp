@@ -1,0 +1,161 @@
+// The save file when it is missing, damaged or odd, and when writing it fails.
+#include <gtest/gtest.h>
+
+#include "state/database.h"
+#include "state_fixture.h"
+#include "support/temp_dir.h"
+
+using namespace gridfront;
+
+class SaveFileTest : public statetest::StateTest {
+protected:
+    std::vector<std::filesystem::path> FilesBesideSave() const {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+            if (e.path().filename() != "Save.json") out.push_back(e.path());
+        }
+        return out;
+    }
+};
+
+TEST_F(SaveFileTest, AMissingFileGivesANewSaveWrittenAtOnce) {
+    EXPECT_EQ(SaveManager::PlayerSettings().langID, 1);
+    EXPECT_EQ(SaveManager::PlayerSettings().login, 1);
+    EXPECT_TRUE(SaveManager::PlayerSettings().sound);
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+    EXPECT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string good = [&] {
+        SaveManager::PlayerSettings().langID = 7;
+        SaveManager::Save();
+        return *platform::ReadWholeFile(SaveFile());
+    }();
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"garbled", std::string("\x89PNG\r\n\x1a\n\0\xff{[", 12)},
+        {"empty", ""},
+        {"not an object", "[1,2,3]"},
+        {"trailing rubbish", good + "}"},
+        {"unequal map lists", R"({"game":{"tblMapData":{"_MapID":3,"_tileDataKeys":["1_1_0"],"_tileDataValues":[]}}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& f : FilesBesideSave()) std::filesystem::remove(f);
+        testsupport::WriteFile(SaveFile(), c.bytes);
+        logLines.clear();
+        Reload();
+        const auto& problem = SaveManager::LastLoadProblem();
+        EXPECT_TRUE(problem.badFileMovedAside);
+        ASSERT_FALSE(problem.movedTo.empty());
+        EXPECT_EQ(platform::ReadWholeFile(problem.movedTo), c.bytes) << "the original bytes are kept";
+        EXPECT_EQ(FilesBesideSave().size(), 1u);
+        EXPECT_EQ(SaveManager::PlayerSettings().langID, 1) << "a fresh save";
+        EXPECT_TRUE(ReadSaveJson(*platform::ReadWholeFile(SaveFile())).save) << "and it is on disk";
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(problem.movedTo.filename().string()), std::string::npos);
+    }
+}
+
+TEST_F(SaveFileTest, ASecondBadFileNeverReplacesTheFirstOneKeptAside) {
+    testsupport::WriteFile(SaveFile(), "first{");
+    Reload();
+    const auto first = SaveManager::LastLoadProblem().movedTo;
+    testsupport::WriteFile(SaveFile(), "second{");
+    Reload();
+    const auto second = SaveManager::LastLoadProblem().movedTo;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(platform::ReadWholeFile(first), "first{");
+    EXPECT_EQ(platform::ReadWholeFile(second), "second{");
+}
+
+TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousSaveWhole) {
+    SaveManager::PlayerSettings().langID = 4;
+    ASSERT_TRUE(SaveManager::Save());
+    const auto before = platform::ReadWholeFile(SaveFile());
+    SaveManager::PlayerSettings().langID = 9;
+    platform::InjectWriteFaultForTests(platform::WriteFault::HalfWritten);
+    EXPECT_FALSE(SaveManager::Save());
+    EXPECT_EQ(platform::ReadWholeFile(SaveFile()), before);
+    Reload();
+    EXPECT_EQ(SaveManager::PlayerSettings().langID, 4);
+}
+
+TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOrMistypedOnesTakeTheirDefaults) {
+    testsupport::WriteFile(SaveFile(), R"({"future":{"a":[1,{"b":null}]},"playerSettings":{"langID":"five",
+        "login":12,"sound":1,"extra":true},"game":{"tblPlayerData":[{"_PlayerID":2,"_CountryName":"\u00e9\ud83d\ude00",
+        "_TurnNumber":4.5,"_PlayerData":[1,2,3]}]}})");
+    Reload();
+    EXPECT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
+    const auto& s = SaveManager::PlayerSettings();
+    EXPECT_EQ(s.langID, 1);
+    EXPECT_EQ(s.login, 12);
+    EXPECT_TRUE(s.sound);
+    ASSERT_EQ(SaveManager::game().tblPlayerData.size(), 1u);
+    const auto& row = SaveManager::game().tblPlayerData[0];
+    EXPECT_EQ(row.CountryName, "\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(row.TurnNumber, 0);
+    EXPECT_EQ(row.PlayerData[2], 3);
+    EXPECT_EQ(row.PlayerData[82], 0) << "a short array is filled up with zeros";
+}
+
+TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
+    testsupport::WriteFile(SaveFile(), R"({"playerSettings":{"langID":40},
+        "game":{"tblPlayerData":[{"_PlayerID":1,"_GameMap":99},{"_PlayerID":77},{"_PlayerID":-3}],
+        "tblCountryRelations":[{"_CRPlayerID":1,"_CountryRelationsCountryData":[0,100]}],
+        "tblWarNews":[{"_WarID":1,"_WarBattleData":[5]}],
+        "tblMapData":{"_MapID":40,"_tileDataKeys":["1_2_0","bad_key","3_4_0"],"_tileDataValues":[
+          {"_UnitsGeneralType":9,"_Ownership":-1,"_UnitsData":[{"_UnitType":0,"_UnitQuantity":5},
+            {"_UnitType":3,"_UnitQuantity":-5}],"_ResourcesData":[{"_ResourceType":19}],
+            "_CitiesData":[{"_CityLevel":99}],"_UnitsGeneralSkills":[{"_SkillType":13}]},
+          {}, null]}}})");
+    Reload();
+    ASSERT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
+    EXPECT_EQ(SaveManager::PlayerSettings().langID, 1);
+    const auto& g = SaveManager::game();
+    ASSERT_EQ(g.tblPlayerData.size(), 1u) << "players outside 0..12 are dropped";
+    EXPECT_EQ(g.tblPlayerData[0].GameMap, 0);
+    zh->getCountryRelationsDataZ(1, 3);
+    EXPECT_EQ(zh->Z.countryRelationsID, (std::vector<int>{0, 100, 0, 0})) << "a short row reads as level 0";
+    EXPECT_EQ(g.tblWarNews[0].WarBattleData[0], 5);
+    ASSERT_TRUE(g.tblMapData);
+    EXPECT_EQ(g.tblMapData->MapID, 0);
+    EXPECT_FALSE(Database::verifyMapCreated());
+    ASSERT_EQ(g.tblMapData->TileDataByKey.size(), 1u) << "a bad key and a missing cell are skipped";
+    const auto& cell = **g.tblMapData->TileDataByKey.find("1_2_0");
+    EXPECT_EQ(cell.TileLocation, (Cell{1, 2, 0})) << "the location comes from the key";
+    EXPECT_EQ(cell.UnitsGeneralType, 0);
+    EXPECT_EQ(cell.Ownership, 0);
+    ASSERT_EQ(cell.UnitsData->size(), 1u);
+    EXPECT_EQ(cell.UnitsData->at(0).UnitQuantity, 0);
+    EXPECT_TRUE(cell.ResourcesData->empty());
+    EXPECT_EQ(cell.CitiesData->at(0).CityLevel, 10);
+    EXPECT_TRUE(cell.UnitsGeneralSkills->empty());
+    EXPECT_TRUE(cell.LoadedUnitData && cell.LoadedUnitData->empty()) << "absent lists become empty lists";
+}
+
+TEST_F(SaveFileTest, TheComputerPlayersFocusAndSavingsAreNeverWritten) {
+    SaveManager::game().tblPlayerData.push_back({});
+    SaveManager::game().tblPlayerData[0].PlayerID = 2;
+    SaveManager::game().tblPlayerData[0].AiSavingsForTech = 123456;
+    SaveManager::Save();
+    const auto text = *platform::ReadWholeFile(SaveFile());
+    EXPECT_EQ(text.find("Ai"), std::string::npos);
+    EXPECT_EQ(text.find("123456"), std::string::npos);
+}
+
+TEST(CellKeys, OnlyThreeIntegersMakeACell) {
+    const struct {
+        const char* key;
+        std::optional<Cell> cell;
+    } cases[] = {
+        {"-3_2_0", Cell{-3, 2, 0}}, {"0_0_0", Cell{}},   {"1_2", std::nullopt},   {"1_2_3_4", std::nullopt},
+        {"a_2_0", std::nullopt},    {"1__0", std::nullopt}, {"1_2_0 ", std::nullopt}, {"99999999999_0_0", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseCellKey(c.key), c.cell) << c.key;
+    EXPECT_EQ(CellKey({-3, 2, 0}), "-3_2_0");
+}
