@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/battle_garrison.h"
 #include "combat/combat_math.h"
 #include "combat/war_state.h"
 #include "rules/constants_combat2.h"
@@ -13,8 +14,7 @@ using combat::Clamp;
 using combat::DrawFloat;
 using combat::DrawInclusive;
 using combat::RoundHalfEven;
-using warstate::PlayerCopy;
-using warstate::State;
+using warstate::Items;
 
 namespace {
 
@@ -117,34 +117,34 @@ int RatioChance(int base, float ratio, float modifier) {
 }
 
 const CitiesDataEntry* FirstCity(const MapTileEntry* cell) {
-    return (cell != nullptr && !cell->_CitiesData.empty()) ? &cell->_CitiesData.front() : nullptr;
+    return (cell != nullptr && !Items(cell->CitiesData).empty()) ? &cell->CitiesData->front() : nullptr;
 }
 
 // Anti-air units that defend the cell in a military mission (not the fleet rule of action 109).
 int MilitaryAntiAirCount(const MapTileEntry* cell, int warActionID) {
     if (cell == nullptr) return 0;
-    if (cell->_UnitsID >= 1 && warActionID != 109) {
+    if (cell->UnitsID >= 1 && warActionID != 109) {
         int sum = 0;
-        for (const auto& u : cell->_UnitsData)
-            if (u._UnitType == 5) sum += u._UnitQuantity;
+        for (const auto& u : Items(cell->UnitsData))
+            if (u.UnitType == 5) sum += u.UnitQuantity;
         return sum;
     }
-    if (cell->_CityID >= 1) {
+    if (cell->CityID >= 1) {
         const auto* city = FirstCity(cell);
-        return city != nullptr ? city->_CityDefendingAntiAir : 0;
+        return city != nullptr ? city->CityDefendingAntiAir : 0;
     }
-    if (cell->_ResourceID >= 1 && !cell->_ResourcesData.empty())
-        return cell->_ResourcesData.front()._ResourceDefendingAntiAir;
+    if (cell->ResourceID >= 1 && !Items(cell->ResourcesData).empty())
+        return cell->ResourcesData->front().ResourceDefendingAntiAir;
     return 0;
 }
 
 // The dogfight and the anti-air passage that every mission flies. Returns false when the mission
 // ended there; I and B are left holding the aircraft that reach the target.
 template <typename Result>
-bool FlyToTarget(Mission mission, Result& r, int interceptorsSent, int bombersSent, int interceptorTech, int bomberTech,
-                 const MapTileEntry* cell, int warActionID, int& bombersLeft) {
+bool FlyToTarget(Zorv_Handler& s, Mission mission, Result& r, int interceptorsSent, int bombersSent,
+                 int interceptorTech, int bomberTech, const MapTileEntry* cell, int warActionID, int& bombersLeft) {
     const Params p = ParamsOf(mission);
-    const PlayerCopy& def = State().Defender;
+    const PlayerCopy& def = s.Defender;
     const int di = std::max(def.TechInterceptors, 1);
     const int da = std::max(def.TechAntiAir, 1);
     r.DefenderInterceptorsInitial = Cap(def.Interceptors, p.defenderInterceptorCap);
@@ -158,7 +158,7 @@ bool FlyToTarget(Mission mission, Result& r, int interceptorsSent, int bombersSe
         antiAir = MilitaryAntiAirCount(cell, warActionID);
     } else {
         const auto* city = FirstCity(cell);
-        antiAir = city != nullptr ? city->_CityDefendingAntiAir : 0;
+        antiAir = city != nullptr ? city->CityDefendingAntiAir : 0;
         r.DefenderAAUnitsInitial = antiAir;
     }
 
@@ -210,10 +210,10 @@ bool FlyToTarget(Mission mission, Result& r, int interceptorsSent, int bombersSe
     bool penetratedOutright = false;
     if (mission == Mission::Military && warActionID == 109) {
         antiAir = 0;
-        if (cell != nullptr && cell->_UnitsID >= 1) {
-            const int carrierTech = std::max(State().getTechnologyByUnitPlayerZ(13), 1);
-            for (const auto& u : cell->_UnitsData)
-                if (u._UnitType == 13 && u._UnitQuantity > 0) antiAir += u._UnitQuantity * carrierTech * 10;
+        if (cell != nullptr && cell->UnitsID >= 1) {
+            const int carrierTech = std::max(s.getTechnologyByUnitPlayerZ(13), 1);
+            for (const auto& u : Items(cell->UnitsData))
+                if (u.UnitType == 13 && u.UnitQuantity > 0) antiAir += u.UnitQuantity * carrierTech * 10;
         }
         strength = static_cast<float>(di) * static_cast<float>(antiAir);
         penetratedOutright = antiAir == 0;
@@ -263,7 +263,7 @@ void Finish(AirMissionResult& r, bool damage, int rank) {
 bool NeedsCity(AirMissionResult& r, int interceptors, int bombers, const MapTileEntry* cell) {
     r.AttackerInterceptorsInitial = interceptors;
     r.AttackerBombersInitial = bombers;
-    if (cell == nullptr || cell->_CityID == 0) {
+    if (cell == nullptr || cell->CityID == 0) {
         r.MissionAborted = true;
         return false;
     }
@@ -272,7 +272,7 @@ bool NeedsCity(AirMissionResult& r, int interceptors, int bombers, const MapTile
 
 int SumOf(const UnitList& units) {
     int sum = 0;
-    for (const auto& u : units) sum += u._UnitQuantity;
+    for (const auto& u : units) sum += u.UnitQuantity;
     return sum;
 }
 
@@ -307,8 +307,10 @@ constexpr TechField kBombableTechs[] = {
 constexpr int kNuclearWarHead = 23;
 
 int* DefenderTech(int techID) {
+    Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return nullptr;
     for (const TechField& t : kBombableTechs)
-        if (t.id == techID) return &(State().Defender.*t.field);
+        if (t.id == techID) return &(s->Defender.*t.field);
     return nullptr;
 }
 
@@ -374,8 +376,10 @@ int GetBomberMaxLossForUnitType(int unitType, int originalWarActionID) {
 
 std::vector<int> GetEligibleTechsForBombing(int /*defenderPlayerID*/) {
     std::vector<int> ids;
+    const Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return ids;
     for (const TechField& t : kBombableTechs)
-        if (State().Defender.*t.field >= 2) ids.push_back(t.id);
+        if (s->Defender.*t.field >= 2) ids.push_back(t.id);
     return ids;
 }
 
@@ -399,9 +403,11 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
     BombMilitaryTargetsResult r;
     r.AttackerInterceptorsInitial = totalAttackerInterceptorsSent;
     r.AttackerBombersInitial = totalAttackerBombersSent;
-    State().getDefenderPlayerData(defenderPlayerID);
+    Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return r;
+    s->getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(Mission::Military, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
+    if (!FlyToTarget(*s, Mission::Military, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
                      attackerInterceptorTech, attackerBomberTech, targetTileEntry, originalWarActionID, B))
         return r;
 
@@ -411,29 +417,29 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
     if (haveStackCopies)
         targets = *targetUnits;
     else if (targetTileEntry != nullptr)
-        targets = warstate::DefendersFromTileEntity(targetTileEntry, targetTileEntry->_Ownership);
+        targets = GetDefendersFromTileEntity(targetTileEntry, targetTileEntry->Ownership);
 
     std::vector<int> eligibleTypes;
     for (const auto& u : targets)
-        if (u._UnitQuantity >= 1 && GetBomberHitChanceForUnitType(u._UnitType, originalWarActionID) > 0.0f)
-            eligibleTypes.push_back(u._UnitType);
+        if (u.UnitQuantity >= 1 && GetBomberHitChanceForUnitType(u.UnitType, originalWarActionID) > 0.0f)
+            eligibleTypes.push_back(u.UnitType);
 
     bool damage = false;
     const int n = static_cast<int>(eligibleTypes.size());
     for (int k = 0; k < n; ++k) {
         const int type = eligibleTypes[static_cast<std::size_t>(k)];
         int bombers = B / n + (k < B % n ? 1 : 0);
-        auto entry = std::find_if(targets.begin(), targets.end(), [&](const auto& u) { return u._UnitType == type; });
+        auto entry = std::find_if(targets.begin(), targets.end(), [&](const auto& u) { return u.UnitType == type; });
         const float chance = std::clamp(GetBomberHitChanceForUnitType(type, originalWarActionID) +
                                             static_cast<float>(C::BombMilitaryBomberTechHitChanceBonusPerLevel *
                                                                (tb - std::max(getDefenderUnitTypeTechnology(type), 1))),
                                         0.0f, 100.0f);
         const int factor = GetBomberMaxLossForUnitType(type, originalWarActionID);
-        while (entry->_UnitQuantity > 0 && bombers > 0) {
+        while (entry->UnitQuantity > 0 && bombers > 0) {
             --bombers;
             if (DrawFloat(0.0f, 100.0f) >= chance) continue;
-            const int destroyed = std::min(DrawInclusive(1, factor * tb), entry->_UnitQuantity);
-            entry->_UnitQuantity -= destroyed;
+            const int destroyed = std::min(DrawInclusive(1, factor * tb), entry->UnitQuantity);
+            entry->UnitQuantity -= destroyed;
             r.TargetDamage[type] += destroyed;
             if (destroyed > 0) damage = true;
         }
@@ -443,7 +449,7 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
     if (damage) {
         const int total = haveStackCopies
                               ? SumOf(*targetUnits)
-                              : SumOf(warstate::DefendersFromTileEntity(targetTileEntry, targetTileEntry->_Ownership));
+                              : SumOf(GetDefendersFromTileEntity(targetTileEntry, targetTileEntry->Ownership));
         int destroyed = 0;
         for (const auto& [type, count] : r.TargetDamage) destroyed += count;
         const float share = total > 0 ? static_cast<float>(destroyed) / static_cast<float>(total) : 0.0f;
@@ -465,9 +471,11 @@ BombResearchTargetsResult CalculateBombResearchTargets(int /*attackerPlayerID*/,
                                                        const MapTileEntry* targetCityTileEntry) {
     BombResearchTargetsResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
-    State().getDefenderPlayerData(defenderPlayerID);
+    Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return r;
+    s->getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(Mission::Research, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
+    if (!FlyToTarget(*s, Mission::Research, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
                      attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 208, B))
         return r;
 
@@ -503,9 +511,11 @@ BombIndustrialTargetsResult CalculateBombIndustrialTargets(int /*attackerPlayerI
                                                            const MapTileEntry* targetCityTileEntry) {
     BombIndustrialTargetsResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
-    State().getDefenderPlayerData(defenderPlayerID);
+    Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return r;
+    s->getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(Mission::Industrial, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
+    if (!FlyToTarget(*s, Mission::Industrial, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
                      attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 207, B))
         return r;
 
@@ -531,14 +541,16 @@ OperationBlackjackResult CalculateOperationBlackjack(int /*attackerPlayerID*/, i
                                                      const MapTileEntry* targetCityTileEntry) {
     OperationBlackjackResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
-    State().getDefenderPlayerData(defenderPlayerID);
+    Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return r;
+    s->getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(Mission::Blackjack, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
+    if (!FlyToTarget(*s, Mission::Blackjack, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
                      attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 212, B))
         return r;
 
     const int tb = std::max(attackerBomberTech, 1);
-    const int stock = State().Defender.BallisticMissiles;
+    const int stock = s->Defender.BallisticMissiles;
     int destroyed = 0;
     if (stock >= 1) {
         const float chance =

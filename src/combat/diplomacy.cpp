@@ -9,10 +9,7 @@
 
 namespace gridfront::Diplomacy {
 
-using warstate::AI_EventType;
-using warstate::RowCopy;
 using warstate::RowEntry;
-using warstate::State;
 using wartext::LineBreaks;
 using wartext::T;
 
@@ -20,12 +17,18 @@ namespace {
 
 constexpr int kOwnEntry = 100;
 
-// The row's entry for a country; a country without a row, or an id outside it, counts as level 0.
-int LevelIn(const RowCopy& copy, int id) { return copy.Data ? RowEntry(copy.ID, id) : 0; }
+// Only reached from the entry points below, which return early outside a game.
+Zorv_Handler& S() { return *warstate::State(); }
 
-void SetLevel(RowCopy& copy, int id, int level) {
-    if (id < 0 || static_cast<std::size_t>(id) >= copy.ID.size()) return;
-    int& entry = copy.ID[static_cast<std::size_t>(id)];
+// The row's entry for a country; a country without a row, or an id outside it, counts as level 0.
+int LevelIn(const RelationCopies& copy, int id) {
+    return copy.countryRelationsData ? RowEntry(copy.countryRelationsID, id) : 0;
+}
+
+void SetLevel(RelationCopies& copy, int id, int level) {
+    auto& row = copy.countryRelationsID;
+    if (id < 0 || static_cast<std::size_t>(id) >= row.size()) return;
+    int& entry = row[static_cast<std::size_t>(id)];
     if (entry < kOwnEntry) entry = level;
 }
 
@@ -33,13 +36,14 @@ void SetLevel(RowCopy& copy, int id, int level) {
 int Bounded(int level) { return std::clamp(level, 1, 10); }
 
 void Remember(int owner, AI_EventType type, int subject, int turn) {
-    State().AddMemoryEvent(owner, {turn, type, subject});
+    warstate::AddMemoryEvent(S(), owner, {turn, type, subject});
 }
 
-int CountLevel(const RowCopy& copy, int players, int level) {
+int CountLevel(const RelationCopies& copy, int players, int level) {
+    const auto& row = copy.countryRelationsID;
     int count = 0;
     for (int i = 1; i <= players; ++i)
-        if (static_cast<std::size_t>(i) < copy.ID.size() && copy.ID[static_cast<std::size_t>(i)] == level) ++count;
+        if (static_cast<std::size_t>(i) < row.size() && row[static_cast<std::size_t>(i)] == level) ++count;
     return count;
 }
 
@@ -78,19 +82,35 @@ std::string countriesRelationsLevelImage(int select) {
     return std::string("Images/diplomacy/relations_level_") + name;
 }
 
-int CountriesAtWarX() { return CountLevel(State().RelX, State().MapNumberPlayersX, 1); }
-int CountriesAtAllianceX() { return CountLevel(State().RelX, State().MapNumberPlayersX, 10); }
-int CountriesAtWarY() { return CountLevel(State().RelY, State().MapNumberPlayersX, 1); }
-int CountriesAtWarZ() { return CountLevel(State().RelZ, State().Z.MapNumberPlayers, 1); }
-int CountriesAtWarAttacker() { return CountLevel(State().RelAttacker, State().Attacker.MapNumberPlayers, 1); }
+// Outside a game there is no country to count.
+int CountriesAtWarX() {
+    const Zorv_Handler* s = warstate::State();
+    return s != nullptr ? CountLevel(s->X, s->X.MapNumberPlayers, 1) : 0;
+}
+int CountriesAtAllianceX() {
+    const Zorv_Handler* s = warstate::State();
+    return s != nullptr ? CountLevel(s->X, s->X.MapNumberPlayers, 10) : 0;
+}
+int CountriesAtWarY() {
+    const Zorv_Handler* s = warstate::State();
+    return s != nullptr ? CountLevel(s->Y, s->X.MapNumberPlayers, 1) : 0;
+}
+int CountriesAtWarZ() {
+    const Zorv_Handler* s = warstate::State();
+    return s != nullptr ? CountLevel(s->Z, s->Z.MapNumberPlayers, 1) : 0;
+}
+int CountriesAtWarAttacker() {
+    const Zorv_Handler* s = warstate::State();
+    return s != nullptr ? CountLevel(s->Attacker, s->Attacker.MapNumberPlayers, 1) : 0;
+}
 
 void quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
-    if (countryIDGet == targetIDGet) return;
-    auto& s = State();
-    s.getCountryRelationsData(s.RelY, targetIDGet, numberOfPlayers);
-    s.getCountryRelationsData(s.RelZ, countryIDGet, numberOfPlayers);
-    const int old = LevelIn(s.RelZ, targetIDGet);
-    const int turn = s.TurnNumberX;
+    if (countryIDGet == targetIDGet || warstate::State() == nullptr) return;
+    auto& s = S();
+    s.getCountryRelationsDataY(targetIDGet, numberOfPlayers);
+    s.getCountryRelationsDataZ(countryIDGet, numberOfPlayers);
+    const int old = LevelIn(s.Z, targetIDGet);
+    const int turn = s.X.TurnNumber;
 
     AI_EventType own{}, theirs{};
     bool remember = true;
@@ -116,10 +136,10 @@ void quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo, int n
     }
 
     // A country without a saved row keeps having none: its copy holds nothing of its own to write.
-    SetLevel(s.RelZ, targetIDGet, changeTo);
-    SetLevel(s.RelY, countryIDGet, changeTo);
-    if (s.RelZ.Data) s.updateCountryRelations(s.RelZ, countryIDGet);
-    if (s.RelY.Data) s.updateCountryRelations(s.RelY, targetIDGet);
+    SetLevel(s.Z, targetIDGet, changeTo);
+    SetLevel(s.Y, countryIDGet, changeTo);
+    if (s.Z.countryRelationsData) s.updateCountryRelationsZ(1, countryIDGet);
+    if (s.Y.countryRelationsData) s.updateCountryRelationsY(1, targetIDGet);
 }
 
 int checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy) {
@@ -132,45 +152,47 @@ int checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy) {
 bool checkIfCanIncreaseRelations(int RelationsStatus, int /*increaseBy*/) { return RelationsStatus < 10; }
 
 void quickLowerRelations(int attackingID, int decreaseBy, int numberOfPlayers) {
-    auto& s = State();
-    s.getCountryRelationsData(s.RelY, attackingID, numberOfPlayers);
+    if (warstate::State() == nullptr) return;
+    auto& s = S();
+    s.getCountryRelationsDataY(attackingID, numberOfPlayers);
     // Whatever the step asked for, a level never drops below war.
     auto lowered = [&](int level) {
         return std::max(level - std::max(checkIfCanDecreaseRelations(level, decreaseBy), 0), 1);
     };
     for (int a = 0; a <= numberOfPlayers; ++a) {
         if (a == attackingID) continue;
-        s.getCountryRelationsData(s.RelZ, a, numberOfPlayers);
-        if (!s.RelZ.Data) continue;
-        const int theirs = RowEntry(s.RelZ.ID, attackingID);
-        if (theirs <= 9) SetLevel(s.RelZ, attackingID, lowered(theirs));
-        if (s.RelY.Data) {
-            const int mine = RowEntry(s.RelY.ID, a);
-            if (mine <= 9) SetLevel(s.RelY, a, lowered(mine));
+        s.getCountryRelationsDataZ(a, numberOfPlayers);
+        if (!s.Z.countryRelationsData) continue;
+        const int theirs = RowEntry(s.Z.countryRelationsID, attackingID);
+        if (theirs <= 9) SetLevel(s.Z, attackingID, lowered(theirs));
+        if (s.Y.countryRelationsData) {
+            const int mine = RowEntry(s.Y.countryRelationsID, a);
+            if (mine <= 9) SetLevel(s.Y, a, lowered(mine));
         }
-        s.updateCountryRelations(s.RelZ, a);
+        s.updateCountryRelationsZ(1, a);
     }
-    if (s.RelY.Data) s.updateCountryRelations(s.RelY, attackingID);
+    if (s.Y.countryRelationsData) s.updateCountryRelationsY(1, attackingID);
 }
 
 void quickImproveRelations(int targetID, int improveBy, int numberOfPlayers) {
-    auto& s = State();
-    s.getCountryRelationsData(s.RelYY, targetID, numberOfPlayers);
-    const bool targetHasRow = s.RelYY.Data.has_value();
+    if (warstate::State() == nullptr) return;
+    auto& s = S();
+    s.getCountryRelationsDataYY(targetID, numberOfPlayers);
+    const bool targetHasRow = s.YY.countryRelationsData.has_value();
     for (int a = 0; a <= numberOfPlayers; ++a) {
         if (a == targetID) continue;
-        s.getCountryRelationsData(s.RelZZ, a, numberOfPlayers);
-        if (!s.RelZZ.Data) continue;
-        const int c = RowEntry(s.RelZZ.ID, targetID);
+        s.getCountryRelationsDataZZ(a, numberOfPlayers);
+        if (!s.ZZ.countryRelationsData) continue;
+        const int c = RowEntry(s.ZZ.countryRelationsID, targetID);
         auto both = [&](int level) {
-            SetLevel(s.RelZZ, targetID, level);
-            if (targetHasRow) SetLevel(s.RelYY, a, level);
+            SetLevel(s.ZZ, targetID, level);
+            if (targetHasRow) SetLevel(s.YY, a, level);
         };
         switch (improveBy) {
             case 1:
                 if (c >= 2 && c <= 9) {
-                    SetLevel(s.RelZZ, targetID, c + 1);
-                    if (targetHasRow) SetLevel(s.RelYY, a, std::min(RowEntry(s.RelYY.ID, a) + 1, 10));
+                    SetLevel(s.ZZ, targetID, c + 1);
+                    if (targetHasRow) SetLevel(s.YY, a, std::min(RowEntry(s.YY.countryRelationsID, a) + 1, 10));
                 }
                 break;
             case 3:
@@ -185,15 +207,16 @@ void quickImproveRelations(int targetID, int improveBy, int numberOfPlayers) {
             default:
                 break;
         }
-        s.updateCountryRelations(s.RelZZ, a);
+        s.updateCountryRelationsZZ(1, a);
     }
-    if (targetHasRow) s.updateCountryRelations(s.RelYY, targetID);
+    if (targetHasRow) s.updateCountryRelationsYY(1, targetID);
 }
 
 int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID, int moneyAmount, int thirdPartyID) {
-    auto& s = State();
+    if (warstate::State() == nullptr) return 0;
+    auto& s = S();
     const int r = combat::DrawInclusive(1, 1001);
-    const int turn = s.TurnNumberX;
+    const int turn = s.X.TurnNumber;
     s.relationsSelected = actionID;
     s.actualTurnNumber = turn;
     int thirdFlag = 0;
@@ -202,8 +225,8 @@ int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID
         thirdFlag = s.ZZ.PlayerFlag;
     }
     const int n = s.Z.MapNumberPlayers;
-    s.getCountryRelationsData(s.RelZ, actingPlayerID, n);
-    const int L = LevelIn(s.RelZ, targetPlayerID);
+    s.getCountryRelationsDataZ(actingPlayerID, n);
+    const int L = LevelIn(s.Z, targetPlayerID);
     const ActionRule* rule = (actionID >= 1 && actionID <= 22) ? &kActions[actionID - 1] : nullptr;
     const bool accepted = rule != nullptr && r <= rule->threshold;
     auto answer = [&] { s.relationsRespond = accepted ? 100 : 200; };
@@ -233,8 +256,8 @@ int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID
             s.relationsRespond = 0;
             s.Z.Money = ClampedMoney(static_cast<std::int64_t>(s.Z.Money) - moneyAmount);
             s.Y.Money = ClampedMoney(static_cast<std::int64_t>(s.Y.Money) + moneyAmount);
-            s.updatePlayerData(s.Z);
-            s.updatePlayerData(s.Y);
+            s.updatePlayerDataZ();
+            s.updatePlayerDataY();
             Remember(actingPlayerID, AI_EventType::GaveAid, targetPlayerID, turn);
             Remember(targetPlayerID, AI_EventType::ReceivedAid, actingPlayerID, turn);
             break;
@@ -270,29 +293,17 @@ int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID
             return 0;
     }
 
-    warstate::RelationsNewsRow row;
-    row.sender = actingPlayerID;
-    row.target = targetPlayerID;
-    row.senderName = s.Z.CountryName;
-    row.targetName = s.Y.CountryName;
-    row.senderFlag = s.Z.PlayerFlag;
-    row.targetFlag = s.Y.PlayerFlag;
-    row.action = actionID;
-    row.A = moneyAmount;
-    row.B = thirdPartyID;
-    row.C = thirdFlag;
-    row.D = 0;
-    row.respond = s.relationsRespond;
-    row.dataArray = {0};
-    s.addRelationsNews(std::move(row));
+    s.addRelationsNews(actingPlayerID, targetPlayerID, s.Z.CountryName, s.Y.CountryName, s.Z.PlayerFlag, s.Y.PlayerFlag,
+                       actionID, moneyAmount, thirdPartyID, thirdFlag, 0, s.relationsRespond, {0});
     return 1;
 }
 
 void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, int thirdPartyID) {
-    auto& s = State();
-    const int n = s.MapNumberPlayersX;
-    s.getCountryRelationsData(s.RelZ, offeringAI_ID, n);
-    const int L = LevelIn(s.RelZ, humanPlayerID);
+    if (warstate::State() == nullptr) return;
+    auto& s = S();
+    const int n = s.X.MapNumberPlayers;
+    s.getCountryRelationsDataZ(offeringAI_ID, n);
+    const int L = LevelIn(s.Z, humanPlayerID);
     switch (actionID) {
         case 1:
         case 3:
@@ -324,8 +335,8 @@ void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, 
             if (s.Y.Money >= amount) {
                 s.Z.Money = ClampedMoney(s.Z.Money + amount);
                 s.Y.Money = ClampedMoney(s.Y.Money - amount);
-                s.updatePlayerData(s.Z);
-                s.updatePlayerData(s.Y);
+                s.updatePlayerDataZ();
+                s.updatePlayerDataY();
             }
             break;
         }
@@ -340,13 +351,14 @@ bool IsAtWarWith(int targetID, const std::vector<int>* relations) {
 }
 
 int FindStrongestEnemyPlayerID(int myPlayerID, int numberOfPlayers) {
-    auto& s = State();
-    s.getCountryRelationsData(s.RelZ, myPlayerID, numberOfPlayers);
+    if (warstate::State() == nullptr) return -1;
+    auto& s = S();
+    s.getCountryRelationsDataZ(myPlayerID, numberOfPlayers);
     int best = -1;
-    double bestPower = 0;
+    int bestPower = 0;
     for (int p = 1; p <= numberOfPlayers; ++p) {
-        if (p == myPlayerID || !s.IsPlayerActive(p)) continue;
-        if (LevelIn(s.RelZ, p) != 1) continue;
+        if (p == myPlayerID || !warstate::IsPlayerActive(s, p)) continue;
+        if (LevelIn(s.Z, p) != 1) continue;
         s.getPlayerDataY(p);
         if (s.Y.totalPower > bestPower) {
             best = p;

@@ -12,7 +12,7 @@ namespace C = Constants;
 using combat::DrawFloat;
 using combat::DrawInclusive;
 using combat::RoundHalfEven;
-using warstate::State;
+using warstate::Items;
 
 namespace {
 
@@ -27,8 +27,13 @@ bool Launch(MissileStrikeResult& r, int defenderPlayerID, int launched, const Un
         r.DefenderRemainingUnits = CopyOf(targetUnits);
         return false;
     }
-    State().getDefenderPlayerData(defenderPlayerID);
-    int& stock = State().Defender.AntiBallisticMissiles;
+    Zorv_Handler* s = warstate::State();
+    if (s == nullptr) {
+        r.DefenderRemainingUnits = CopyOf(targetUnits);
+        return false;
+    }
+    s->getDefenderPlayerData(defenderPlayerID);
+    int& stock = s->Defender.AntiBallisticMissiles;
     const int spent = std::max(std::min(stock, launched), 0);
     r.DefenderAntiBallisticMissilesUsed = spent;
     r.MissilesIntercepted = spent;
@@ -72,11 +77,13 @@ void Conclude(MissileStrikeResult& r, float before, float after, bool damage) {
 }
 
 const CitiesDataEntry* TargetCity(const MapTileEntry* cell) {
-    return (cell != nullptr && cell->_CityID >= 1 && !cell->_CitiesData.empty()) ? &cell->_CitiesData.front() : nullptr;
+    return (cell != nullptr && cell->CityID >= 1 && !Items(cell->CitiesData).empty()) ? &cell->CitiesData->front()
+                                                                                      : nullptr;
 }
 const ResourcesDataEntry* TargetSite(const MapTileEntry* cell) {
-    return (cell != nullptr && cell->_ResourceID >= 1 && !cell->_ResourcesData.empty()) ? &cell->_ResourcesData.front()
-                                                                                        : nullptr;
+    return (cell != nullptr && cell->ResourceID >= 1 && !Items(cell->ResourcesData).empty())
+               ? &cell->ResourcesData->front()
+               : nullptr;
 }
 
 }  // namespace
@@ -122,25 +129,25 @@ BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, 
         before = CalculateTotalPower(remaining);
         if (!remaining.empty()) {
             auto troops = std::find_if(remaining.begin(), remaining.end(),
-                                       [](const UnitsDataEntry& u) { return u._UnitType == 1; });
+                                       [](const UnitsDataEntry& u) { return u.UnitType == 1; });
             if (troops != remaining.end()) {
-                const int killed = std::min(troops->_UnitQuantity, kills);
+                const int killed = std::min(troops->UnitQuantity, kills);
                 if (killed >= 1) {
-                    troops->_UnitQuantity -= killed;
+                    troops->UnitQuantity -= killed;
                     r.DefenderUnitLosses[1] += killed;
                     damage = true;
                 }
             }
         }
-        std::erase_if(remaining, [](const UnitsDataEntry& u) { return u._UnitQuantity <= 0; });
+        std::erase_if(remaining, [](const UnitsDataEntry& u) { return u.UnitQuantity <= 0; });
         after = CalculateTotalPower(remaining);
         r.DefenderRemainingUnits = std::move(remaining);
     } else if ((warActionID == 209 || warActionID == 217) && targetTileEntry != nullptr) {
         int troops = 0;
         if (warActionID == 209) {
-            if (const auto* city = TargetCity(targetTileEntry)) troops = city->_CityDefendingTroops;
+            if (const auto* city = TargetCity(targetTileEntry)) troops = city->CityDefendingTroops;
         } else if (const auto* site = TargetSite(targetTileEntry)) {
-            troops = site->_ResourceDefendingTroops;
+            troops = site->ResourceDefendingTroops;
         }
         const int killed = std::min(troops, kills);
         if (killed > 0) {
@@ -168,30 +175,30 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
     if (stackStrike) {
         work = CopyOf(targetUnits);
     } else if (garrisonStrike && targetTileEntry != nullptr) {
-        const int owner = targetTileEntry->_Ownership;
+        const int owner = targetTileEntry->Ownership;
         auto add = [&](int type, int count) {
             if (count >= 1) work.push_back({0, owner, type, count});
         };
         if (warActionID == 210) {
             if (const auto* city = TargetCity(targetTileEntry)) {
-                add(1, city->_CityDefendingTroops);
-                add(2, city->_CityDefendingAPCs);
-                add(3, city->_CityDefendingTanks);
-                add(4, city->_CityDefendingArtillery);
-                add(5, city->_CityDefendingAntiAir);
+                add(1, city->CityDefendingTroops);
+                add(2, city->CityDefendingAPCs);
+                add(3, city->CityDefendingTanks);
+                add(4, city->CityDefendingArtillery);
+                add(5, city->CityDefendingAntiAir);
             }
         } else if (const auto* site = TargetSite(targetTileEntry)) {
-            add(1, site->_ResourceDefendingTroops);
-            add(2, site->_ResourceDefendingAPCs);
-            add(3, site->_ResourceDefendingTanks);
-            add(5, site->_ResourceDefendingAntiAir);
+            add(1, site->ResourceDefendingTroops);
+            add(2, site->ResourceDefendingAPCs);
+            add(3, site->ResourceDefendingTanks);
+            add(5, site->ResourceDefendingAntiAir);
         }
     }
 
     const float before = CalculateTotalPower(work);
     std::vector<std::size_t> targets;
     for (std::size_t i = 0; i < work.size(); ++i)
-        if (work[i]._UnitQuantity > 0 && GetNuclearDamageMax(work[i]._UnitType) > 0) targets.push_back(i);
+        if (work[i].UnitQuantity > 0 && GetNuclearDamageMax(work[i].UnitType) > 0) targets.push_back(i);
     bool damage = false;
     const int hits = r.MissilesThatHitTarget;
     const int n = static_cast<int>(targets.size());
@@ -200,18 +207,18 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
         const int targetHits = hits / n + (k < hits % n ? 1 : 0);
         if (targetHits < 1) continue;
         UnitsDataEntry& entry = work[targets[static_cast<std::size_t>(k)]];
-        const long long wanted = static_cast<long long>(targetHits) * GetNuclearDamageMax(entry._UnitType);
-        const int lost = static_cast<int>(std::min<long long>(entry._UnitQuantity, wanted));
+        const long long wanted = static_cast<long long>(targetHits) * GetNuclearDamageMax(entry.UnitType);
+        const int lost = static_cast<int>(std::min<long long>(entry.UnitQuantity, wanted));
         if (lost >= 1) {
-            entry._UnitQuantity -= lost;
-            losses[entry._UnitType] += lost;
+            entry.UnitQuantity -= lost;
+            losses[entry.UnitType] += lost;
             damage = true;
         }
     }
 
     float after = 0.0f;
     if (stackStrike) {
-        std::erase_if(work, [](const UnitsDataEntry& u) { return u._UnitQuantity <= 0; });
+        std::erase_if(work, [](const UnitsDataEntry& u) { return u.UnitQuantity <= 0; });
         after = CalculateTotalPower(work);
         r.DefenderRemainingUnits = std::move(work);
     } else if (garrisonStrike) {

@@ -6,28 +6,45 @@
 
 namespace gridfront::Offers {
 
-using warstate::Pact;
-using warstate::RowCopy;
-using warstate::State;
+using Pact = Zorv_Handler::Pact;
 
 namespace {
 
-void SetEntry(RowCopy& copy, int index, int value) {
-    if (index >= 0 && static_cast<std::size_t>(index) < copy.ID.size())
-        copy.ID[static_cast<std::size_t>(index)] = value;
-    copy.totalPartners = static_cast<int>(std::count_if(copy.ID.begin(), copy.ID.end(), [](int v) { return v > 0; }));
+// The editable pact copy of a kind and its partner count.
+struct PactFields {
+    std::vector<int>& id;
+    int& totalPartners;
+};
+
+PactFields FieldsOf(Pact kind, RelationCopies& copy) {
+    switch (kind) {
+        case Pact::NoSpy:
+            return {copy.relationsNoSpyOffersID, copy.totalNoSpyPartners};
+        case Pact::Research:
+            return {copy.relationsResearchOffersID, copy.totalResearchPartners};
+        case Pact::Trade:
+            return {copy.relationsTradeOffersID, copy.totalTradePartners};
+        case Pact::UnitedNations:
+            break;
+    }
+    return {copy.relationsUnitedNationsOffersID, copy.totalUnitedNationsPartners};
+}
+
+void SetEntry(PactFields copy, int index, int value) {
+    if (index >= 0 && static_cast<std::size_t>(index) < copy.id.size())
+        copy.id[static_cast<std::size_t>(index)] = value;
+    copy.totalPartners = static_cast<int>(std::count_if(copy.id.begin(), copy.id.end(), [](int v) { return v > 0; }));
 }
 
 void UpdatePact(Pact kind, int country, int target, int changeTo, int numberOfPlayers) {
-    if (country == target) return;
-    auto& s = State();
-    const auto k = static_cast<std::size_t>(kind);
-    s.getRelationsOffersData(kind, s.PactX[k], country, numberOfPlayers);
-    s.getRelationsOffersData(kind, s.PactZ[k], target, numberOfPlayers);
-    SetEntry(s.PactX[k], target, changeTo);
-    SetEntry(s.PactZ[k], country, changeTo);
-    s.updateRelationsOffers(kind, s.PactX[k], country);
-    s.updateRelationsOffers(kind, s.PactZ[k], target);
+    Zorv_Handler* s = warstate::State();
+    if (country == target || s == nullptr) return;
+    s->getRelationsOffersData(kind, s->X, country, numberOfPlayers);
+    s->getRelationsOffersData(kind, s->Z, target, numberOfPlayers);
+    SetEntry(FieldsOf(kind, s->X), target, changeTo);
+    SetEntry(FieldsOf(kind, s->Z), country, changeTo);
+    s->updateRelationsOffers(kind, s->X, 1, country);
+    s->updateRelationsOffers(kind, s->Z, 1, target);
 }
 
 }  // namespace

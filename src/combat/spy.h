@@ -6,15 +6,13 @@
 // at a cell (satellite and drone reconnaissance).
 #include <string>
 
-#include "combat/war_state.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::Spy {
 
-using warstate::MapTileEntry;
-
 // Effect limits of the missions; the explanation texts state the same numbers.
 inline constexpr int DesertingTroopsPerHundred = 15;    // 102: per full hundred troops of the stack
-inline constexpr int DisruptionTurns = 3;               // 104: the cell's `_Indicator1`
+inline constexpr int DisruptionTurns = 3;               // 104: the cell's `Indicator1`
 inline constexpr int AssassinationTurns = 3;            // 202: `spyAssassination` of the target
 inline constexpr int InterceptorsDestroyedMax = 24;     // 205
 inline constexpr int SabotageLevelsMax = 3;             // 206
@@ -50,6 +48,6 @@ std::string GetSpyMissionSabotageTechText(int selectedTechID);
 
 // The technology that sabotage index 1..20 (`spyDataA` of mission 206) names in a player copy;
 // null for other indices.
-int warstate::PlayerCopy::*SabotageTechnology(int selectedTechID);
+int PlayerCopy::*SabotageTechnology(int selectedTechID);
 
 }  // namespace gridfront::Spy

@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "combat/spy.h"
+#include "combat/war_state.h"
 #include "combat/war_text.h"
 
 namespace gridfront::Spy {
@@ -99,13 +100,18 @@ std::string GetSpyMissionExplainText1(int missionID) { return Paragraph(missionI
 std::string GetSpyMissionExplainText2(int missionID) { return Paragraph(missionID, &Mission::paragraph2); }
 
 std::string GetSpySuccessRateExplainText1(int missionID) {
-    const auto& state = warstate::State();
-    const std::string selectedRate = std::to_string(GetSpyMissionBaseSuccessRate(state.spySelectedMission));
+    // Outside a game the texts show no country's levels: they read as 0.
+    const Zorv_Handler* state = warstate::State();
+    const std::string selectedRate =
+        std::to_string(GetSpyMissionBaseSuccessRate(state != nullptr ? state->spySelectedMission : 0));
+    const int drones = state != nullptr ? state->Attacker.TechDrones : 0;
+    const int espionage = state != nullptr ? state->Attacker.TechEspionage : 0;
+    const bool optionView = state != nullptr && state->optionViewScreen == 777;
     std::string text;
     if (missionID == 301) {
         text = T(11033) + "\r\n" + T(11035);
     } else if (missionID == 302) {
-        text = T(11033) + "\r\n" + T(10275) + ": " + std::to_string(state.Attacker.TechDrones) + "\r\n" + T(11036);
+        text = T(11033) + "\r\n" + T(10275) + ": " + std::to_string(drones) + "\r\n" + T(11036);
         ReplaceAll(text, "{baseSuccessRate}", selectedRate);
     } else {
         std::string line = "???";
@@ -115,19 +121,19 @@ std::string GetSpySuccessRateExplainText1(int missionID) {
             ReplaceAll(line, "{spyIncreasesChance}", std::to_string(GetSpyIncreasesChance(missionID)));
         }
         // The option catalogue's view explains the mission without a country behind it.
-        if (state.optionViewScreen == 777)
+        if (optionView)
             text = T(11033) + "\r\n" + line;
         else
-            text = T(11033) + "\r\n" + T(10251) + " " + T(10185) + ": " + std::to_string(state.Attacker.TechEspionage) +
-                   "\r\n" + line;
+            text = T(11033) + "\r\n" + T(10251) + " " + T(10185) + ": " + std::to_string(espionage) + "\r\n" + line;
     }
     return LineBreaks(std::move(text));
 }
 
 std::string GetSpySuccessRateExplainText2(int /*missionID*/) {
+    const Zorv_Handler* state = warstate::State();
     std::string text = T(11034);
     ReplaceAll(text, "{baseSuccessRate}",
-               std::to_string(GetSpyMissionBaseSuccessRate(warstate::State().spySelectedMission)));
+               std::to_string(GetSpyMissionBaseSuccessRate(state != nullptr ? state->spySelectedMission : 0)));
     return LineBreaks(std::move(text));
 }
 

@@ -4,18 +4,21 @@
 
 #include "combat/combat_math.h"
 #include "combat/spy.h"
+#include "combat/war_state.h"
 #include "combat/war_text.h"
+#include "rules/generals.h"
+#include "state/power.h"
 
 namespace gridfront::Spy {
 
 using combat::DrawInclusive;
-using warstate::AI_EventType;
-using warstate::PlayerCopy;
+using warstate::Items;
 using warstate::RowEntry;
-using warstate::State;
-using warstate::UnitsDataEntry;
 
 namespace {
+
+// Only reached from the entry points below, which return early outside a game.
+Zorv_Handler& S() { return *warstate::State(); }
 
 struct SabotageEntry {
     int PlayerCopy::*field;
@@ -47,12 +50,12 @@ constexpr SabotageEntry kSabotageOrder[20] = {
 
 // Achievements count the human's own missions only, never a computer country's.
 void CompleteForHuman(int achievement) {
-    if (State().Attacker.PlayerID == 1) State().CompleteAchievement(achievement);
+    if (S().Attacker.PlayerID == 1) warstate::CompleteAchievement(S(), achievement);
 }
 
 int SuccessChance(int missionID) {
-    const int e = State().Attacker.TechEspionage;
-    const int k = State().Defender.TechCounterEspionage;
+    const int e = S().Attacker.TechEspionage;
+    const int k = S().Defender.TechCounterEspionage;
     const int base = GetSpyMissionBaseSuccessRate(missionID);
     const int gain = GetSpyIncreasesChance(missionID);
     if (e - k >= 2) return base + gain * (e - k);
@@ -61,11 +64,11 @@ int SuccessChance(int missionID) {
 }
 
 void FailureTexts(int missionID, const MapTileEntry& tile) {
-    auto& s = State();
+    auto& s = S();
     switch (missionID) {
         case 103:
         case 105:
-            s.spyDataC = tile._UnitsGeneralName;
+            s.spyDataC = tile.UnitsGeneralName;
             s.spyDataD = s.Defender.CountryName;
             break;
         case 202:
@@ -81,7 +84,7 @@ void FailureTexts(int missionID, const MapTileEntry& tile) {
 }
 
 int Sabotage() {
-    const PlayerCopy& d = State().Defender;
+    const PlayerCopy& d = S().Defender;
     const int drawn = DrawInclusive(1, 20);
     int index = 0;
     if (d.*kSabotageOrder[drawn - 1].field >= 2) {
@@ -92,14 +95,14 @@ int Sabotage() {
     }
     if (index == 0) return 0;
     const int level = d.*kSabotageOrder[index - 1].field;
-    State().spyDataA = index;
-    State().spyDataB = std::min(DrawInclusive(1, SabotageLevelsMax), level - 1);
+    S().spyDataA = index;
+    S().spyDataB = std::min(DrawInclusive(1, SabotageLevelsMax), level - 1);
     CompleteForHuman(23);
     return 1;
 }
 
 int StealMoney() {
-    auto& s = State();
+    auto& s = S();
     const std::int32_t money = s.Defender.Money;
     s.spyDataA = 1;
     const int most = (money / 100) * StolenMoneyPerHundred;
@@ -113,14 +116,15 @@ int StealMoney() {
 }
 
 int FrameAnotherCountry() {
-    auto& s = State();
+    auto& s = S();
     const int attacker = s.Attacker.PlayerID;
     const int defender = s.Defender.PlayerID;
-    s.getCountryRelationsData(s.RelDefender, defender, s.Defender.MapNumberPlayers);
+    s.getCountryRelationsData(s.Defender, defender, s.Defender.MapNumberPlayers);
     std::vector<int> candidates;
-    if (s.RelDefender.Data) {
+    if (s.Defender.countryRelationsData) {
         for (int id = 1; id <= s.Defender.MapNumberPlayers; ++id)
-            if (id != attacker && id != defender && RowEntry(s.RelDefender.ID, id) <= 7) candidates.push_back(id);
+            if (id != attacker && id != defender && RowEntry(s.Defender.countryRelationsID, id) <= 7)
+                candidates.push_back(id);
     }
     if (candidates.empty()) {
         s.spyDataA = 0;
@@ -128,15 +132,15 @@ int FrameAnotherCountry() {
     }
     const int framed = candidates[static_cast<std::size_t>(DrawInclusive(0, static_cast<int>(candidates.size()) - 1))];
     const int lost = DrawInclusive(1, FramedLevelsMax);
-    s.getCountryRelationsData(s.RelY, framed, s.Attacker.MapNumberPlayers);
-    const int v = std::max(1, RowEntry(s.RelDefender.ID, framed) - lost);
+    s.getCountryRelationsData(s.Y, framed, s.Attacker.MapNumberPlayers);
+    const int v = std::max(1, RowEntry(s.Defender.countryRelationsID, framed) - lost);
     auto set = [](std::vector<int>& row, int i, int value) {
         if (i >= 0 && static_cast<std::size_t>(i) < row.size()) row[static_cast<std::size_t>(i)] = value;
     };
-    set(s.RelDefender.ID, framed, v);
-    set(s.RelY.ID, defender, v);
-    s.updateCountryRelations(s.RelDefender, defender);
-    if (s.RelY.Data) s.updateCountryRelations(s.RelY, framed);
+    set(s.Defender.countryRelationsID, framed, v);
+    set(s.Y.countryRelationsID, defender, v);
+    s.updateCountryRelationsDefender(1, defender);
+    if (s.Y.countryRelationsData) s.updateCountryRelationsY(1, framed);
     s.getPlayerDataZZ(framed);
     s.spyDataA = 1;
     s.spyDataB = lost;
@@ -146,14 +150,14 @@ int FrameAnotherCountry() {
 }
 
 int RigElections() {
-    auto& s = State();
+    auto& s = S();
     const int attacker = s.Attacker.PlayerID;
     const int defender = s.Defender.PlayerID;
-    s.getCountryRelationsData(s.RelAttacker, attacker, s.Attacker.MapNumberPlayers);
-    s.getCountryRelationsData(s.RelDefender, defender, s.Defender.MapNumberPlayers);
-    if (!s.RelAttacker.Data || !s.RelDefender.Data) return 0;
-    const auto& a = *s.RelAttacker.Data;
-    const auto& d = *s.RelDefender.Data;
+    s.getCountryRelationsDataAttacker(attacker, s.Attacker.MapNumberPlayers);
+    s.getCountryRelationsDataDefender(defender, s.Defender.MapNumberPlayers);
+    if (!s.Attacker.countryRelationsData || !s.Defender.countryRelationsData) return 0;
+    const auto& a = *s.Attacker.countryRelationsData;
+    const auto& d = *s.Defender.countryRelationsData;
     if (defender < 0 || static_cast<std::size_t>(defender) >= a.size()) return 0;
     if (attacker < 0 || static_cast<std::size_t>(attacker) >= d.size()) return 0;
     if (RowEntry(a, defender) == 10 || RowEntry(d, attacker) == 10) return 0;
@@ -163,40 +167,40 @@ int RigElections() {
 
 // The thirteen stack counts of the Z cell copy, in the order the military value takes them.
 std::array<int*, 13> StackCountsZ() {
-    auto& c = State().Cell;
-    return {&c.dataTroopsZ,
-            &c.dataAPCZ,
-            &c.dataTanksZ,
-            &c.dataArtilleryZ,
-            &c.dataAntiAirZ,
-            &c.dataDronesZ,
-            &c.dataTransportHelicoptersZ,
-            &c.dataAttackHelicoptersZ,
-            &c.dataInterceptorsZ,
-            &c.dataBombersZ,
-            &c.dataBattleshipsZ,
-            &c.dataAircraftCarriersZ,
-            &c.dataSubmarinesZ};
+    auto& c = S().TileZ;
+    return {&c.dataTroops,
+            &c.dataAPC,
+            &c.dataTanks,
+            &c.dataArtillery,
+            &c.dataAntiAir,
+            &c.dataDrones,
+            &c.dataTransportHelicopters,
+            &c.dataAttackHelicopters,
+            &c.dataInterceptors,
+            &c.dataBombers,
+            &c.dataBattleships,
+            &c.dataAircraftCarriers,
+            &c.dataSubmarines};
 }
 
 int BribeCommander(const MapTileEntry& tile) {
-    auto& s = State();
-    if (tile._UnitsGeneralID < 1) return 0;
+    auto& s = S();
+    if (tile.UnitsGeneralID < 1) return 0;
     const auto counts = StackCountsZ();
-    if (tile._UnitsID >= 1) {
+    if (tile.UnitsID >= 1) {
         for (int* c : counts) *c = 0;
-        for (const UnitsDataEntry& u : tile._UnitsData) {
-            if (u._UnitQuantity < 1) continue;
-            const int t = u._UnitType;
+        for (const UnitsDataEntry& u : Items(tile.UnitsData)) {
+            if (u.UnitQuantity < 1) continue;
+            const int t = u.UnitType;
             const int slot = (t >= 1 && t <= 10) ? t - 1 : (t >= 12 && t <= 14) ? t - 2 : -1;  // no transport ships
-            if (slot >= 0) *counts[static_cast<std::size_t>(slot)] += u._UnitQuantity;
+            if (slot >= 0) *counts[static_cast<std::size_t>(slot)] += u.UnitQuantity;
         }
     }
-    std::array<int, 13> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = *counts[i];
     s.spyDataA = 1;
-    s.spyDataB = s.GetGeneralMilitaryValue(s.GetGeneralLevel(tile._UnitsGeneralExperienceUsed), values);
-    s.spyDataC = tile._UnitsGeneralName;
+    s.spyDataB = Power::GetGeneralMilitaryValue(
+        Generals::GetGeneralLevel(tile.UnitsGeneralExperienceUsed), *counts[0], *counts[1], *counts[2], *counts[3],
+        *counts[4], *counts[5], *counts[6], *counts[7], *counts[8], *counts[9], *counts[10], *counts[11], *counts[12]);
+    s.spyDataC = tile.UnitsGeneralName;
     s.spyDataD = s.Defender.CountryName;
     CompleteForHuman(20);
     return 1;
@@ -210,14 +214,15 @@ int PlayerCopy::*SabotageTechnology(int selectedTechID) {
 }
 
 int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
-    if (targetTile == nullptr) return 0;
-    auto& s = State();
+    if (targetTile == nullptr || warstate::State() == nullptr) return 0;
+    auto& s = S();
     const MapTileEntry& tile = *targetTile;
     const bool success = SuccessChance(missionID) >= DrawInclusive(1, 100);
     if (success && s.Attacker.PlayerID >= 1 && s.Defender.PlayerID >= 1) {
-        s.AddMemoryEvent(s.Attacker.PlayerID,
-                         {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
-        s.AddMemoryEvent(s.Defender.PlayerID, {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
+        warstate::AddMemoryEvent(s, s.Attacker.PlayerID,
+                                 {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
+        warstate::AddMemoryEvent(s, s.Defender.PlayerID,
+                                 {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
     }
     s.spyDataA = 0;
     s.spyDataB = 0;
@@ -229,8 +234,8 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
     }
 
     const UnitsDataEntry* troops = nullptr;
-    for (const UnitsDataEntry& u : tile._UnitsData)
-        if (u._UnitType == 1) {
+    for (const UnitsDataEntry& u : Items(tile.UnitsData))
+        if (u.UnitType == 1) {
             troops = &u;
             break;
         }
@@ -239,20 +244,20 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
         case 101:
             return 1;
         case 102:
-            if (troops != nullptr && troops->_UnitQuantity >= 1) {
-                if (troops->_UnitQuantity <= 100) return 0;
-                s.spyDataA = DrawInclusive(1, (troops->_UnitQuantity / 100) * DesertingTroopsPerHundred);
+            if (troops != nullptr && troops->UnitQuantity >= 1) {
+                if (troops->UnitQuantity <= 100) return 0;
+                s.spyDataA = DrawInclusive(1, (troops->UnitQuantity / 100) * DesertingTroopsPerHundred);
             }
             return 1;
         case 103:
-            if (tile._UnitsGeneralID < 1) return 0;
+            if (tile.UnitsGeneralID < 1) return 0;
             s.spyDataA = 1;
-            s.spyDataC = tile._UnitsGeneralName;
+            s.spyDataC = tile.UnitsGeneralName;
             s.spyDataD = s.Defender.CountryName;
             CompleteForHuman(21);
             return 1;
         case 104:
-            if (tile._UnitsID < 1) return 0;
+            if (tile.UnitsID < 1) return 0;
             s.spyDataA = 1;
             CompleteForHuman(19);
             return 1;
@@ -304,10 +309,10 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
             return 1;
         case 301:
         case 302:
-            s.spyDataA = tile._CityID >= 1       ? ReconCity
-                         : tile._ResourceID >= 1 ? ReconResourceSite
-                         : tile._UnitsID >= 1    ? ReconStack
-                                                 : ReconNothing;
+            s.spyDataA = tile.CityID >= 1       ? ReconCity
+                         : tile.ResourceID >= 1 ? ReconResourceSite
+                         : tile.UnitsID >= 1    ? ReconStack
+                                                : ReconNothing;
             return 1;
         default:
             return 1;
@@ -315,11 +320,11 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
 }
 
 int GetSpyDronesResults(int spyType) {
-    if (spyType <= 0) return 0;
-    auto& s = State();
-    const int antiAirUnits = s.Cell.dataAntiAirZ;
+    if (spyType <= 0 || warstate::State() == nullptr) return 0;
+    auto& s = S();
+    const int antiAirUnits = s.TileZ.dataAntiAir;
     const int antiAirLevel =
-        antiAirUnits < 1 ? 0 : s.Defender.TechAntiAir + (s.Cell.tExtraAntiAirDefenseZ != 0 ? 1 : 0);
+        antiAirUnits < 1 ? 0 : s.Defender.TechAntiAir + (s.TileZ.tExtraAntiAirDefense != 0 ? 1 : 0);
     const int drones = s.Attacker.TechDrones;
     int chance = 100;
     // Only drones of a better level than the anti-air slip through; any level behind it never does.
@@ -334,11 +339,12 @@ bool showButtonResults(int spyMissionID, bool resultsSpyMission) {
     if (!resultsSpyMission) return false;
     if (spyMissionID == 101 || spyMissionID == 213) return true;
     if (spyMissionID != 301 && spyMissionID != 302) return false;
-    const auto& s = State();
-    const int owner = s.Cell.OwnershipZ;
-    const int spy = s.Attacker.PlayerID;
+    const Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return false;
+    const int owner = s->TileZ.Ownership;
+    const int spy = s->Attacker.PlayerID;
     return owner >= 1 && spy >= 1 && owner != spy &&
-           (s.Cell.UnitsIDZ >= 1 || s.Cell.OverlayIDZ == 1 || s.Cell.OverlayIDZ == 2);
+           (s->TileZ.UnitsID >= 1 || s->TileZ.OverlayID == 1 || s->TileZ.OverlayID == 2);
 }
 
 std::string GetSpyMissionSabotageTechText(int selectedTechID) {

@@ -19,7 +19,7 @@ namespace {
 int FirstOfType(const UnitList* fleet, int type) {
     if (fleet == nullptr) return 0;
     for (const auto& u : *fleet)
-        if (u._UnitType == type) return u._UnitQuantity;
+        if (u.UnitType == type) return u.UnitQuantity;
     return 0;
 }
 
@@ -176,15 +176,15 @@ UnitList FinalizeRemainingFleet(const UnitList* originalFleet, int remainingCarr
                                 int remainingSubmarines, int remainingTransportShips) {
     UnitList fleet;
     const bool any = originalFleet != nullptr && !originalFleet->empty();
-    const int id = any ? originalFleet->front()._UnitDesignatedID : 0;
-    const int owner = any ? originalFleet->front()._UnitOwnership : 0;
+    const int id = any ? originalFleet->front().UnitDesignatedID : 0;
+    const int owner = any ? originalFleet->front().UnitOwnership : 0;
     const std::pair<int, int> ships[] = {
         {13, remainingCarriers}, {12, remainingBattleships}, {14, remainingSubmarines}, {11, remainingTransportShips}};
     for (const auto& [type, count] : ships)
         if (count >= 1) fleet.push_back({id, owner, type, count});
     if (originalFleet != nullptr)
         for (const auto& u : *originalFleet)
-            if ((u._UnitType < 11 || u._UnitType > 14) && u._UnitQuantity > 0) fleet.push_back(u);
+            if ((u.UnitType < 11 || u.UnitType > 14) && u.UnitQuantity > 0) fleet.push_back(u);
     return fleet;
 }
 
@@ -197,7 +197,7 @@ float CalculateFleetPower(const UnitList* fleet, int carrierTech, int battleship
     float total = 0.0f;
     for (const auto& u : *fleet) {
         float one = 0.0f;
-        switch (u._UnitType) {
+        switch (u.UnitType) {
             case 11:
                 one = ship(0.01f, 0.1f, transportShipTech);
                 break;
@@ -213,7 +213,7 @@ float CalculateFleetPower(const UnitList* fleet, int carrierTech, int battleship
             default:
                 break;
         }
-        total += one * static_cast<float>(u._UnitQuantity);
+        total += one * static_cast<float>(u.UnitQuantity);
     }
     return total;
 }
@@ -267,7 +267,8 @@ StormAtSeaFullResult CalculateStormAtSeaOutcome(
         d.interceptors -= p.DefenderUnitsLost;
     }
     // One skill value counts for both sides' carriers.
-    const int skill = warstate::State().Cell.tExtraAircraftCarriersProtectionZ;
+    const Zorv_Handler* state = warstate::State();
+    const int skill = state != nullptr ? state->TileZ.tExtraAircraftCarriersProtection : 0;
     if (a.bombers > 0 && d.interceptors > 0) {
         const auto p =
             CalculateBomberInterception(a.bombers, aBom, d.interceptors, ProtectedTech(dInt, d.carriers, skill));

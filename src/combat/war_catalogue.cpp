@@ -7,11 +7,12 @@
 
 #include "combat/war_state.h"
 #include "combat/war_text.h"
+#include "localisation/language.h"
 #include "rules/constants_combat2.h"
+#include "state/functions.h"
 
 namespace gridfront::War {
 
-using wartext::FormatedAmount;
 using wartext::LineBreaks;
 using wartext::ReplaceAll;
 using wartext::T;
@@ -77,7 +78,10 @@ const Action* Find(int id) {
     return nullptr;
 }
 
-bool OptionView() { return warstate::State().optionViewScreen == 777; }
+bool OptionView() {
+    const Zorv_Handler* s = warstate::State();
+    return s != nullptr && s->optionViewScreen == 777;
+}
 
 // Texts joined: a number is a text id, anything else is written as it stands.
 struct Piece {
@@ -160,9 +164,13 @@ std::vector<std::string> Paragraphs(int id) {
 
 // The rule numbers an explanation states, as placeholder and value.
 std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool rightToLeftForm) {
-    const auto& s = warstate::State();
+    // Outside a game no country's forces are known: they read as 0.
+    const Zorv_Handler* state = warstate::State();
+    const int ballistic = state != nullptr ? state->Attacker.BallisticMissiles : 0;
+    const int submarines = state != nullptr ? state->Attacker.Submarines : 0;
+    const std::string defender = state != nullptr ? state->Defender.CountryName : std::string();
     auto n = [](long long v) { return std::to_string(v); };
-    auto f = [](long long v) { return FormatedAmount(v); };
+    auto f = [](int v) { return Functions::getFormatedAmount(v); };
     switch (id) {
         case 102:
         case 202:
@@ -201,33 +209,34 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool right
         case 110:
         case 209:
         case 217:
-            return {{"{totalBallisticAttack}", f(s.Attacker.BallisticMissiles)},
+            return {{"{totalBallisticAttack}", f(ballistic)},
                     {"{hitChance}", f(C::BallisticAttackPrecentHitChance)},
                     {"{maxCanHitTroops}", f(C::BallisticAttackLossMaxCaseHitTroops)}};
         case 111:
         case 112:
         case 210:
         case 218:
-            return {{"{totalBallisticAttack}", f(s.Attacker.BallisticMissiles)},
-                    {"{hitChance}", f(C::NuclearAttackPrecentHitChance)}};
+            return {{"{totalBallisticAttack}", f(ballistic)}, {"{hitChance}", f(C::NuclearAttackPrecentHitChance)}};
         case 114:
             return {{"{detectionChance}", n(30)}};
         case 205: {
-            std::vector<std::pair<std::string_view, std::string>> out{{"{defenderCountry}", s.Defender.CountryName},
+            std::vector<std::pair<std::string_view, std::string>> out{{"{defenderCountry}", defender},
                                                                       {"{detectionChance}", f(35)},
                                                                       {"{skirmishWinChanceBase}", f(35)},
                                                                       {"{missileHitChance}", f(70)},
                                                                       {"{hitAntiBallistic}", f(12)}};
-            if (rightToLeftForm || !OptionView()) out.emplace_back("{totalSubmarines}", f(s.Attacker.Submarines));
+            if (rightToLeftForm || !OptionView()) out.emplace_back("{totalSubmarines}", f(submarines));
             return out;
         }
-        case 107:
+        case 107: {
             if (OptionView()) return {};
-            return {{"{totalAircraftCarriers}", n(s.Cell.dataAircraftCarriersSource)},
-                    {"{totalInterceptor}", n(s.Cell.dataInterceptorsSource)},
-                    {"{totalBombers}", n(s.Cell.dataBombersSource)},
-                    {"{totalBattleships}", n(s.Cell.dataBattleshipsSource)},
-                    {"{totalSubmarines}", n(s.Cell.dataSubmarinesSource)}};
+            auto source = [&](int Zorv_Handler::*count) { return n(state != nullptr ? state->*count : 0); };
+            return {{"{totalAircraftCarriers}", source(&Zorv_Handler::dataAircraftCarriersSource)},
+                    {"{totalInterceptor}", source(&Zorv_Handler::dataInterceptorsSource)},
+                    {"{totalBombers}", source(&Zorv_Handler::dataBombersSource)},
+                    {"{totalBattleships}", source(&Zorv_Handler::dataBattleshipsSource)},
+                    {"{totalSubmarines}", source(&Zorv_Handler::dataSubmarinesSource)}};
+        }
         case 117:
         case 118:
             return {{"{minShips}", n(20)}};
@@ -310,7 +319,7 @@ std::string GetWarMissionExplainTextRTL(int missionID) {
         if (entries.empty()) entries.push_back("???");
     }
     for (auto& e : entries) e = Filled(std::move(e), missionID, true);
-    if (warstate::State().IsRightToLeftLanguage()) std::reverse(entries.begin(), entries.end());
+    if (languages::IsRightToLeft(Language::GlobalLanguageVariable)) std::reverse(entries.begin(), entries.end());
     return LineBreaks(JoinAll(entries, kBlank));
 }
 

@@ -1,6 +1,7 @@
 #include "combat/war_text.h"
 
-#include "combat/war_state.h"
+#include "localisation/text.h"
+#include "rules/shown_text.h"
 
 namespace gridfront::wartext {
 
@@ -18,19 +19,6 @@ std::string LineBreaks(std::string text) {
     return text;
 }
 
-std::string T(int n) { return warstate::State().GetText("_GAMETEXT" + std::to_string(n)); }
-
-std::string FormatedAmount(long long amount) {
-    const bool negative = amount < 0;
-    std::string digits = std::to_string(amount);
-    if (negative) digits.erase(0, 1);
-    std::string out;
-    const std::size_t n = digits.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
+std::string T(int n) { return GameText(RulesText::GameTextId(n)); }
 
 }  // namespace gridfront::wartext

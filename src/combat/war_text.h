@@ -10,7 +10,5 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 std::string LineBreaks(std::string text);
 // The current language's text with id _GAMETEXT<n>.
 std::string T(int n);
-// Group separators every three digits, no decimals ("12,500").
-std::string FormatedAmount(long long amount);
 
 }  // namespace gridfront::wartext

@@ -20,19 +20,19 @@ protected:
         for (const Draw& d : draws) d.isFloat ? rnd.Float(static_cast<float>(d.v)) : rnd.Int(static_cast<int>(d.v));
     }
     void Defender(int interceptors, int interceptorTech, int antiAirTech) {
-        auto& d = Row(2);
-        d.Interceptors = interceptors;
-        d.TechInterceptors = interceptorTech;
-        d.TechAntiAir = antiAirTech;
+        auto d = Row(2);
+        d->Interceptors = interceptors;
+        d->TechInterceptors = interceptorTech;
+        d->TechAntiAir = antiAirTech;
     }
     static MapTileEntry City(int antiAir) {
         MapTileEntry cell;
-        cell._Ownership = 2;
-        cell._CityID = 7;
+        cell.Ownership = 2;
+        cell.CityID = 7;
         CitiesDataEntry city;
-        city._CityDesignatedID = 7;
-        city._CityDefendingAntiAir = antiAir;
-        cell._CitiesData.push_back(city);
+        city.CityDesignatedID = 7;
+        city.CityDefendingAntiAir = antiAir;
+        cell.CitiesData->push_back(city);
         return cell;
     }
 };
@@ -97,11 +97,11 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
         SetUp();
         Defender(48, 1, 1);
         MapTileEntry cell;
-        cell._Ownership = 2;
-        cell._UnitsID = 3;
-        cell._UnitsData = {{3, 2, 1, 1000}, {3, 2, 5, 100}};
+        cell.Ownership = 2;
+        cell.UnitsID = 3;
+        *cell.UnitsData = {{3, 2, 1, 1000}, {3, 2, 5, 100}};
         for (const Draw& d : c.draws) Script({d});
-        const UnitList stack = cell._UnitsData;
+        const UnitList stack = *cell.UnitsData;
         const auto r = CalculateBombMilitaryTargets(1, 2, 48, 2, 1, 1, &stack, &cell, 108);
         EXPECT_EQ(r.NewsStep1OutcomeCode, c.step1);
         EXPECT_EQ(r.NewsStep2OutcomeCode, c.step2);
@@ -109,7 +109,7 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
         EXPECT_EQ(r.MissionAborted, c.aborted);
         EXPECT_EQ(r.OverallMissionSuccess, c.success);
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
-        EXPECT_EQ(stack, cell._UnitsData) << "the rule bombs copies";
+        EXPECT_EQ(stack, *cell.UnitsData) << "the rule bombs copies";
         TearDown();
     }
 }
@@ -117,13 +117,13 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
 TEST_F(AirMissions, DogfightLossesAndTheAntiAirCountAreRecorded) {
     Defender(48, 1, 1);
     MapTileEntry cell;
-    cell._UnitsID = 3;
-    cell._UnitsData = {{3, 2, 1, 1000}, {3, 2, 5, 100}};
+    cell.UnitsID = 3;
+    *cell.UnitsData = {{3, 2, 1, 1000}, {3, 2, 5, 100}};
     // 60 interceptors and 30 bombers count as 48 and 24. Lost dogfight: 0.3 x 48 = 14.4 -> 14 interceptors,
     // 0.05 x 48 = 2.4 -> 2 defenders, 0.25 x 24 = 6 bombers; anti-air 0.1 x 34 = 3.4 -> 3 interceptors.
     Script({I(45), F(0.3f), F(0.05f), F(0.25f), I(0), I(0), F(0.1f), F(0.0f)});
     for (int i = 0; i < 18; ++i) Script({F(99.0f)});  // 9 bombers per target type, all missing
-    const auto r = CalculateBombMilitaryTargets(1, 2, 60, 30, 1, 1, &cell._UnitsData, &cell, 108);
+    const auto r = CalculateBombMilitaryTargets(1, 2, 60, 30, 1, 1, cell.UnitsData.get(), &cell, 108);
     EXPECT_EQ(r.AttackerInterceptorsInitial, 60);
     EXPECT_EQ(r.AttackerBombersInitial, 30);
     EXPECT_EQ(r.DefenderInterceptorsInitial, 48);
@@ -220,11 +220,11 @@ TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
     Defender(0, 2, 1);
     S().Z.TechAircraftCarriers = 3;
     MapTileEntry fleet;
-    fleet._UnitsID = 4;
-    fleet._UnitsData = {{4, 2, 13, 2}, {4, 2, 12, 1}};
+    fleet.UnitsID = 4;
+    *fleet.UnitsData = {{4, 2, 13, 2}, {4, 2, 12, 1}};
     // Cover 2 x 3 x 10 = 60, strength 2 x 60 = 120 against attack 48 + 24 = 72: 60 - round(0.2) - 1 = 59.
     Script({I(0), F(0.0f), F(0.2f), I(59), F(0.15f), F(0.15f), I(99)});
-    const auto r = CalculateBombMilitaryTargets(1, 2, 48, 24, 1, 1, &fleet._UnitsData, &fleet, 109);
+    const auto r = CalculateBombMilitaryTargets(1, 2, 48, 24, 1, 1, fleet.UnitsData.get(), &fleet, 109);
     EXPECT_EQ(r.DefenderAAUnitsInitial, 60);
     EXPECT_FALSE(r.AntiAirPenetrated);
     EXPECT_EQ(r.NewsStep2OutcomeCode, 5);
@@ -232,9 +232,9 @@ TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
     // A fleet without carriers has no cover: through without a roll, and the bombers hit ships only.
     SetUp();
     Defender(0, 2, 1);
-    fleet._UnitsData = {{4, 2, 12, 1}, {4, 2, 1, 500}};
+    *fleet.UnitsData = {{4, 2, 12, 1}, {4, 2, 1, 500}};
     Script({I(0), F(0.0f), F(0.2f), F(0.0f), I(1)});
-    const auto r2 = CalculateBombMilitaryTargets(1, 2, 48, 1, 1, 1, &fleet._UnitsData, &fleet, 109);
+    const auto r2 = CalculateBombMilitaryTargets(1, 2, 48, 1, 1, 1, fleet.UnitsData.get(), &fleet, 109);
     EXPECT_TRUE(r2.AntiAirPenetrated);
     EXPECT_EQ(r2.NewsStep2OutcomeCode, 1);
     EXPECT_EQ(r2.TargetDamage.Get(12), 1);
@@ -244,15 +244,15 @@ TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
 TEST_F(AirMissions, MilitaryBombersShareOutOverTheTargetTypes) {
     Defender(0, 1, 1);
     MapTileEntry cell;
-    cell._UnitsID = 3;
-    cell._UnitsData = {{3, 2, 1, 1000}, {3, 2, 3, 50}};
+    cell.UnitsID = 3;
+    *cell.UnitsData = {{3, 2, 1, 1000}, {3, 2, 3, 50}};
     Script({I(0), F(0.0f), F(0.2f)});
     // 24 bombers, 12 per type: the first of each hits, the rest miss.
     Script({F(59.9f), I(96)});
     for (int i = 0; i < 11; ++i) Script({F(60.0f)});
     Script({F(17.9f), I(3)});
     for (int i = 0; i < 11; ++i) Script({F(18.0f)});
-    const auto r = CalculateBombMilitaryTargets(1, 2, 48, 24, 1, 1, &cell._UnitsData, &cell, 108);
+    const auto r = CalculateBombMilitaryTargets(1, 2, 48, 24, 1, 1, cell.UnitsData.get(), &cell, 108);
     EXPECT_EQ(r.TargetDamage.Get(1), 96);
     EXPECT_EQ(r.TargetDamage.Get(3), 3);
     EXPECT_EQ(r.FinalBattleOutcomeRank, 3);  // 99 of 1050
@@ -271,7 +271,7 @@ TEST_F(AirMissions, MilitaryRankFollowsTheShareDestroyed) {
         Defender(0, 1, 1);
         // A city garrison of 1000 troops: the run bombs the garrison list.
         MapTileEntry city = City(0);
-        city._CitiesData[0]._CityDefendingTroops = 1000;
+        (*city.CitiesData)[0].CityDefendingTroops = 1000;
         Script({I(0), F(0.0f), F(0.2f)});
         int left = c.destroyed;
         while (left > 0) {
@@ -282,15 +282,15 @@ TEST_F(AirMissions, MilitaryRankFollowsTheShareDestroyed) {
         const int bombers = (c.destroyed + 95) / 96;
         const auto r = CalculateBombMilitaryTargets(1, 2, 48, bombers, 1, 1, nullptr, &city, 215);
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
-        EXPECT_EQ(city._CitiesData[0]._CityDefendingTroops, 1000) << "the cell is not changed";
+        EXPECT_EQ((*city.CitiesData)[0].CityDefendingTroops, 1000) << "the cell is not changed";
         TearDown();
     }
 }
 
 TEST_F(AirMissions, ResearchMissionLowersTechnologies) {
     Defender(0, 1, 1);
-    Row(2).TechTanks = 3;           // id 11
-    Row(2).TechNuclearWarHead = 2;  // id 23
+    Row(2)->TechTanks = 3;           // id 11
+    Row(2)->TechNuclearWarHead = 2;  // id 23
     const MapTileEntry city = City(0);
     // Bomber technology 5: hit chance 53.
     Script({I(0), F(0.0f), F(0.2f), F(52.9f), I(0), F(10.0f), I(0), F(53.0f)});
@@ -312,8 +312,8 @@ TEST_F(AirMissions, ResearchMissionLowersTechnologies) {
 }
 
 TEST_F(AirMissions, TechnologyLookupsByIdReachOnlyTheTable) {
-    Row(2).TechEspionage = 4;
-    Row(2).TechBlackout = 5;
+    Row(2)->TechEspionage = 4;
+    Row(2)->TechBlackout = 5;
     S().getDefenderPlayerData(2);
     EXPECT_EQ(GetDefenderTechLevel(2, 4), 4);
     EXPECT_EQ(GetDefenderTechLevel(2, 6), 0);  // the countdown technologies are not bombed
@@ -351,7 +351,7 @@ TEST_F(AirMissions, IndustrialHaltScalesWithTheBombersLeft) {
 
 TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
     Defender(0, 1, 1);
-    Row(2).BallisticMissiles = 10;
+    Row(2)->BallisticMissiles = 10;
     const MapTileEntry city = City(0);
     // Bomber technology 2: chance 82, 1 to 14 missiles per hit. The low loss range is 0 to 0.05.
     Script({I(0), F(0.05f), F(0.2f), F(81.9f), I(3), F(82.0f)});
@@ -364,7 +364,7 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
 
     SetUp();
     Defender(0, 1, 1);
-    Row(2).BallisticMissiles = 10;
+    Row(2)->BallisticMissiles = 10;
     Script({I(0), F(0.0f), F(0.2f), F(0.0f), I(14)});
     EXPECT_EQ(CalculateOperationBlackjack(1, 2, 10, 5, 1, 2, &city).FinalBattleOutcomeRank, 5);
     EXPECT_EQ(rnd.Draws().size(), 5u) << "the stock is gone: the other bombers do not fly";
@@ -378,7 +378,7 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
 
 TEST_F(AirMissions, CountryMissionsNeedACity) {
     MapTileEntry noCity;
-    noCity._ResourceID = 3;
+    noCity.ResourceID = 3;
     for (const MapTileEntry* cell :
          {static_cast<const MapTileEntry*>(nullptr), static_cast<const MapTileEntry*>(&noCity)}) {
         const auto a = CalculateBombResearchTargets(1, 2, 10, 10, 1, 1, cell);

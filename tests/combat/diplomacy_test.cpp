@@ -6,38 +6,51 @@
 namespace gridfront::testing_war {
 namespace {
 
-using warstate::AI_EventType;
-using warstate::AI_MemoryEvent;
 using E = AI_EventType;
+using PactKind = Zorv_Handler::Pact;
 
 class DiplomacyRules : public WarFixture {
 protected:
     void SetUp() override {
         WarFixture::SetUp();
-        S().TurnNumberX = 7;
-        S().MapNumberPlayersX = 3;
-        S().relationRows[1] = {0, 100, 5, 5};
-        S().relationRows[2] = {0, 5, 100, 5};
-        S().relationRows[3] = {0, 5, 5, 100};
+        S().X.TurnNumber = 7;
+        S().X.MapNumberPlayers = 3;
+        Relations(1) = {0, 100, 5, 5};
+        Relations(2) = {0, 5, 100, 5};
+        Relations(3) = {0, 5, 5, 100};
+        // A new game gives every country a row of each pact, none in force.
+        auto& g = SaveManager::game();
         for (int id : {1, 2, 3}) {
-            Row(id).MapNumberPlayers = 3;
-            Row(id).PlayerFlag = id * 11;
-            Row(id).Money = 5000;
+            g.tblRelationsNoSpyOffers.push_back({id, {0, 0, 0, 0}});
+            g.tblRelationsResearchOffers.push_back({id, {0, 0, 0, 0}});
+            g.tblRelationsTradeOffers.push_back({id, {0, 0, 0, 0}});
+            g.tblRelationsUnitedNationsOffers.push_back({id, {0, 0, 0, 0}});
         }
-        Row(1).CountryName = "Avalon";
-        Row(2).CountryName = "Borduria";
+        for (int id : {1, 2, 3}) {
+            Row(id)->MapNumberPlayers = 3;
+            Row(id)->PlayerFlag = id * 11;
+            Row(id)->Money = 5000;
+        }
+        Row(1)->CountryName = "Avalon";
+        Row(2)->CountryName = "Borduria";
         S().getPlayerDataZ(1);
         S().getPlayerDataY(2);
     }
     void Level(int a, int b, int level) {
-        S().relationRows[a][static_cast<std::size_t>(b)] = level;
-        S().relationRows[b][static_cast<std::size_t>(a)] = level;
+        Relations(a)[static_cast<std::size_t>(b)] = level;
+        Relations(b)[static_cast<std::size_t>(a)] = level;
     }
-    int LevelOf(int a, int b) { return S().relationRows[a][static_cast<std::size_t>(b)]; }
+    int LevelOf(int a, int b) { return Relations(a)[static_cast<std::size_t>(b)]; }
     std::vector<AI_MemoryEvent>& Memory(int id) { return S().aiMemory[id]; }
-    int Pact(warstate::Pact kind, int a, int b) {
-        auto& rows = S().pactRows[static_cast<std::size_t>(kind)];
-        return rows.count(a) ? warstate::RowEntry(rows[a], b) : 0;
+    // A pact entry as the saved row holds it; 0 without a row or an entry.
+    int Pact(PactKind kind, int a, int b) {
+        WorkingCopy copy;
+        S().getRelationsOffersData(kind, copy, a, 12);
+        const auto& id = kind == PactKind::NoSpy      ? copy.relationsNoSpyOffersID
+                         : kind == PactKind::Research ? copy.relationsResearchOffersID
+                         : kind == PactKind::Trade    ? copy.relationsTradeOffersID
+                                                      : copy.relationsUnitedNationsOffersID;
+        return static_cast<std::size_t>(b) < id.size() ? id[static_cast<std::size_t>(b)] : 0;
     }
 };
 
@@ -109,24 +122,22 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
         EXPECT_EQ(Memory(1), c.memory1);
         EXPECT_EQ(Memory(2), c.memory2);
         const bool pactMade = c.respond == 100 && (c.action == 8 || c.action == 11 || c.action == 12);
-        const auto kind = c.action == 8    ? warstate::Pact::NoSpy
-                          : c.action == 11 ? warstate::Pact::Research
-                                           : warstate::Pact::Trade;
+        const auto kind = c.action == 8 ? PactKind::NoSpy : c.action == 11 ? PactKind::Research : PactKind::Trade;
         EXPECT_EQ(Pact(kind, 1, 2), pactMade ? 1 : 0);
         EXPECT_EQ(Pact(kind, 2, 1), pactMade ? 1 : 0);
-        ASSERT_EQ(S().relationsNews.size(), c.result == 1 ? 1u : 0u);
+        ASSERT_EQ(News().size(), c.result == 1 ? 1u : 0u);
         if (c.result == 1) {
-            const auto& n = S().relationsNews.front();
-            EXPECT_EQ(n.sender, 1);
-            EXPECT_EQ(n.target, 2);
-            EXPECT_EQ(n.senderName, "Avalon");
-            EXPECT_EQ(n.targetName, "Borduria");
-            EXPECT_EQ(n.senderFlag, 11);
-            EXPECT_EQ(n.targetFlag, 22);
-            EXPECT_EQ(n.action, c.action);
-            EXPECT_EQ(n.respond, c.respond);
-            EXPECT_EQ(n.turn, 7);
-            EXPECT_EQ(n.dataArray, std::vector<int>{0});
+            const auto& n = News().front();
+            EXPECT_EQ(n.SenderCountryID, 1);
+            EXPECT_EQ(n.TargetCountryID, 2);
+            EXPECT_EQ(n.SenderName, "Avalon");
+            EXPECT_EQ(n.TargetName, "Borduria");
+            EXPECT_EQ(n.SenderFlag, 11);
+            EXPECT_EQ(n.TargetFlag, 22);
+            EXPECT_EQ(n.RelationsAction, c.action);
+            EXPECT_EQ(n.RelationsRespond, c.respond);
+            EXPECT_EQ(n.RelationsTurnNumber, 7);
+            EXPECT_EQ(n.RelationsDataArray, std::vector<int>{0});
         }
         TearDown();
     }
@@ -135,14 +146,14 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
 TEST_F(DiplomacyRules, SendAidMovesMoneyEvenWhenItIsNothing) {
     rnd.Int(5);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 9, 1000, 0), 1);
-    EXPECT_EQ(S().playerRows[1].Money, 4000);
-    EXPECT_EQ(S().playerRows[2].Money, 6000);
-    EXPECT_EQ(S().relationsNews.front().A, 1000);
+    EXPECT_EQ(Saved(1).Money, 4000);
+    EXPECT_EQ(Saved(2).Money, 6000);
+    EXPECT_EQ(News().front().RelationsDataA, 1000);
 
     SetUp();
     rnd.Int(5);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 9, 0, 0), 1);
-    EXPECT_EQ(S().relationsNews.size(), 1u);
+    EXPECT_EQ(News().size(), 1u);
     EXPECT_EQ(Memory(1).size(), 1u);
     EXPECT_EQ(Memory(2).size(), 1u);
 }
@@ -155,22 +166,22 @@ TEST_F(DiplomacyRules, DemandToDeclareWarOnAThirdCountry) {
     EXPECT_EQ(LevelOf(1, 2), 5);
     EXPECT_EQ(Memory(2), (std::vector<AI_MemoryEvent>{{7, E::DeclaredWar, 3}}));
     EXPECT_EQ(Memory(3), (std::vector<AI_MemoryEvent>{{7, E::WarDeclaredOn, 2}}));
-    const auto& n = S().relationsNews.front();
-    EXPECT_EQ(n.B, 3);
-    EXPECT_EQ(n.C, 33);
-    EXPECT_EQ(n.respond, 100);
+    const auto& n = News().front();
+    EXPECT_EQ(n.RelationsDataB, 3);
+    EXPECT_EQ(n.RelationsDataC, 33);
+    EXPECT_EQ(n.RelationsRespond, 100);
 
     SetUp();
     rnd.Int(201);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 3), 1);
     EXPECT_EQ(LevelOf(2, 3), 5);
-    EXPECT_EQ(S().relationsNews.front().respond, 200);
+    EXPECT_EQ(News().front().RelationsRespond, 200);
 
     // Without a third country nothing happens, but the draw is made.
     SetUp();
     rnd.Int(1);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 0), 0);
-    EXPECT_TRUE(S().relationsNews.empty());
+    EXPECT_TRUE(News().empty());
 }
 
 TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
@@ -209,20 +220,20 @@ TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
 
 TEST_F(DiplomacyRules, MissingRowsAndShortRowsCountAsLevelZero) {
     // Country 3's row is short: its missing entries read as 0 and the written row is whole.
-    S().relationRows[3] = {0, 5};
+    Relations(3) = {0, 5};
     Diplomacy::quickUpdateRelations(1, 3, 6, 4);
     EXPECT_EQ(Memory(1), (std::vector<AI_MemoryEvent>{{7, E::RelationsImproved, 3}}));
-    EXPECT_EQ(S().relationRows[3], (std::vector<int>{0, 6, 0, 0, 0}));
+    EXPECT_EQ(Relations(3), (std::vector<int>{0, 6, 0, 0, 0}));
     // Country 2 has no row: its level counts as 0 and no row is made up for it.
-    S().relationRows.erase(2);
+    DropRelations(2);
     Diplomacy::quickUpdateRelations(2, 1, 4, 4);
-    EXPECT_EQ(S().relationRows.count(2), 0u);
+    EXPECT_EQ(HasRelations(2), false);
     EXPECT_EQ(LevelOf(1, 2), 4);
 
     // An action against a country the row does not reach starts from level 0 and changes no entry.
     rnd.Int(1);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 9, 2, 0, 0), 1);
-    EXPECT_EQ(S().relationRows[1], (std::vector<int>{0, 100, 4, 6}));
+    EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 4, 6}));
 }
 
 TEST_F(DiplomacyRules, AcceptingAnOffer) {
@@ -238,8 +249,8 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
         EXPECT_EQ(LevelOf(2, 1), c.level12);
         EXPECT_EQ(LevelOf(1, 2), c.level12);
         EXPECT_EQ(LevelOf(1, 3), c.level13);
-        EXPECT_EQ(Pact(warstate::Pact::NoSpy, 1, 2), c.action == 8 ? 1 : 0);
-        EXPECT_EQ(Pact(warstate::Pact::NoSpy, 2, 1), c.action == 8 ? 1 : 0);
+        EXPECT_EQ(Pact(PactKind::NoSpy, 1, 2), c.action == 8 ? 1 : 0);
+        EXPECT_EQ(Pact(PactKind::NoSpy, 2, 1), c.action == 8 ? 1 : 0);
         TearDown();
     }
     // Asking for help: five per hundred of the human's money.
@@ -249,23 +260,23 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
     for (const Money& m : money) {
         SCOPED_TRACE(m.human);
         SetUp();
-        Row(1).Money = m.human;
+        Row(1)->Money = m.human;
         Diplomacy::ResolveOfferAcceptance(2, 1, 16, 0);
-        EXPECT_EQ(S().playerRows[1].Money, m.human - m.moved);
-        EXPECT_EQ(S().playerRows[2].Money, 5000 + m.moved);
+        EXPECT_EQ(Saved(1).Money, m.human - m.moved);
+        EXPECT_EQ(Saved(2).Money, 5000 + m.moved);
         TearDown();
     }
 }
 
 TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
-    S().MapNumberPlayersX = 5;
-    S().relationRows[1] = {0, 100, 9, 5, 4, 3};
-    S().relationRows[2] = {0, 9, 100, 5, 5, 5};
-    S().relationRows[3] = {0, 6, 5, 100, 5, 5};
-    S().relationRows[4] = {0, 4, 5, 5, 100, 5};
-    S().relationRows[5] = {0, 3, 5, 5, 5, 100};
+    S().X.MapNumberPlayers = 5;
+    Relations(1) = {0, 100, 9, 5, 4, 3};
+    Relations(2) = {0, 9, 100, 5, 5, 5};
+    Relations(3) = {0, 6, 5, 100, 5, 5};
+    Relations(4) = {0, 4, 5, 5, 100, 5};
+    Relations(5) = {0, 3, 5, 5, 5, 100};
     Diplomacy::quickLowerRelations(1, 2, 5);
-    EXPECT_EQ(S().relationRows[1], (std::vector<int>{0, 100, 7, 3, 3, 3}));
+    EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 7, 3, 3, 3}));
     EXPECT_EQ(LevelOf(2, 1), 7);
     EXPECT_EQ(LevelOf(3, 1), 4);  // 6 - 2
     EXPECT_EQ(LevelOf(4, 1), 3);
@@ -275,18 +286,18 @@ TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
     Diplomacy::quickLowerRelations(1, 9, 5);
     EXPECT_EQ(LevelOf(2, 1), 1);
 
-    S().relationRows[1] = {0, 100, 1, 2, 9, 10};
-    S().relationRows[2] = {0, 1, 100};
-    S().relationRows[3] = {0, 2, 5, 100};
-    S().relationRows[4] = {0, 9, 5, 5, 100};
-    S().relationRows[5] = {0, 10, 5, 5, 5, 100};
+    Relations(1) = {0, 100, 1, 2, 9, 10};
+    Relations(2) = {0, 1, 100};
+    Relations(3) = {0, 2, 5, 100};
+    Relations(4) = {0, 9, 5, 5, 100};
+    Relations(5) = {0, 10, 5, 5, 5, 100};
     Diplomacy::quickImproveRelations(1, 1, 5);
-    EXPECT_EQ(S().relationRows[1], (std::vector<int>{0, 100, 1, 3, 10, 10}));  // war stays war
+    EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 1, 3, 10, 10}));  // war stays war
     Diplomacy::quickImproveRelations(1, 3, 5);
-    EXPECT_EQ(S().relationRows[1], (std::vector<int>{0, 100, 4, 6, 10, 10}));
+    EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 4, 6, 10, 10}));
     EXPECT_EQ(LevelOf(2, 1), 4);
     Diplomacy::quickImproveRelations(1, 10, 5);
-    EXPECT_EQ(S().relationRows[1], (std::vector<int>{0, 100, 10, 10, 10, 10}));
+    EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 10, 10, 10, 10}));
 
     EXPECT_EQ(Diplomacy::checkIfCanDecreaseRelations(3, 5), 0);
     EXPECT_EQ(Diplomacy::checkIfCanDecreaseRelations(4, 5), 1);
@@ -299,25 +310,26 @@ TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
 }
 
 TEST_F(DiplomacyRules, WarCountsAndTheStrongestEnemy) {
-    S().RelX.ID = {0, 100, 1, 10, 1};
-    S().MapNumberPlayersX = 3;
+    S().X.countryRelationsID = {0, 100, 1, 10, 1};
+    S().X.MapNumberPlayers = 3;
     EXPECT_EQ(Diplomacy::CountriesAtWarX(), 1);  // id 4 lies beyond the game's countries
     EXPECT_EQ(Diplomacy::CountriesAtAllianceX(), 1);
-    S().RelAttacker.ID = {0, 1};
+    S().Attacker.countryRelationsID = {0, 1};
     S().Attacker.MapNumberPlayers = 5;
     EXPECT_EQ(Diplomacy::CountriesAtWarAttacker(), 1);
     S().Z.MapNumberPlayers = 0;
-    S().RelZ.ID = {0, 1, 1};
+    S().Z.countryRelationsID = {0, 1, 1};
     EXPECT_EQ(Diplomacy::CountriesAtWarZ(), 0);
 
-    S().relationRows[1] = {0, 100, 1, 1, 1};
-    S().activePlayers = {1, 2, 3};
-    Row(2).totalPower = 500;
-    Row(3).totalPower = 500;
-    Row(4).totalPower = 9000;  // not active
+    Relations(1) = {0, 100, 1, 1, 1};
+    for (int id : {1, 2, 3}) MainCity(id);
+    // Money alone rates a thousandth of itself.
+    Row(2)->Money = 500000;
+    Row(3)->Money = 500000;
+    Row(4)->Money = 9000000;  // not active
     EXPECT_EQ(Diplomacy::FindStrongestEnemyPlayerID(1, 4), 2);
-    Row(2).totalPower = 0;
-    Row(3).totalPower = 0;
+    Row(2)->Money = 0;
+    Row(3)->Money = 0;
     EXPECT_EQ(Diplomacy::FindStrongestEnemyPlayerID(1, 4), -1);
 
     const std::vector<int> row = {0, 1, 5};
@@ -330,14 +342,15 @@ TEST_F(DiplomacyRules, WarCountsAndTheStrongestEnemy) {
 
 TEST_F(DiplomacyRules, PactsAreSetInBothRows) {
     Offers::quickUpdateTradeOffers(1, 3, 1, 3);
-    EXPECT_EQ(Pact(warstate::Pact::Trade, 1, 3), 1);
-    EXPECT_EQ(Pact(warstate::Pact::Trade, 3, 1), 1);
-    EXPECT_EQ(S().PactX[static_cast<std::size_t>(warstate::Pact::Trade)].totalPartners, 1);
+    EXPECT_EQ(Pact(PactKind::Trade, 1, 3), 1);
+    EXPECT_EQ(Pact(PactKind::Trade, 3, 1), 1);
+    EXPECT_EQ(S().X.totalTradePartners, 1);
     Offers::quickUpdateUnitedNationsOffers(2, 3, 1, 3);
     Offers::quickUpdateUnitedNationsOffers(2, 3, 0, 3);
-    EXPECT_EQ(Pact(warstate::Pact::UnitedNations, 3, 2), 0);
+    EXPECT_EQ(Pact(PactKind::UnitedNations, 3, 2), 0);
     Offers::quickUpdateResearchOffers(2, 2, 1, 3);
-    EXPECT_EQ(S().pactRows[static_cast<std::size_t>(warstate::Pact::Research)].count(2), 0u);
+    EXPECT_EQ(SaveManager::game().tblRelationsResearchOffers[1].RelationsResearchOffersData,
+              (std::vector<int>{0, 0, 0, 0}));
 }
 
 TEST_F(DiplomacyRules, TextsIconsAndPrices) {
@@ -347,7 +360,7 @@ TEST_F(DiplomacyRules, TextsIconsAndPrices) {
     EXPECT_EQ(Diplomacy::countriesRelationsLevelText(0), "_GAMETEXT11795");
     EXPECT_EQ(Diplomacy::countriesRelationsLevelText(3), "_GAMETEXT10162");
     EXPECT_EQ(Diplomacy::countriesRelationsLevelText(11), "_GAMETEXT10164");
-    texts["_GAMETEXT10171"] = "Hostile\\nrelations";
+    const ScopedTestLanguage wording{{"_GAMETEXT10171", "Hostile\\nrelations"}};
     EXPECT_EQ(Diplomacy::relationsText(2), "Hostile\nrelations");
 
     const char* icons[] = {"state_of_war", "state_of_war", "hostile",  "tense",   "strained", "neutral",

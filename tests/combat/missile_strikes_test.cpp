@@ -11,9 +11,9 @@ class MissileStrikes : public WarFixture {
 protected:
     void SetUp() override {
         WarFixture::SetUp();
-        auto& d = Row(2);
-        d.TechTroops = d.TechTanks = d.TechAircraftCarriers = 1;
-        d.AntiBallisticMissiles = 0;
+        auto d = Row(2);
+        d->TechTroops = d->TechTanks = d->TechAircraftCarriers = 1;
+        d->AntiBallisticMissiles = 0;
     }
     void Hits(int hits, int misses) {
         for (int i = 0; i < hits; ++i) rnd.Int(79);
@@ -21,28 +21,28 @@ protected:
     }
     static MapTileEntry Garrison(bool city, int troops, int apcs = 0, int artillery = 0) {
         MapTileEntry cell;
-        cell._Ownership = 2;
+        cell.Ownership = 2;
         if (city) {
-            cell._CityID = 1;
+            cell.CityID = 1;
             CitiesDataEntry c;
-            c._CityDesignatedID = 1;
-            c._CityDefendingTroops = troops;
-            c._CityDefendingAPCs = apcs;
-            c._CityDefendingArtillery = artillery;
-            cell._CitiesData.push_back(c);
+            c.CityDesignatedID = 1;
+            c.CityDefendingTroops = troops;
+            c.CityDefendingAPCs = apcs;
+            c.CityDefendingArtillery = artillery;
+            cell.CitiesData->push_back(c);
         } else {
-            cell._ResourceID = 1;
+            cell.ResourceID = 1;
             ResourcesDataEntry r;
-            r._ResourceDesignatedID = 1;
-            r._ResourceDefendingTroops = troops;
-            cell._ResourcesData.push_back(r);
+            r.ResourceDesignatedID = 1;
+            r.ResourceDefendingTroops = troops;
+            cell.ResourcesData->push_back(r);
         }
         return cell;
     }
 };
 
 TEST_F(MissileStrikes, InterceptionSpendsOneAntiBallisticMissileEach) {
-    Row(2).AntiBallisticMissiles = 25;
+    Row(2)->AntiBallisticMissiles = 25;
     const UnitList stack = {{5, 2, 1, 300}};
     const auto r = CalculateBallisticStrikeOutcome(1, 2, 10, &stack, nullptr, 110);
     EXPECT_EQ(r.MissilesIntercepted, 10);
@@ -53,7 +53,7 @@ TEST_F(MissileStrikes, InterceptionSpendsOneAntiBallisticMissileEach) {
 
     // 30 against 5: 25 get through, each drawn.
     SetUp();
-    Row(2).AntiBallisticMissiles = 5;
+    Row(2)->AntiBallisticMissiles = 5;
     Hits(20, 5);
     const auto r2 = CalculateBallisticStrikeOutcome(1, 2, 30, &stack, nullptr, 110);
     EXPECT_EQ(r2.MissilesIntercepted, 5);
@@ -139,7 +139,7 @@ TEST_F(MissileStrikes, BallisticHitsKillTroopsOnly) {
 }
 
 TEST_F(MissileStrikes, NuclearHitsShareOutOverTheTargets) {
-    Row(2).TechArtillery = 1;
+    Row(2)->TechArtillery = 1;
     // 7 hits on 3 targets: 3, 2 and 2 in list order; drones are immune and take none.
     Hits(7, 0);
     const UnitList stack = {{5, 2, 6, 40}, {5, 2, 1, 10000}, {5, 2, 3, 100}, {5, 2, 4, 100}};
@@ -162,7 +162,7 @@ TEST_F(MissileStrikes, NuclearHitsShareOutOverTheTargets) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        Row(2).TechBattleships = 1;
+        Row(2)->TechBattleships = 1;
         Hits(c.hits, 0);
         const auto n = CalculateNuclearStrikeOutcome(1, 2, c.hits, &c.stack, nullptr, 112);
         EXPECT_EQ(n.CasualtyLevel, c.level);
@@ -181,7 +181,7 @@ TEST_F(MissileStrikes, NuclearGarrisonStrikes) {
     EXPECT_TRUE(r.DefenderUnitLosses.Empty());
     EXPECT_EQ(r.CasualtyLevel, 8);
     EXPECT_TRUE(r.TargetWipedOut);  // artillery adds no strength
-    EXPECT_EQ(city._CitiesData[0]._CityDefendingTroops, 500) << "the garrison itself is the caller's";
+    EXPECT_EQ((*city.CitiesData)[0].CityDefendingTroops, 500) << "the garrison itself is the caller's";
 
     SetUp();
     Hits(1, 0);

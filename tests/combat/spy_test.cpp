@@ -5,10 +5,6 @@
 namespace gridfront::testing_war {
 namespace {
 
-using warstate::AI_EventType;
-using warstate::AI_MemoryEvent;
-using warstate::MapTileEntry;
-
 class SpyMissions : public WarFixture {
 protected:
     void SetUp() override {
@@ -23,12 +19,12 @@ protected:
         d.MapNumberPlayers = 4;
         d.CountryName = "Ruritania";
         d.TechCounterEspionage = 5;
-        tile._Ownership = 2;
-        tile._UnitsID = 3;
-        tile._UnitsGeneralID = 5;
-        tile._UnitsGeneralName = "Gen. Vorn";
-        tile._UnitsGeneralExperienceUsed = 700;
-        tile._UnitsData = {{3, 2, 1, 250}, {3, 2, 3, 4}, {3, 2, 11, 6}, {3, 2, 13, 0}};
+        tile.Ownership = 2;
+        tile.UnitsID = 3;
+        tile.UnitsGeneralID = 5;
+        tile.UnitsGeneralName = "Gen. Vorn";
+        tile.UnitsGeneralExperienceUsed = 700;
+        *tile.UnitsData = {{3, 2, 1, 250}, {3, 2, 3, 4}, {3, 2, 11, 6}, {3, 2, 13, 0}};
     }
     // The success roll at the chance itself always succeeds.
     int Resolve(int mission) {
@@ -55,8 +51,8 @@ TEST_F(SpyMissions, SuccessChanceFromTheEspionageGap) {
             SetUp();
             S().Attacker.TechEspionage = c.espionage;
             S().Defender.TechCounterEspionage = c.counter;
-            S().relationRows[1] = {0, 100, 5, 5, 5};
-            S().relationRows[2] = {0, 5, 100, 5, 5};
+            Relations(1) = {0, 100, 5, 5, 5};
+            Relations(2) = {0, 5, 100, 5, 5};
             rnd.Int(roll);
             EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), roll <= c.chance ? 1 : 0);
             TearDown();
@@ -81,7 +77,9 @@ TEST_F(SpyMissions, ResultOfEveryMission) {
         {102, {30}, 1, 30, 0, "", "", 0},
         {103, {}, 1, 1, 0, "Gen. Vorn", "Ruritania", 21},
         {104, {}, 1, 1, 0, "", "", 19},
-        {105, {}, 1, 1, 700 * 1000 + 250 + 4, "Gen. Vorn", "Ruritania", 20},
+        // The bribed commander's stack: 250 troops and 4 tanks under a level-1 commander
+        // (700 experience); the transport ships and the empty carrier group do not count.
+        {105, {}, 1, 1, 84, "Gen. Vorn", "Ruritania", 20},
         {201, {}, 1, 0, 0, "", "", 0},
         {202, {}, 1, 1, 3, "Ruritania", "", 27},
         {203, {}, 1, 0, 0, "", "Ruritania", 0},
@@ -106,14 +104,10 @@ TEST_F(SpyMissions, ResultOfEveryMission) {
         d.BallisticMissiles = 250;
         d.TechTroops = 1;
         d.TechAntiAir = 4;  // sabotage index 5
-        S().GetGeneralLevel = [](int experience) { return experience; };
-        S().GetGeneralMilitaryValue = [](int level, const std::array<int, 13>& n) {
-            return level * 1000 + n[0] + n[2] + n[10] + n[11];
-        };
-        S().relationRows[1] = {0, 100, 5, 5, 5};
-        S().relationRows[2] = {0, 5, 100, 8, 6};
-        S().relationRows[4] = {0, 5, 6, 5, 100};
-        Row(4).CountryName = "Freedonia";
+        Relations(1) = {0, 100, 5, 5, 5};
+        Relations(2) = {0, 5, 100, 8, 6};
+        Relations(4) = {0, 5, 6, 5, 100};
+        Row(4)->CountryName = "Freedonia";
         rnd.Int(1);
         for (int v : c.draws) rnd.Int(v);
         EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), c.result);
@@ -136,26 +130,26 @@ TEST_F(SpyMissions, EffectsAppliedByTheRules) {
     // Leader assassination sets the countdown; the commander bribe fills the stack counts.
     Resolve(202);
     EXPECT_EQ(S().Defender.spyAssassination, 3);
-    S().Cell.dataTroopsZ = 99;
+    S().TileZ.dataTroops = 99;
     Resolve(105);
-    EXPECT_EQ(S().Cell.dataTroopsZ, 250);
-    EXPECT_EQ(S().Cell.dataTanksZ, 4);
-    EXPECT_EQ(S().Cell.dataAircraftCarriersZ, 0);
+    EXPECT_EQ(S().TileZ.dataTroops, 250);
+    EXPECT_EQ(S().TileZ.dataTanks, 4);
+    EXPECT_EQ(S().TileZ.dataAircraftCarriers, 0);
 
     // Framing: the Defender and the framed country (4, the only one not friendly) drop by the levels lost.
     SetUp();
-    S().relationRows[2] = {0, 5, 100, 8, 6};
-    S().relationRows[4] = {0, 5, 6, 5, 100};
-    Row(4).CountryName = "Freedonia";
+    Relations(2) = {0, 5, 100, 8, 6};
+    Relations(4) = {0, 5, 6, 5, 100};
+    Row(4)->CountryName = "Freedonia";
     rnd.Int(1).Int(0).Int(3);
     EXPECT_EQ(Spy::GetSpyMissionResult(209, &tile), 1);
-    EXPECT_EQ(S().relationRows[2], (std::vector<int>{0, 5, 100, 8, 3}));
-    EXPECT_EQ(S().relationRows[4], (std::vector<int>{0, 5, 3, 5, 100}));
-    EXPECT_TRUE(S().aiMemory.count(4) == 0) << "framing leaves no memories";
+    EXPECT_EQ(Relations(2), (std::vector<int>{0, 5, 100, 8, 3}));
+    EXPECT_EQ(Relations(4), (std::vector<int>{0, 5, 3, 5, 100}));
+    EXPECT_TRUE(!S().aiMemory.contains(4)) << "framing leaves no memories";
 
     // Nobody to frame.
     SetUp();
-    S().relationRows[2] = {0, 5, 100, 8, 9};
+    Relations(2) = {0, 5, 100, 8, 9};
     rnd.Int(1);
     EXPECT_EQ(Spy::GetSpyMissionResult(209, &tile), 1);
     EXPECT_EQ(S().spyDataA, 0);
@@ -175,9 +169,9 @@ TEST_F(SpyMissions, MissionsFailWhenTheTargetLacksWhatTheyActOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        tile._UnitsData[0]._UnitQuantity = c.troops;
-        tile._UnitsGeneralID = c.generalID;
-        tile._UnitsID = c.unitsID;
+        (*tile.UnitsData)[0].UnitQuantity = c.troops;
+        tile.UnitsGeneralID = c.generalID;
+        tile.UnitsID = c.unitsID;
         EXPECT_EQ(Resolve(c.mission), 0);
         EXPECT_EQ(S().activateAchievement, 0);
         TearDown();
@@ -189,8 +183,8 @@ TEST_F(SpyMissions, MissionsFailWhenTheTargetLacksWhatTheyActOn) {
     EXPECT_EQ(Spy::GetSpyMissionResult(206, &tile), 0);
     // Rigging elections between allies, or without relation rows.
     SetUp();
-    S().relationRows[1] = {0, 100, 10};
-    S().relationRows[2] = {0, 10, 100};
+    Relations(1) = {0, 100, 10};
+    Relations(2) = {0, 10, 100};
     rnd.Int(3);
     EXPECT_EQ(Spy::GetSpyMissionResult(211, &tile), 0);
     SetUp();
@@ -263,8 +257,8 @@ TEST_F(SpyMissions, SabotagePicksATechnologyThatCanLoseALevel) {
     EXPECT_EQ(Spy::GetSpyMissionResult(206, &tile), 1);
     EXPECT_EQ(S().spyDataA, 7);
     EXPECT_EQ(S().spyDataB, 1);
-    EXPECT_EQ(Spy::SabotageTechnology(7), &warstate::PlayerCopy::TechTransportHelicopters);
-    EXPECT_EQ(Spy::SabotageTechnology(11), &warstate::PlayerCopy::TechBattleships);
+    EXPECT_EQ(Spy::SabotageTechnology(7), &PlayerCopy::TechTransportHelicopters);
+    EXPECT_EQ(Spy::SabotageTechnology(11), &PlayerCopy::TechBattleships);
     EXPECT_EQ(Spy::SabotageTechnology(21), nullptr);
 }
 
@@ -277,9 +271,9 @@ TEST_F(SpyMissions, ReconnaissanceNamesWhatTheCellHolds) {
                  {0, 0, 0, Spy::ReconNothing}};
     for (const Case& c : cases) {
         SetUp();
-        tile._CityID = c.city;
-        tile._ResourceID = c.site;
-        tile._UnitsID = c.stack;
+        tile.CityID = c.city;
+        tile.ResourceID = c.site;
+        tile.UnitsID = c.stack;
         rnd.Int(1);
         EXPECT_EQ(Spy::GetSpyMissionResult(302, &tile), 1);
         EXPECT_EQ(S().spyDataA, c.A);
@@ -321,8 +315,8 @@ TEST_F(SpyMissions, DroneReconnaissanceChance) {
             SetUp();
             S().Attacker.TechDrones = c.drones;
             S().Attacker.Drones = 5;
-            S().Cell.dataAntiAirZ = c.antiAirUnits;
-            S().Cell.tExtraAntiAirDefenseZ = c.skill;
+            S().TileZ.dataAntiAir = c.antiAirUnits;
+            S().TileZ.tExtraAntiAirDefense = c.skill;
             S().Defender.TechAntiAir = c.antiAirTech;
             rnd.Int(roll);
             const bool success = roll <= c.chance;
@@ -348,9 +342,9 @@ TEST_F(SpyMissions, DetailButtonOnlyForForeignTargets) {
         {302, true, 0, 3, 0, false}, {302, true, 2, 0, 0, false}, {205, true, 2, 3, 1, false},
     };
     for (const Case& c : cases) {
-        S().Cell.OwnershipZ = c.owner;
-        S().Cell.UnitsIDZ = c.units;
-        S().Cell.OverlayIDZ = c.overlay;
+        S().TileZ.Ownership = c.owner;
+        S().TileZ.UnitsID = c.units;
+        S().TileZ.OverlayID = c.overlay;
         EXPECT_EQ(Spy::showButtonResults(c.mission, c.success), c.shown) << c.mission << " owner " << c.owner;
     }
 }
@@ -418,24 +412,22 @@ TEST_F(SpyMissions, ExplanationParagraphsCarryTheEffectNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::string p1 = "_GAMETEXT" + std::to_string(c.p1), p2 = "_GAMETEXT" + std::to_string(c.p2);
-        if (c.placeholder != nullptr) {
-            texts[p1] = std::string("up to ") + c.placeholder + "\\nmore";
-            texts[p2] = std::string(c.placeholder) + " {turnLost}";
-        }
+        const std::string t1 = c.placeholder ? std::string("up to ") + c.placeholder + "\\nmore" : p1;
+        const std::string t2 = c.placeholder ? std::string(c.placeholder) + " {turnLost}" : p2;
+        const ScopedTestLanguage wording{{p1, t1}, {p2, t2}};
         const std::string e1 = c.placeholder ? std::string("up to ") + c.value + "\nmore" : p1;
         const std::string e2 = c.placeholder ? std::string(c.value) + " " +
                                                    (std::string(c.placeholder) == "{turnLost}" ? c.value : "{turnLost}")
                                              : p2;
         EXPECT_EQ(Spy::GetSpyMissionExplainText1(c.id), e1);
         EXPECT_EQ(Spy::GetSpyMissionExplainText2(c.id), e2);
-        texts.clear();
     }
 }
 
 TEST_F(SpyMissions, SuccessRateTexts) {
-    texts["_GAMETEXT10525"] = "{baseSuccessRate}+{spyIncreasesChance}";
-    texts["_GAMETEXT11036"] = "drones {baseSuccessRate}";
-    texts["_GAMETEXT11034"] = "base {baseSuccessRate}\\nend";
+    const ScopedTestLanguage wording{{"_GAMETEXT10525", "{baseSuccessRate}+{spyIncreasesChance}"},
+                                     {"_GAMETEXT11036", "drones {baseSuccessRate}"},
+                                     {"_GAMETEXT11034", "base {baseSuccessRate}\\nend"}};
     S().Attacker.TechEspionage = 6;
     S().Attacker.TechDrones = 4;
     S().spySelectedMission = 302;

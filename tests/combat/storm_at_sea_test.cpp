@@ -111,7 +111,7 @@ TEST_F(StormAtSea, CarrierProtectionSkillStrengthensInterceptors) {
     for (int skill : {0, 1}) {
         SCOPED_TRACE(skill);
         SetUp();
-        S().Cell.tExtraAircraftCarriersProtectionZ = skill;
+        S().TileZ.tExtraAircraftCarriersProtection = skill;
         rnd.Float(32.0f);
         for (int i = 0; i < 6; ++i) rnd.Float(99.0f);
         for (int i = 0; i < (skill ? 2 : 3); ++i) rnd.Float(0.0f);  // the rest fall to the fleet's anti-air

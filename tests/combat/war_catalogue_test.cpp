@@ -76,9 +76,9 @@ const Explained kExplained[] = {
 TEST_F(WarCatalogue, EveryExplanationInBothForms) {
     for (const Explained& e : kExplained) {
         SCOPED_TRACE(e.id);
-        S().languageId = 1;
+        Language::GlobalLanguageVariable = 1;
         EXPECT_EQ(War::GetWarMissionExplainTextLTR(e.id), Expand(e.ltr));
-        S().languageId = 22;
+        Language::GlobalLanguageVariable = 22;
         EXPECT_EQ(War::GetWarMissionExplainTextRTL(e.id), Expand(e.rtlReversed));
     }
     for (int id : {100, 101, 115, 116, 119, 200, 201, 206, 211, 213, 99, 300}) {
@@ -89,14 +89,14 @@ TEST_F(WarCatalogue, EveryExplanationInBothForms) {
 
 TEST_F(WarCatalogue, RightToLeftFormKeepsItsOrderInALeftToRightLanguage) {
     for (int language : {1, 2, 3, 18, 22, 4}) {
-        S().languageId = language;
+        Language::GlobalLanguageVariable = language;
         const bool reversed = language == 2 || language == 3 || language == 18 || language == 22;
         EXPECT_EQ(War::GetWarMissionExplainTextRTL(102),
                   Expand(reversed ? "11043|11045|11042|11039|11041" : "11041|11039|11042|11045|11043"))
             << language;
     }
     // The storm's steps stand in descending order in the right-to-left form whatever the language.
-    S().languageId = 1;
+    Language::GlobalLanguageVariable = 1;
     EXPECT_EQ(War::GetWarMissionExplainTextRTL(107),
               Expand("11315|11316|11317'4: '11321|11317'3: '11320|11317'2: '11319|11317'1: '11318|11322"));
 }
@@ -113,26 +113,27 @@ TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
     S().Attacker.BallisticMissiles = 12500;
     S().Attacker.Submarines = 1500;
     S().Defender.CountryName = "Ruritania";
-    S().Cell.dataAircraftCarriersSource = 2;
-    S().Cell.dataInterceptorsSource = 30;
-    S().Cell.dataBombersSource = 12;
-    S().Cell.dataBattleshipsSource = 6;
-    S().Cell.dataSubmarinesSource = 4;
-    texts["_GAMETEXT11246"] = "{totalBallisticAttack}|{hitChance}|{maxCanHitTroops}\\nend";
-    texts["_GAMETEXT11294"] = "{totalBallisticAttack}|{hitChance}";
-    texts["_GAMETEXT11041"] = "{numberTroops}/{numberTransportHelicopters}/{commandoTransportPrecent}/{turnsLost}";
-    texts["_GAMETEXT11135"] = "{RequiredHelicopters}/{BaseWinChance}";
-    texts["_GAMETEXT11190"] = "{RequiredDrones}/{BaseWinChance}";
-    texts["_GAMETEXT11136"] = "{InterceptorsRequired}/{BombersRequired}/{turnsHalted}";
-    texts["_GAMETEXT11236"] = "{HitChance}/{MaxMissiles}";
-    texts["_GAMETEXT11364"] = "{detectionChance}";
-    texts["_GAMETEXT11307"] =
-        "{defenderCountry}/{detectionChance}/{skirmishWinChanceBase}/{missileHitChance}/"
-        "{hitAntiBallistic}/{totalSubmarines}";
-    texts["_GAMETEXT11316"] =
-        "{totalAircraftCarriers}/{totalInterceptor}/{totalBombers}/{totalBattleships}/"
-        "{totalSubmarines}";
-    texts["_GAMETEXT11701"] = "{minShips}";
+    S().dataAircraftCarriersSource = 2;
+    S().dataInterceptorsSource = 30;
+    S().dataBombersSource = 12;
+    S().dataBattleshipsSource = 6;
+    S().dataSubmarinesSource = 4;
+    const ScopedTestLanguage wording{
+        {"_GAMETEXT11246", "{totalBallisticAttack}|{hitChance}|{maxCanHitTroops}\\nend"},
+        {"_GAMETEXT11294", "{totalBallisticAttack}|{hitChance}"},
+        {"_GAMETEXT11041", "{numberTroops}/{numberTransportHelicopters}/{commandoTransportPrecent}/{turnsLost}"},
+        {"_GAMETEXT11135", "{RequiredHelicopters}/{BaseWinChance}"},
+        {"_GAMETEXT11190", "{RequiredDrones}/{BaseWinChance}"},
+        {"_GAMETEXT11136", "{InterceptorsRequired}/{BombersRequired}/{turnsHalted}"},
+        {"_GAMETEXT11236", "{HitChance}/{MaxMissiles}"},
+        {"_GAMETEXT11364", "{detectionChance}"},
+        {"_GAMETEXT11307",
+         "{defenderCountry}/{detectionChance}/{skirmishWinChanceBase}/{missileHitChance}/"
+         "{hitAntiBallistic}/{totalSubmarines}"},
+        {"_GAMETEXT11316",
+         "{totalAircraftCarriers}/{totalInterceptor}/{totalBombers}/{totalBattleships}/"
+         "{totalSubmarines}"},
+        {"_GAMETEXT11701", "{minShips}"}};
 
     auto first = [](const std::string& text) { return text.substr(0, text.find("\r\n")); };
     EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(209)), "12,500|80|100\nend");
@@ -212,7 +213,7 @@ TEST_F(WarCatalogue, NamesAndPicturesOfEveryAction) {
     EXPECT_EQ(War::GetWarActionText(99), "???");
     EXPECT_EQ(War::GetWarActionSprite(206), "Images/war/war_mission");
     EXPECT_EQ(War::GetWarActionSprite(99), "Images/war/war_mission");
-    texts["_GAMETEXT11004"] = "Storm\\nat sea";
+    const ScopedTestLanguage wording{{"_GAMETEXT11004", "Storm\\nat sea"}};
     EXPECT_EQ(War::GetWarActionText(107), "Storm\nat sea");
 }
 
