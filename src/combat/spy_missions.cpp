@@ -1,0 +1,355 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "combat/combat_math.h"
+#include "combat/spy.h"
+#include "combat/war_state.h"
+#include "combat/war_text.h"
+#include "rules/generals.h"
+#include "state/power.h"
+
+namespace gridfront::Spy {
+
+using combat::DrawInclusive;
+using warstate::Items;
+using warstate::RowEntry;
+
+namespace {
+
+// Only reached from the entry points below, which return early outside a game.
+Zorv_Handler& S() { return *warstate::State(); }
+
+struct SabotageEntry {
+    int PlayerCopy::*field;
+    int nameText;
+};
+// Battleships come before transport ships here, as in the saved player array.
+constexpr SabotageEntry kSabotageOrder[20] = {
+    {&PlayerCopy::TechTroops, 10652},
+    {&PlayerCopy::TechArmoredVehicles, 10267},
+    {&PlayerCopy::TechTanks, 10269},
+    {&PlayerCopy::TechArtillery, 10271},
+    {&PlayerCopy::TechAntiAir, 10273},
+    {&PlayerCopy::TechDrones, 10275},
+    {&PlayerCopy::TechTransportHelicopters, 10277},
+    {&PlayerCopy::TechAttackHelicopters, 10279},
+    {&PlayerCopy::TechInterceptors, 10281},
+    {&PlayerCopy::TechBombers, 10283},
+    {&PlayerCopy::TechBattleships, 10287},
+    {&PlayerCopy::TechTransportShips, 10285},
+    {&PlayerCopy::TechAircraftCarriers, 10291},
+    {&PlayerCopy::TechSubmarines, 10289},
+    {&PlayerCopy::TechMilitaryIndustry, 10236},
+    {&PlayerCopy::TechNuclearWarHead, 10218},
+    {&PlayerCopy::TechEspionage, 10251},
+    {&PlayerCopy::TechCounterEspionage, 10254},
+    {&PlayerCopy::TechCommandNetwork, 10245},
+    {&PlayerCopy::TechLogisticsNetwork, 10248},
+};
+
+// Achievements count the human's own missions only, never a computer country's.
+void CompleteForHuman(int achievement) {
+    if (S().Attacker.PlayerID == 1) warstate::CompleteAchievement(S(), achievement);
+}
+
+int SuccessChance(int missionID) {
+    const int e = S().Attacker.TechEspionage;
+    const int k = S().Defender.TechCounterEspionage;
+    const int base = GetSpyMissionBaseSuccessRate(missionID);
+    const int gain = GetSpyIncreasesChance(missionID);
+    if (e - k >= 2) return base + gain * (e - k);
+    if (k - e >= 2) return base - gain * (k - e);
+    return base;
+}
+
+void FailureTexts(int missionID, const MapTileEntry& tile) {
+    auto& s = S();
+    switch (missionID) {
+        case 103:
+        case 105:
+            s.spyDataC = tile.UnitsGeneralName;
+            s.spyDataD = s.Defender.CountryName;
+            break;
+        case 202:
+            s.spyDataC = s.Defender.CountryName;
+            break;
+        case 203:
+        case 204:
+            s.spyDataD = s.Defender.CountryName;
+            break;
+        default:
+            break;
+    }
+}
+
+int Sabotage() {
+    const PlayerCopy& d = S().Defender;
+    const int drawn = DrawInclusive(1, 20);
+    int index = 0;
+    if (d.*kSabotageOrder[drawn - 1].field >= 2) {
+        index = drawn;
+    } else {
+        for (int i = 1; i <= 20 && index == 0; ++i)
+            if (d.*kSabotageOrder[i - 1].field >= 2) index = i;
+    }
+    if (index == 0) return 0;
+    const int level = d.*kSabotageOrder[index - 1].field;
+    S().spyDataA = index;
+    S().spyDataB = std::min(DrawInclusive(1, SabotageLevelsMax), level - 1);
+    CompleteForHuman(23);
+    return 1;
+}
+
+int StealMoney() {
+    auto& s = S();
+    const std::int32_t money = s.Defender.Money;
+    s.spyDataA = 1;
+    const int most = (money / 100) * StolenMoneyPerHundred;
+    const int least = money >= 33400 ? 10000 : 1;
+    if (most >= least)
+        s.spyDataB = DrawInclusive(least, most);
+    else  // a treasury under a hundred: take from what is there, nothing from an empty one
+        s.spyDataB = money >= 1 ? DrawInclusive(1, money) : 0;
+    CompleteForHuman(24);
+    return 1;
+}
+
+int FrameAnotherCountry() {
+    auto& s = S();
+    const int attacker = s.Attacker.PlayerID;
+    const int defender = s.Defender.PlayerID;
+    s.getCountryRelationsData(s.Defender, defender, s.Defender.MapNumberPlayers);
+    std::vector<int> candidates;
+    if (s.Defender.countryRelationsData) {
+        for (int id = 1; id <= s.Defender.MapNumberPlayers; ++id)
+            if (id != attacker && id != defender && RowEntry(s.Defender.countryRelationsID, id) <= 7)
+                candidates.push_back(id);
+    }
+    if (candidates.empty()) {
+        s.spyDataA = 0;
+        return 1;
+    }
+    const int framed = candidates[static_cast<std::size_t>(DrawInclusive(0, static_cast<int>(candidates.size()) - 1))];
+    const int lost = DrawInclusive(1, FramedLevelsMax);
+    s.getCountryRelationsData(s.Y, framed, s.Attacker.MapNumberPlayers);
+    const int v = std::max(1, RowEntry(s.Defender.countryRelationsID, framed) - lost);
+    auto set = [](std::vector<int>& row, int i, int value) {
+        if (i >= 0 && static_cast<std::size_t>(i) < row.size()) row[static_cast<std::size_t>(i)] = value;
+    };
+    set(s.Defender.countryRelationsID, framed, v);
+    set(s.Y.countryRelationsID, defender, v);
+    s.updateCountryRelationsDefender(1, defender);
+    if (s.Y.countryRelationsData) s.updateCountryRelationsY(1, framed);
+    s.getPlayerDataZZ(framed);
+    s.spyDataA = 1;
+    s.spyDataB = lost;
+    s.spyDataC = s.Defender.CountryName;
+    s.spyDataD = s.ZZ.CountryName;
+    return 1;
+}
+
+int RigElections() {
+    auto& s = S();
+    const int attacker = s.Attacker.PlayerID;
+    const int defender = s.Defender.PlayerID;
+    s.getCountryRelationsDataAttacker(attacker, s.Attacker.MapNumberPlayers);
+    s.getCountryRelationsDataDefender(defender, s.Defender.MapNumberPlayers);
+    if (!s.Attacker.countryRelationsData || !s.Defender.countryRelationsData) return 0;
+    const auto& a = *s.Attacker.countryRelationsData;
+    const auto& d = *s.Defender.countryRelationsData;
+    if (defender < 0 || static_cast<std::size_t>(defender) >= a.size()) return 0;
+    if (attacker < 0 || static_cast<std::size_t>(attacker) >= d.size()) return 0;
+    if (RowEntry(a, defender) == 10 || RowEntry(d, attacker) == 10) return 0;
+    s.spyDataA = 1;
+    return 1;
+}
+
+// The thirteen stack counts of the Z cell copy, in the order the military value takes them.
+std::array<int*, 13> StackCountsZ() {
+    auto& c = S().TileZ;
+    return {&c.dataTroops,
+            &c.dataAPC,
+            &c.dataTanks,
+            &c.dataArtillery,
+            &c.dataAntiAir,
+            &c.dataDrones,
+            &c.dataTransportHelicopters,
+            &c.dataAttackHelicopters,
+            &c.dataInterceptors,
+            &c.dataBombers,
+            &c.dataBattleships,
+            &c.dataAircraftCarriers,
+            &c.dataSubmarines};
+}
+
+int BribeCommander(const MapTileEntry& tile) {
+    auto& s = S();
+    if (tile.UnitsGeneralID < 1) return 0;
+    const auto counts = StackCountsZ();
+    if (tile.UnitsID >= 1) {
+        for (int* c : counts) *c = 0;
+        for (const UnitsDataEntry& u : Items(tile.UnitsData)) {
+            if (u.UnitQuantity < 1) continue;
+            const int t = u.UnitType;
+            const int slot = (t >= 1 && t <= 10) ? t - 1 : (t >= 12 && t <= 14) ? t - 2 : -1;  // no transport ships
+            if (slot >= 0) *counts[static_cast<std::size_t>(slot)] += u.UnitQuantity;
+        }
+    }
+    s.spyDataA = 1;
+    s.spyDataB = Power::GetGeneralMilitaryValue(
+        Generals::GetGeneralLevel(tile.UnitsGeneralExperienceUsed), *counts[0], *counts[1], *counts[2], *counts[3],
+        *counts[4], *counts[5], *counts[6], *counts[7], *counts[8], *counts[9], *counts[10], *counts[11], *counts[12]);
+    s.spyDataC = tile.UnitsGeneralName;
+    s.spyDataD = s.Defender.CountryName;
+    CompleteForHuman(20);
+    return 1;
+}
+
+}  // namespace
+
+int PlayerCopy::*SabotageTechnology(int selectedTechID) {
+    if (selectedTechID < 1 || selectedTechID > 20) return nullptr;
+    return kSabotageOrder[selectedTechID - 1].field;
+}
+
+int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
+    if (targetTile == nullptr || warstate::State() == nullptr) return 0;
+    auto& s = S();
+    const MapTileEntry& tile = *targetTile;
+    const bool success = SuccessChance(missionID) >= DrawInclusive(1, 100);
+    if (success && s.Attacker.PlayerID >= 1 && s.Defender.PlayerID >= 1) {
+        warstate::AddMemoryEvent(s, s.Attacker.PlayerID,
+                                 {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
+        warstate::AddMemoryEvent(s, s.Defender.PlayerID,
+                                 {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
+    }
+    s.spyDataA = 0;
+    s.spyDataB = 0;
+    s.spyDataC.clear();
+    s.spyDataD.clear();
+    if (!success) {
+        FailureTexts(missionID, tile);
+        return 0;
+    }
+
+    const UnitsDataEntry* troops = nullptr;
+    for (const UnitsDataEntry& u : Items(tile.UnitsData))
+        if (u.UnitType == 1) {
+            troops = &u;
+            break;
+        }
+
+    switch (missionID) {
+        case 101:
+            return 1;
+        case 102:
+            if (troops != nullptr && troops->UnitQuantity >= 1) {
+                if (troops->UnitQuantity <= 100) return 0;
+                s.spyDataA = DrawInclusive(1, (troops->UnitQuantity / 100) * DesertingTroopsPerHundred);
+            }
+            return 1;
+        case 103:
+            if (tile.UnitsGeneralID < 1) return 0;
+            s.spyDataA = 1;
+            s.spyDataC = tile.UnitsGeneralName;
+            s.spyDataD = s.Defender.CountryName;
+            CompleteForHuman(21);
+            return 1;
+        case 104:
+            if (tile.UnitsID < 1) return 0;
+            s.spyDataA = 1;
+            CompleteForHuman(19);
+            return 1;
+        case 105:
+            return BribeCommander(tile);
+        case 201:
+            return 1;
+        case 202:
+            s.spyDataA = 1;
+            s.spyDataB = AssassinationTurns;
+            s.spyDataC = s.Defender.CountryName;
+            s.Defender.spyAssassination = AssassinationTurns;
+            CompleteForHuman(27);
+            return 1;
+        case 203:
+        case 204:
+            s.spyDataD = s.Defender.CountryName;
+            return 1;
+        case 205:
+            s.spyDataA = 1;
+            s.spyDataB = std::min(DrawInclusive(0, InterceptorsDestroyedMax), s.Defender.Interceptors);
+            CompleteForHuman(22);
+            return 1;
+        case 206:
+            return Sabotage();
+        case 207:
+            s.spyDataA = 1;
+            s.spyDataB = s.Defender.Money;
+            return 1;
+        case 208:
+            return StealMoney();
+        case 209:
+            return FrameAnotherCountry();
+        case 210:
+            s.spyDataA = 1;
+            s.spyDataB = std::min((s.Defender.BallisticMissiles / 100) * MissilesDestroyedPerHundred,
+                                  s.Defender.BallisticMissiles);
+            return 1;
+        case 211:
+            return RigElections();
+        case 212:
+            s.spyDataA = 1;
+            s.spyDataB = FactoriesHaltedTurns;
+            CompleteForHuman(25);
+            return 1;
+        case 213:
+            s.spyDataA = 1;
+            CompleteForHuman(26);
+            return 1;
+        case 301:
+        case 302:
+            s.spyDataA = tile.CityID >= 1       ? ReconCity
+                         : tile.ResourceID >= 1 ? ReconResourceSite
+                         : tile.UnitsID >= 1    ? ReconStack
+                                                : ReconNothing;
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+int GetSpyDronesResults(int spyType) {
+    if (spyType <= 0 || warstate::State() == nullptr) return 0;
+    auto& s = S();
+    const int antiAirUnits = s.TileZ.dataAntiAir;
+    const int antiAirLevel =
+        antiAirUnits < 1 ? 0 : s.Defender.TechAntiAir + (s.TileZ.tExtraAntiAirDefense != 0 ? 1 : 0);
+    const int drones = s.Attacker.TechDrones;
+    int chance = 100;
+    // Only drones of a better level than the anti-air slip through; any level behind it never does.
+    if (antiAirUnits != 0 && antiAirLevel != 0)
+        chance = drones > antiAirLevel ? std::min(20 + 10 * (drones - antiAirLevel), 100) : 0;
+    if (chance >= DrawInclusive(1, 100)) return 1;
+    if (antiAirUnits >= 1 && antiAirLevel >= 1) s.Attacker.Drones = std::max(s.Attacker.Drones - 1, 0);
+    return 0;
+}
+
+bool showButtonResults(int spyMissionID, bool resultsSpyMission) {
+    if (!resultsSpyMission) return false;
+    if (spyMissionID == 101 || spyMissionID == 213) return true;
+    if (spyMissionID != 301 && spyMissionID != 302) return false;
+    const Zorv_Handler* s = warstate::State();
+    if (s == nullptr) return false;
+    const int owner = s->TileZ.Ownership;
+    const int spy = s->Attacker.PlayerID;
+    return owner >= 1 && spy >= 1 && owner != spy &&
+           (s->TileZ.UnitsID >= 1 || s->TileZ.OverlayID == 1 || s->TileZ.OverlayID == 2);
+}
+
+std::string GetSpyMissionSabotageTechText(int selectedTechID) {
+    if (selectedTechID < 1 || selectedTechID > 20) return "???";
+    return wartext::LineBreaks(wartext::T(kSabotageOrder[selectedTechID - 1].nameText));
+}
+
+}  // namespace gridfront::Spy

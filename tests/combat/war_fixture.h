@@ -1,0 +1,115 @@
+#pragma once
+// A fresh saved game and central state object for the war, spy and diplomacy rules, a scripted
+// random source, and a language whose texts are their own ids (a test that needs a wording of
+// its own opens a ScopedTestLanguage of its own).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "localisation/language.h"
+#include "localisation/test_language.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "state/database.h"
+#include "state/save_manager.h"
+#include "state/zorv_handler.h"
+#include "support/temp_dir.h"
+
+namespace gridfront::testing_war {
+
+class WarFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scope.reset();
+        state.reset();
+        ASSERT_TRUE(platform::DataFolder::Set(dir.Path()));
+        SaveManager::Unload();
+        SaveManager::game() = GameStateData{};
+        state = std::make_unique<Zorv_Handler>();
+        Language::GlobalLanguageVariable = languages::kEnglish;
+        rnd = platform::ScriptedRandom{};
+        scope.emplace(rnd);
+    }
+    void TearDown() override {
+        scope.reset();
+        state.reset();
+        SaveManager::Unload();
+        Language::GlobalLanguageVariable = 0;
+        EXPECT_TRUE(rnd.Problems().empty()) << (rnd.Problems().empty() ? "" : rnd.Problems().front());
+        EXPECT_EQ(rnd.Remaining(), 0u) << "queued draws left unused";
+    }
+    static Zorv_Handler& S() { return *Zorv_Handler::Instance; }
+
+    // A country as it is saved, edited through its named values and written back when the edit
+    // ends (at the end of the statement, or of the scope that keeps it). A new id gets a row.
+    class RowEdit {
+    public:
+        explicit RowEdit(int id) {
+            if (Database::findPlayerData(id) == nullptr) {
+                TblPlayerData row;
+                row.PlayerID = id;
+                Database::addPlayerData(row);
+            }
+            S().getPlayerData(copy_, id);
+        }
+        ~RowEdit() { S().updatePlayerData(copy_); }
+        RowEdit(const RowEdit&) = delete;
+        RowEdit& operator=(const RowEdit&) = delete;
+        PlayerCopy* operator->() { return &copy_; }
+
+    private:
+        WorkingCopy copy_;
+    };
+    static RowEdit Row(int id) { return RowEdit(id); }
+    // The saved values of a country, as a working copy loads them.
+    static WorkingCopy Saved(int id) {
+        WorkingCopy copy;
+        S().getPlayerData(copy, id);
+        return copy;
+    }
+
+    // The saved relation row of a country; a new id gets an empty row.
+    static std::vector<int>& Relations(int id) {
+        auto& rows = SaveManager::game().tblCountryRelations;
+        for (auto& r : rows)
+            if (r.CRPlayerID == id) return r.CountryRelationsCountryData;
+        rows.push_back({id, {}});
+        return rows.back().CountryRelationsCountryData;
+    }
+    static bool HasRelations(int id) {
+        const auto& rows = SaveManager::game().tblCountryRelations;
+        return std::any_of(rows.begin(), rows.end(), [id](const auto& r) { return r.CRPlayerID == id; });
+    }
+    static void DropRelations(int id) {
+        std::erase_if(SaveManager::game().tblCountryRelations, [id](const auto& r) { return r.CRPlayerID == id; });
+    }
+
+    // A cell on the live cell store whose city list holds the country's main city; only the list
+    // counts for being active, so the country's power stays what its saved values give.
+    void MainCity(int id) {
+        auto tile = std::make_shared<MapTileEntry>();
+        tile->TileLocation = {id, 0, 0};
+        CitiesDataEntry city;
+        city.CityDesignatedID = id;
+        city.CityOwnership = id;
+        city.CityMain = true;
+        tile->CitiesData->push_back(city);
+        state->mapTileData[CellKey(tile->TileLocation)] = tile;
+    }
+
+    static const std::vector<TblRelationsNews>& News() { return SaveManager::game().tblRelationsNews; }
+
+    platform::ScriptedRandom rnd;
+    ScopedTestLanguage language;
+
+private:
+    testsupport::TempDir dir;
+    std::unique_ptr<Zorv_Handler> state;
+    std::optional<platform::ScopedRandom> scope;
+};
+
+}  // namespace gridfront::testing_war
