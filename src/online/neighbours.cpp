@@ -1,5 +1,7 @@
 #include "online/neighbours.h"
 
+#include "combat/spy.h"
+#include "combat/war_catalogue.h"
 #include "localisation/language.h"
 #include "localisation/text.h"
 #include "rules/difficulty.h"
@@ -22,13 +24,13 @@ OnlineNeighbours Defaults() {
         const auto info = GameMaps::GetMapInfo(mapID);
         return OnlineMapInfo{info.MapType, info.MapPlayers, info.MapResources, info.MapTotalTiles};
     };
-    n.GetSpyMissionText = none;
-    n.GetSpyMissionExplainText1 = none;
-    n.GetSpyMissionExplainText2 = none;
-    n.GetSpySuccessRateExplainText1 = none;
-    n.GetSpyMissionCost = [](int) { return 0; };
-    n.GetWarMissionExplainTextLTR = none;
-    n.GetWarMissionExplainTextRTL = none;
+    n.GetSpyMissionText = &Spy::GetSpyMissionText;
+    n.GetSpyMissionExplainText1 = &Spy::GetSpyMissionExplainText1;
+    n.GetSpyMissionExplainText2 = &Spy::GetSpyMissionExplainText2;
+    n.GetSpySuccessRateExplainText1 = &Spy::GetSpySuccessRateExplainText1;
+    n.GetSpyMissionCost = &Spy::GetSpyMissionCost;
+    n.GetWarMissionExplainTextLTR = &War::GetWarMissionExplainTextLTR;
+    n.GetWarMissionExplainTextRTL = &War::GetWarMissionExplainTextRTL;
     n.difficultyTitleText = &Difficulty::difficultyTitleText;
     n.CommandRankLevelText = none;
     return n;

@@ -40,8 +40,8 @@ struct OnlineNeighbours {
     std::function<std::string(int rank)> CommandRankLevelText;
 };
 
-// The table in use. The map, difficulty and language lookups answer from the reference tables;
-// until the game sets the others, they answer with empty names and zero values.
+// The table in use: the map, difficulty, spy, war and language lookups answer from their
+// subsystems; the rank names stay empty until the end-of-game texts exist.
 OnlineNeighbours& Neighbours();
 // Puts every lookup back to its default.
 void ResetNeighbours();
