@@ -5,9 +5,9 @@
 #include <memory>
 #include <unordered_set>
 
-#include "localisation/text.h"
 #include "platform/log.h"
 #include "rules/maps_data.h"
+#include "rules/shown_text.h"
 #include "state/zorv_handler.h"
 #include "rules/maps_template.h"
 
@@ -205,16 +205,16 @@ bool Maps::setUnitedNations(int) { return false; }
 
 std::string Maps::MapTitleText(int mapID) {
     if (mapID < 1 || mapID > 29) return "???";
-    return GameText(kTitleIds[mapID - 1]);
+    return RulesText::Shown(kTitleIds[mapID - 1]);
 }
 std::string Maps::MapTypeText(int type) {
     if (type < 1 || type > 10) return "???";
-    return GameText(kTypeIds[type - 1]);
+    return RulesText::Shown(kTypeIds[type - 1]);
 }
 std::string Maps::MapSizeText(int size) {
     // Class 1 (XS) is the default name, so it also covers any number outside 2..7.
     if (size < 2 || size > 7) size = 1;
-    return GameText(kSizeIds[size - 1]);
+    return RulesText::Shown(kSizeIds[size - 1]);
 }
 
 int Maps::getMapNumberByMapName(std::string_view mapName) {

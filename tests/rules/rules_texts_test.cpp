@@ -62,5 +62,37 @@ TEST(RulesTexts, EveryTextTheTablesCanShowHasAnEnglishText) {
     }
 }
 
+TEST(RulesTexts, EveryTextGetterTurnsBackslashNIntoALineBreak) {
+    struct Getter {
+        const char* name;
+        std::function<std::string()> text;
+    };
+    const std::vector<Getter> getters = {
+        {"difficulty title", [] { return Difficulty::difficultyTitleText(1); }},
+        {"difficulty description", [] { return Difficulty::difficultyInfoText(2); }},
+        {"main city", [] { return Cities::MainCityText(true); }},
+        {"general", [] { return Generals::GetGeneralText(1, 5); }},
+        {"admiral", [] { return Generals::GetGeneralText(2, 5); }},
+        {"commander type", [] { return Generals::GetGeneralTypeText(2); }},
+        {"resource", [] { return ResourcesManager::GetResourceText(3); }},
+        {"resource site", [] { return ResourcesManager::GetFactoryResourceText(3); }},
+        {"technology", [] { return Technology::GetTechnologyName(9); }},
+        {"weapon", [] { return Weapons::GetWeaponText(12); }},
+        {"check status", [] { return Weapons::GetCheckStatusText(1); }},
+        {"map title", [] { return Maps::MapTitleText(23); }},
+        {"terrain type", [] { return Maps::MapTypeText(10); }},
+        {"size class", [] { return Maps::MapSizeText(4); }},
+    };
+    for (const auto& getter : getters) {
+        std::string id;
+        {
+            ScopedTestLanguage ids;
+            id = getter.text();
+        }
+        ScopedTestLanguage texts({{id, "North\\nSea"}});
+        EXPECT_EQ(getter.text(), "North\nSea") << getter.name << " (" << id << ")";
+    }
+}
+
 }  // namespace
 }  // namespace gridfront
