@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "localisation/language.h"
 #include "platform/sdl/sdl_text.h"
 
@@ -10,7 +12,8 @@ namespace {
 TEST(LanguageFonts, EveryLanguageOfTheMenuHasItsFontInstalled) {
     for (int id = 0; id < languages::kConfiguredCount; ++id) {
         if (!languages::IsSelectable(id)) continue;
-        EXPECT_TRUE(platform::sdl::FontInstalled(languages::FontFor(id).font)) << id << " " << languages::FontFor(id).font;
+        const std::string font = languages::FontFor(id).font;
+        EXPECT_TRUE(platform::sdl::FontInstalled(font)) << id << " " << font;
     }
 }
 
