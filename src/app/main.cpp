@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_start.h"
 #include "platform/command_line.h"
 #include "platform/engine.h"
 #include "platform/files.h"
@@ -11,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_text.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
 
     platform::Engine engine;
     engine.AddFrameHook([] { platform::Http::Get().Poll(); });
+    gridfront::StartGameServices(engine, platform::sdl::FontInstalled);
 
     // The game has no screens yet: the window shows an empty scene.
     platform::sdl::App::RunOptions run;

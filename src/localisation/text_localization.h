@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/text.h"
 
 namespace gridfront {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+using TextAnchor = platform::TextAnchor;
 
-// What the follower needs of a label (the widget layer's label implements it).
+// What the follower needs of a label (LocalizedWidgetLabel gives it for a widget label).
 class LocalizedLabel {
 public:
     virtual ~LocalizedLabel() = default;

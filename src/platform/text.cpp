@@ -29,6 +29,13 @@ std::string SpellFamily(std::string_view name) {
             out += ' ';
         out += c;
     }
+    // The CJK families write their region apart and in capitals: "NotoSansCJKjp" is "Noto Sans CJK JP".
+    constexpr std::string_view kCjk = " CJK";
+    if (const auto at = out.rfind(kCjk); at != std::string::npos && at + kCjk.size() < out.size()) {
+        out.insert(at + kCjk.size(), " ");
+        for (std::size_t i = at + kCjk.size() + 1; i < out.size(); ++i)
+            out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[i])));
+    }
     return out;
 }
 }  // namespace

@@ -69,3 +69,31 @@ TEST(GridfrontBinary, SavesTheWindowAfterTheLastFrame) {
                          (dir / "no/such/folder/x.png").string() + "'");
     EXPECT_EQ(bad.status, 1) << bad.out;
 }
+
+// Each language's files are read and its font found at a real start; a server that is not https is
+// refused and said so.
+TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
+    struct Case {
+        int langID;
+        const char* server;
+        const char* warning;  // none: the start says nothing
+    } cases[] = {{2, "https://play.example.org/", nullptr},
+                 {42, "https://play.example.org/", nullptr},
+                 {1, "http://play.example.org/", "not an https address"}};
+    for (const Case& c : cases) {
+        testsupport::TempDir dir;
+        const std::string save = "{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}";
+        testsupport::WriteFile(dir / "Save.json", save);
+        testsupport::WriteFile(dir / "settings.json", std::string("{\"serverBaseAddress\":\"") + c.server + "\"}");
+        auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");
+        EXPECT_EQ(run.status, 0) << run.out;
+        if (c.warning)
+            EXPECT_NE(run.out.find(c.warning), std::string::npos) << run.out;
+        else
+            EXPECT_EQ(run.out, "") << c.langID;
+        std::ifstream kept(dir / "Save.json", std::ios::binary);
+        std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        std::erase_if(keptBytes, [](char ch) { return ch == ' ' || ch == '\n'; });
+        EXPECT_NE(keptBytes.find("\"langID\":" + std::to_string(c.langID)), std::string::npos) << keptBytes;
+    }
+}

@@ -111,6 +111,8 @@ TEST(Fonts, LoadByPath) {
                           {"Fonts/NotoSans-Regular", "Noto Sans"},
                           {"Fonts/NotoSansThai-Regular", "Noto Sans Thai"},
                           {"Fonts/NotoSansBengali-Regular", "Noto Sans Bengali"},
+                          {"Fonts/NotoSansCJKjp-Regular", "Noto Sans CJK JP"},
+                          {"Fonts/NotoSansCJKtc-Regular", "Noto Sans CJK TC"},
                           {"Fonts/Missing", std::nullopt},
                           {"Images/flags/flag_1", std::nullopt},
                           {"Fonts/../NotoSans-Regular", std::nullopt}};

@@ -36,7 +36,7 @@ std::size_t Bright(SDL_Surface* s, Region r) {
     return n;
 }
 
-TEST(Demo, ShowsTheMapTheThreeScriptsAndThePicturesUnderXvfb) {
+TEST(Demo, ShowsTheMapTheScriptsAndThePicturesUnderXvfb) {
     testsupport::TempDir dir;
     const std::string shot = (dir / "out.png").string();
     // Under the sanitizers the demo's leak check stays off: SDL loads and unloads the X11 driver
@@ -57,9 +57,14 @@ TEST(Demo, ShowsTheMapTheThreeScriptsAndThePicturesUnderXvfb) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->w, 1280);
     EXPECT_EQ(s->h, 800);
-    // The three texts of the top panel: Latin on the left, Chinese in the middle, Arabic on the right.
+    // The first row of the top panel: Latin on the left, Chinese in the middle, Arabic on the right.
     for (Region r : {Region{0, 0, 420, 70}, Region{440, 0, 840, 70}, Region{860, 0, 1280, 70}})
         EXPECT_GT(Bright(s, r), 150u) << "no text at x " << r.x0;
+    // The second row: Persian, Hebrew and Urdu, each against the right edge of its box.
+    for (int box : {20, 440, 860}) {
+        EXPECT_GT(Bright(s, {box + 360, 70, box + 400, 120}), 20u) << "no text at the right of the box at x " << box;
+        EXPECT_EQ(Bright(s, {box, 70, box + 30, 120}), 0u) << "text at the left of the box at x " << box;
+    }
     // The map between the panels, and the row of pictures below it.
     EXPECT_GT(Colours(s, {200, 100, 1080, 650}), 300u);
     EXPECT_GT(Colours(s, {0, 690, 1280, 760}), 150u);

@@ -113,6 +113,9 @@ TEST(Fonts, ResolveThroughFontconfig) {
                                "Noto Sans Bengali", "Noto Sans Georgian", "Noto Sans CJK SC"})
         EXPECT_FALSE(sdl::FontLibrary::Resolve(family, "Regular").file.empty()) << family;
     EXPECT_TRUE(sdl::FontLibrary::Resolve("No Such Family At All", "Regular").file.empty());
+    EXPECT_TRUE(sdl::FontInstalled("Fonts/NotoSansCJKkr-Regular"));
+    EXPECT_FALSE(sdl::FontInstalled("Fonts/NotoSansNoSuchScript-Regular"));
+    EXPECT_FALSE(sdl::FontInstalled("Fonts/Missing"));
 }
 
 TEST_F(Target, TextsOfEveryScriptAreDrawn) {

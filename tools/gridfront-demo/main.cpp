@@ -1,14 +1,16 @@
-// gridfront-demo: a window with a 64 x 40 map in all seven layers, texts in Latin, Arabic and
-// Chinese script, and a row of painted flags, portraits and unit pictures.
+// gridfront-demo: a window with a 64 x 40 map in all seven layers, texts in Latin and Chinese
+// script and a sentence in each right-to-left language, and a row of painted flags, portraits
+// and unit pictures.
 //   gridfront-demo [--frames N] [--screenshot FILE]
-#include <fribidi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo_map.h"
+#include "localisation/language.h"
+#include "localisation/text_localization.h"
 #include "platform/camera.h"
 #include "platform/command_line.h"
 #include "platform/log.h"
@@ -17,18 +19,8 @@
 namespace {
 using namespace platform;
 
-// Right-to-left text in display order with Arabic joining forms, for a left-to-right renderer.
-std::string ShapeRightToLeft(const std::string& utf8) {
-    std::vector<FriBidiChar> logical(utf8.size() + 1);
-    const FriBidiStrIndex length = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, utf8.c_str(),
-                                                              static_cast<FriBidiStrIndex>(utf8.size()), logical.data());
-    std::vector<FriBidiChar> visual(static_cast<std::size_t>(length) + 1);
-    FriBidiParType direction = FRIBIDI_PAR_RTL;
-    if (!fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, nullptr, nullptr)) return utf8;
-    std::string out(static_cast<std::size_t>(length) * 4 + 1, '\0');
-    out.resize(static_cast<std::size_t>(fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, visual.data(), length, out.data())));
-    return out;
-}
+constexpr float kTopPanel = 130;
+constexpr float kBottomPanel = 120;
 
 Label& AddLabel(Widget& parent, const std::string& text, float x, float y, float w, float h, const Font& font,
                 TextAnchor alignment) {
@@ -42,26 +34,48 @@ Label& AddLabel(Widget& parent, const std::string& text, float x, float y, float
     return label;
 }
 
+// A sentence as a label of a right-to-left language shows it: prepared while that language is
+// current, in the language's font, its left alignment mirrored as the language's labels are.
+Label& AddRightToLeft(Widget& parent, int language, std::string_view sentence, float x, float y) {
+    const int previous = gridfront::Language::GlobalLanguageVariable;
+    gridfront::Language::GlobalLanguageVariable = language;
+    const std::string shown = gridfront::Language::checkLanguageDirection(language, sentence);
+    gridfront::Language::GlobalLanguageVariable = previous;
+    const auto choice = gridfront::languages::FontFor(language);
+    return AddLabel(parent, shown, x, y, 400, 50, Fonts::Load(choice.font).value_or(Fonts::Default()),
+                    gridfront::MirrorForDirection(TextAnchor::MiddleLeft, choice.isFontLTR));
+}
+
 void BuildWidgets(Canvas& canvas) {
+    namespace languages = gridfront::languages;
     auto& top = canvas.root.Add<Widget>("Top");
     top.anchorMax = {1, 0};
-    top.offsetMax = {0, 70};
+    top.offsetMax = {0, kTopPanel};
     top.background = {16, 20, 28, 235};
-    const Font arabic = Fonts::Load("Fonts/NotoSansArabic-Regular").value_or(Fonts::Default());
     AddLabel(top, "Armies march at dawn", 20, 10, 400, 50, Fonts::Default(), TextAnchor::MiddleLeft);
     AddLabel(top, "\u519B\u961F\u5728\u9ECE\u660E\u65F6\u51FA\u53D1", 440, 10, 400, 50, Fonts::Default(),
              TextAnchor::MiddleCenter);
-    auto& right = AddLabel(top, ShapeRightToLeft("\u0627\u0644\u062C\u064A\u0648\u0634 \u062A\u062A\u0642\u062F\u0645 "
-                                                 "\u0639\u0646\u062F \u0627\u0644\u0641\u062C\u0631"),
-                           0, 10, 400, 50, arabic, TextAnchor::MiddleRight);
-    right.anchorMin = right.anchorMax = {1, 0};
-    right.offsetMin = {-420, 10};
-    right.offsetMax = {-20, 60};
+    AddRightToLeft(top, languages::kArabic,
+                   "\u0627\u0644\u062C\u064A\u0648\u0634 \u062A\u062A\u0642\u062F\u0645: 12,500 "
+                   "\u062C\u0646\u062F\u064A",
+                   860, 10);
+    AddRightToLeft(top, languages::kPersian,
+                   "\u0627\u0631\u062A\u0634\u200C\u0647\u0627 \u062F\u0631 \u0633\u067E\u06CC\u062F\u0647\u200C"
+                   "\u062F\u0645 \u062D\u0631\u06A9\u062A \u0645\u06CC\u200C\u06A9\u0646\u0646\u062F",
+                   20, 70);
+    AddRightToLeft(top, languages::kHebrew,
+                   "\u05D4\u05E6\u05D1\u05D0\u05D5\u05EA \u05E6\u05D5\u05E2\u05D3\u05D9\u05DD \u05E2\u05DD "
+                   "\u05E9\u05D7\u05E8 (\u05DE\u05E4\u05D4 3)",
+                   440, 70);
+    AddRightToLeft(top, languages::kUrdu,
+                   "\u0641\u0648\u062C \u0635\u0628\u062D \u0633\u0648\u06CC\u0631\u06D2 \u06A9\u0648\u0686 "
+                   "\u06A9\u0631\u06D2 \u06AF\u06CC",
+                   860, 70);
 
     auto& bottom = canvas.root.Add<Widget>("Pictures");
     bottom.anchorMin = {0, 1};
     bottom.anchorMax = {1, 1};
-    bottom.offsetMin = {0, -120};
+    bottom.offsetMin = {0, -kBottomPanel};
     bottom.background = {16, 20, 28, 235};
     std::vector<std::string> pictures;
     for (int i : {1, 7, 23, 42, 58, 77, 99, 1000}) pictures.push_back("Images/flags/flag_" + std::to_string(i));
@@ -113,7 +127,7 @@ int main(int argc, char** argv) {
         // Fit the whole map between the two panels.
         sdl::Window& window = app.GetWindow();
         const float scale = window.PixelScale();
-        const float top = 70 * scale, bottom = 120 * scale;
+        const float top = kTopPanel * scale, bottom = kBottomPanel * scale;
         Camera camera;
         camera.pixelWidth = window.PixelWidth();
         camera.pixelHeight = window.PixelHeight();

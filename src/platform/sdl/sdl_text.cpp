@@ -198,6 +198,12 @@ FontLibrary::Face FontLibrary::FaceOf(const Font& font) {
     return it->second;
 }
 
+bool FontInstalled(std::string_view path) {
+    const auto font = Fonts::Load(path);
+    if (!font) return false;
+    return !font->file.empty() || !FontLibrary::Resolve(font->family, font->style).file.empty();
+}
+
 TTF_Font* FontLibrary::Open(const Face& face, int pixelSize, FontStyle style) {
     if (face.file.empty()) return nullptr;
     const auto key = std::make_tuple(face.file, face.index, pixelSize, static_cast<int>(style));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -41,6 +42,10 @@ private:
     std::map<std::string, Face> faces_;  // by family and style
     std::map<std::tuple<std::string, int, int, int>, TTF_Font*> open_;
 };
+
+// Whether a font resource path ("Fonts/NotoSansArabic-Regular") names a font file under assets/ or
+// an installed family, so that texts in it are drawn in that font and not in the default one.
+bool FontInstalled(std::string_view path);
 
 // Draws a text into an RGBA surface of the box's size (transparent where there is no text).
 SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width,
