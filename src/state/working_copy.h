@@ -208,6 +208,7 @@ struct CellCopy {
     int dataAttackHelicopters = 0;
     int dataInterceptors = 0;
     int dataBombers = 0;
+    int dataTransportShips = 0;
     int dataBattleships = 0;
     int dataAircraftCarriers = 0;
     int dataSubmarines = 0;
