@@ -5,9 +5,9 @@ namespace {
 
 using Field = int PlayerCopy::*;
 
-// Indexes 0..46 of the player array: money, the six counters, the 16 unit stocks (types 1..16)
-// and the 24 technologies (ids 1..24).
-constexpr int kFirstUnit = 7;
+// Indexes 0..46 of the player array: money, the six counters, the 16 unit stocks and the 24
+// technologies (ids 1..24). The stocks keep battleships before transport ships, so they are not in
+// unit-type order; kUnitIndex maps a unit type to its place.
 constexpr int kFirstTech = 23;
 constexpr int kFirstResource = 47;
 constexpr int kFirstFactory = 65;
@@ -18,7 +18,7 @@ constexpr Field kNamed[kFirstResource] = {
     &PlayerCopy::warActionsUsed, &PlayerCopy::warCommando, &PlayerCopy::warFactoriesHalted,
     &PlayerCopy::Troops, &PlayerCopy::ArmoredVehicles, &PlayerCopy::Tanks, &PlayerCopy::Artillery,
     &PlayerCopy::AntiAir, &PlayerCopy::Drones, &PlayerCopy::TransportHelicopters, &PlayerCopy::AttackHelicopters,
-    &PlayerCopy::Interceptors, &PlayerCopy::Bombers, &PlayerCopy::TransportShips, &PlayerCopy::Battleships,
+    &PlayerCopy::Interceptors, &PlayerCopy::Bombers, &PlayerCopy::Battleships, &PlayerCopy::TransportShips,
     &PlayerCopy::AircraftCarriers, &PlayerCopy::Submarines, &PlayerCopy::BallisticMissiles,
     &PlayerCopy::AntiBallisticMissiles,
     &PlayerCopy::TechMilitaryIndustry, &PlayerCopy::TechCommandNetwork, &PlayerCopy::TechLogisticsNetwork,
@@ -30,6 +30,9 @@ constexpr Field kNamed[kFirstResource] = {
     &PlayerCopy::TechBattleships, &PlayerCopy::TechSubmarines, &PlayerCopy::TechAircraftCarriers,
     &PlayerCopy::TechNuclearWarHead, &PlayerCopy::TechSatellite,
 };
+
+// Place of unit types 1..16 among the stocks: 11 transport ships and 12 battleships swap.
+constexpr int kUnitIndex[kUnitTypes + 1] = {0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 17, 19, 20, 21, 22};
 
 // The technology of each unit kind 1..14 (technology ids differ from unit types from 11 on).
 constexpr Field kUnitTech[15] = {
@@ -45,7 +48,7 @@ constexpr Field kUnitTech[15] = {
 
 int* PlayerCopy::UnitStock(int unitType) {
     if (unitType < 1 || unitType > kUnitTypes) return nullptr;
-    return &(this->*kNamed[kFirstUnit + unitType - 1]);
+    return &(this->*kNamed[kUnitIndex[unitType]]);
 }
 const int* PlayerCopy::UnitStock(int unitType) const { return const_cast<PlayerCopy*>(this)->UnitStock(unitType); }
 

@@ -53,7 +53,8 @@ struct PlayerCopy {
     int warActionsUsed = 0;
     int warCommando = 0;
     int warFactoriesHalted = 0;
-    // Indexes 7..22: national stocks of unit types 1..16.
+    // Indexes 7..22: national stocks of unit types 1..16, in this order (battleships at 17 before
+    // transport ships at 18).
     int Troops = 0;
     int ArmoredVehicles = 0;
     int Tanks = 0;
@@ -64,8 +65,8 @@ struct PlayerCopy {
     int AttackHelicopters = 0;
     int Interceptors = 0;
     int Bombers = 0;
-    int TransportShips = 0;
     int Battleships = 0;
+    int TransportShips = 0;
     int AircraftCarriers = 0;
     int Submarines = 0;
     int BallisticMissiles = 0;
@@ -207,6 +208,7 @@ struct CellCopy {
     int dataAttackHelicopters = 0;
     int dataInterceptors = 0;
     int dataBombers = 0;
+    int dataTransportShips = 0;
     int dataBattleships = 0;
     int dataAircraftCarriers = 0;
     int dataSubmarines = 0;

@@ -25,7 +25,15 @@ TEST_F(CentralState, TheEightyThreeValuesUnpackIntoTheirNamedFieldsAndBack) {
     EXPECT_EQ(zh->Z.Money, base + 0);
     EXPECT_EQ(zh->Z.warFactoriesHalted, base + 6);
     EXPECT_EQ(zh->Z.Troops, base + 7);
+    EXPECT_EQ(zh->Z.Interceptors, base + 15);
+    EXPECT_EQ(zh->Z.Battleships, base + 17) << "battleships come before transport ships";
+    EXPECT_EQ(zh->Z.TransportShips, base + 18);
+    EXPECT_EQ(zh->Z.AircraftCarriers, base + 19);
     EXPECT_EQ(zh->Z.AntiBallisticMissiles, base + 22);
+    // By unit type the stocks are reached in type order all the same.
+    EXPECT_EQ(zh->Z.UnitStock(11), &zh->Z.TransportShips);
+    EXPECT_EQ(zh->Z.UnitStock(12), &zh->Z.Battleships);
+    EXPECT_EQ(zh->Z.UnitStock(16), &zh->Z.AntiBallisticMissiles);
     EXPECT_EQ(zh->Z.TechMilitaryIndustry, base + 23);
     EXPECT_EQ(zh->Z.TechSatellite, base + 46);
     EXPECT_EQ(zh->Z.Resources[Wood], base + 47);
