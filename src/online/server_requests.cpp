@@ -20,9 +20,6 @@ namespace {
 using platform::FormFields;
 using platform::HttpRequest;
 
-// The display's refresh rate that the registration reports; the desktop window does not know it.
-constexpr int kReportedRefreshRate = 60;
-
 std::string Address(std::string_view file) {
     return RequestAddress(CurrentOnlineSettings().serverBaseAddress, file);
 }
@@ -151,8 +148,8 @@ platform::Routine PostGameRegisterRequest(Zorv_Handler& h, std::string uri) {
     const platform::Device::Screen& screen = platform::Device::GetScreen();
     h.finishToRunServer = false;
     h.externalType = 8;
-    const std::string resolution = std::to_string(screen.width) + " x " + std::to_string(screen.height) + " @ " +
-                                   std::to_string(kReportedRefreshRate) + "Hz";
+    const std::string resolution = std::to_string(screen.displayWidth) + " x " + std::to_string(screen.displayHeight) +
+                                   " @ " + std::to_string(screen.refreshRate) + "Hz";
     FormFields form = {
         {"deviceUniqueID", h.deviceUniqueID},
         {"cSecretKey", h.cSecretKey},

@@ -18,10 +18,14 @@ public:
     static bool NetworkReachable() { return true; }
 
     // Screen size in pixels and density in dots per inch; the window layer sets them.
+    // The window's size, and the display's current mode, which the window layer fills in.
     struct Screen {
         int width = 1280;
         int height = 720;
         float dpi = 96.0f;
+        int displayWidth = 1920;
+        int displayHeight = 1080;
+        int refreshRate = 60;  // Hz
     };
     static const Screen& GetScreen();
     static void SetScreen(const Screen& screen);

@@ -142,7 +142,7 @@ std::string VersionReply(int success, const std::string& inner) {
 // ---- what each request sends ----
 
 TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
-    platform::Device::SetScreen({1920, 1080, 96.0f});
+    platform::Device::SetScreen({1280, 720, 96.0f, 2560, 1440, 144});  // the display, not the window
     SaveManager::PlayerSettings().langID = 4;
     h->connectedEmail = "ana@example.org";
     h->connectedPassword = "p&ss=w+rd";
@@ -170,7 +170,7 @@ TEST_F(ServerRequestsTest, EveryRequestPostsItsFieldsInOrderToItsFile) {
           {"gameVersionNum", "1.1.7"},
           {"screenHeight", "1080"},
           {"screenWidth", "1920"},
-          {"screenSize", "1920 x 1080 @ 60Hz"},
+          {"screenSize", "2560 x 1440 @ 144Hz"},
           {"deviceOperatingSystem", os},
           {"deviceType", "4"},
           {"externalUserID", ""},

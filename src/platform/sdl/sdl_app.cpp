@@ -83,7 +83,16 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
     bool saved = false;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (!window.PumpEvents(input)) break;
-        Device::SetScreen({window.Width(), window.Height(), 96.0f * window.PixelScale()});
+        Device::Screen screen{window.Width(), window.Height(), 96.0f * window.PixelScale()};
+        SDL_DisplayMode mode{};
+        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.Handle()), &mode) == 0) {
+            if (mode.w > 0 && mode.h > 0) {
+                screen.displayWidth = mode.w;
+                screen.displayHeight = mode.h;
+            }
+            if (mode.refresh_rate > 0) screen.refreshRate = mode.refresh_rate;
+        }
+        Device::SetScreen(screen);
         canvas.Layout(static_cast<float>(window.Width()), static_cast<float>(window.Height()));
         canvas.HandleInput(input);
         window.SetTextInput(canvas.FocusedField() != nullptr);
