@@ -123,7 +123,8 @@ const CitiesDataEntry* FirstCity(const MapTileEntry* cell) {
 // Anti-air units that defend the cell in a military mission (not the fleet rule of action 109).
 int MilitaryAntiAirCount(const MapTileEntry* cell, int warActionID) {
     if (cell == nullptr) return 0;
-    if (cell->UnitsID >= 1 && warActionID != 109) {
+    // A stack marked on the cell without a unit list leaves the city's or site's guns to defend it.
+    if (cell->UnitsID >= 1 && cell->UnitsData && warActionID != 109) {
         int sum = 0;
         for (const auto& u : Items(cell->UnitsData))
             if (u.UnitType == 5) sum += u.UnitQuantity;

@@ -216,6 +216,44 @@ TEST_F(AirMissions, AntiAirChanceFollowsRatioAndCount) {
     }
 }
 
+TEST_F(AirMissions, MilitaryAntiAirCountComesFromWhatDefendsTheCell) {
+    enum Holds { StackWithList, StackWithoutList, CityOnly, SiteOnly, Nothing };
+    struct Case {
+        const char* name;
+        Holds holds;
+        int count;
+    } cases[] = {
+        {"the stack's anti-air, not the city's", StackWithList, 30},
+        {"a stack without a unit list leaves it to the city", StackWithoutList, 40},
+        {"the city's", CityOnly, 40},
+        {"the site's", SiteOnly, 50},
+        {"nothing on the cell", Nothing, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Defender(0, 1, 1);
+        MapTileEntry cell = c.holds == SiteOnly || c.holds == Nothing ? MapTileEntry{} : City(40);
+        cell.Ownership = 2;
+        if (c.holds == SiteOnly) {
+            cell.ResourceID = 2;
+            ResourcesDataEntry site;
+            site.ResourceDefendingAntiAir = 50;
+            cell.ResourcesData->push_back(site);
+        }
+        if (c.holds == StackWithList || c.holds == StackWithoutList) cell.UnitsID = 3;
+        if (c.holds == StackWithList) *cell.UnitsData = {{3, 2, 5, 10}, {3, 2, 1, 5}, {3, 2, 5, 20}};
+        if (c.holds == StackWithoutList) cell.UnitsData = nullptr;
+        // Won dogfight; against any anti-air the passage fails and the bombers turn back.
+        Script({I(0), F(0.0f), F(0.2f)});
+        if (c.count > 0) Script({I(99), F(0.15f), F(0.15f), I(99)});
+        const auto r = CalculateBombMilitaryTargets(1, 2, 48, 2, 1, 1, nullptr, &cell, 108);
+        EXPECT_EQ(r.DefenderAAUnitsInitial, c.count);
+        EXPECT_EQ(r.NewsStep2OutcomeCode, c.count > 0 ? 5 : 1);
+        TearDown();
+    }
+}
+
 TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
     Defender(0, 2, 1);
     S().Z.TechAircraftCarriers = 3;

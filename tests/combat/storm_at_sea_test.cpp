@@ -133,6 +133,13 @@ TEST_F(StormAtSea, OutcomeRanks) {
         {"crushing victory", {{1, 1, 12, 2}}, {{2, 2, 12, 4}}, {0.15f, 0.9f}, 42, 1},
         // 4 against 2 (ratio 2, the attacker's base share 0.8): the attacker loses all.
         {"crushing defeat", {{1, 1, 12, 4}}, {{2, 2, 12, 2}}, {0.9f, 0.15f}, 59, 6},
+        // As above, but 3 of 4 sunk: strength 30 against 15, the defender loses exactly 0.75, not more.
+        {"clear victory", {{1, 1, 12, 2}}, {{2, 2, 12, 4}}, {0.15f, 0.75f}, 42, 2},
+        {"clear defeat", {{1, 1, 12, 4}}, {{2, 2, 12, 2}}, {0.75f, 0.15f}, 59, 5},
+        // 3 against 4 (chance 50 - round(2.67) = 47): won, one defender sunk; 45 against 45 but the
+        // defender lost a quarter and the attacker nothing. Then the mirror: 4 against 3, lost.
+        {"victory on losses", {{1, 1, 12, 3}}, {{2, 2, 12, 4}}, {0.09f, 0.165f}, 47, 2},
+        {"defeat on losses", {{1, 1, 12, 4}}, {{2, 2, 12, 3}}, {0.165f, 0.09f}, 54, 5},
         {"no fight, stronger", {{1, 1, 12, 1}}, {{2, 2, 14, 1}}, {}, 0, 3},
         {"no fight, weaker", {{1, 1, 12, 1}}, {{2, 2, 13, 1}}, {}, 0, 4},
         {"even", {{1, 1, 12, 1}}, {{2, 2, 12, 1}}, {0.09f, 0.165f}, 50, 3},
