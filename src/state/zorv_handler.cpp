@@ -114,7 +114,9 @@ void Zorv_Handler::addPlayerDataX() { Database::addPlayerData(RowFrom(X)); }
 void Zorv_Handler::getCountryRelationsData(RelationCopies& slot, int pid, int numberOfPlayers) {
     auto* row = FindRow(SaveManager::game().tblCountryRelations, &TblCountryRelations::CRPlayerID, pid);
     if (!row) {
-        slot.countryRelationsData.reset();  // the ID copy keeps what it held
+        // No row: every entry reads as level 0, never as the previous country's.
+        slot.countryRelationsData.reset();
+        slot.countryRelationsID = CopyEntries({}, numberOfPlayers);
         return;
     }
     slot.countryRelationsData = row->CountryRelationsCountryData;
@@ -134,6 +136,7 @@ void Zorv_Handler::getRelationsActionsData(RelationCopies& slot, int pid, int nu
     auto* row = FindRow(SaveManager::game().tblRelationsActions, &TblRelationsActions::RAPlayerID, pid);
     if (!row) {
         slot.relationsActionsData.reset();
+        slot.relationsActionsID = CopyEntries({}, numberOfPlayers);
         return;
     }
     slot.relationsActionsData = row->RelationsActionsData;
@@ -204,6 +207,7 @@ void Zorv_Handler::getRelationsOffersData(Pact pact, RelationCopies& slot, int p
     const std::vector<int>* stored = PactRow(pact, pid);
     if (!stored) {
         (slot.*a.data).reset();
+        slot.*a.id = CopyEntries({}, numberOfPlayers);
         return;
     }
     slot.*a.data = *stored;

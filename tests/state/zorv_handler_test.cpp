@@ -65,14 +65,14 @@ TEST_F(CentralState, AMissingCountryGivesAClearedCopyAndIsNeverWritten) {
     EXPECT_EQ(Database::findPlayerData(2)->PlayerData[0], 2000);
 }
 
-TEST_F(CentralState, RelationCopiesHoldOneEntryPerCountryAndKeepThePreviousCopyWithoutARow) {
+TEST_F(CentralState, RelationCopiesHoldOneEntryPerCountryAndReadAsLevelZeroWithoutARow) {
     Database::addCountryRelationsData({1, {0, 100, 3}});  // shorter than the game
     zh->getCountryRelationsDataY(1, 4);
     EXPECT_EQ(zh->Y.countryRelationsID, (std::vector<int>{0, 100, 3, 0, 0})) << "missing entries count as 0";
     EXPECT_EQ(zh->Y.countryRelationsData, (std::vector<int>{0, 100, 3}));
     zh->getCountryRelationsDataY(9, 4);
     EXPECT_FALSE(zh->Y.countryRelationsData);
-    EXPECT_EQ(zh->Y.countryRelationsID.size(), 5u);
+    EXPECT_EQ(zh->Y.countryRelationsID, (std::vector<int>(5, 0))) << "never the previous country's levels";
 
     zh->getCountryRelationsDataY(1, 2);
     zh->Y.countryRelationsID[2] = 10;
@@ -93,6 +93,7 @@ TEST_F(CentralState, PactCopiesCountTheirPartners) {
     EXPECT_EQ(zh->X.totalNoSpyPartners, 1) << "only the countries of the game count";
     zh->getRelationsNoSpyOffersDataX(3, 4);
     EXPECT_EQ(zh->X.totalNoSpyPartners, 0);
+    EXPECT_EQ(zh->X.relationsNoSpyOffersID, (std::vector<int>(5, 0))) << "never the previous country's pacts";
 }
 
 TEST_F(CentralState, WarDataPacksEveryFieldAtItsPlaceAndUnpacksFromANewsRow) {
