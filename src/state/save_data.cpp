@@ -592,6 +592,7 @@ SaveReadResult ReadSaveJson(std::string_view text) {
         }
         save.game.tblMapData = std::make_shared<TblMapData>(std::move(*map));
     }
+    result.languageMended = !ValidLanguage(save.playerSettings.langID);
     CheckSave(save);
     result.save = std::move(save);
     return result;

@@ -45,6 +45,7 @@ std::string WriteSaveJson(const SaveData& save);
 struct SaveReadResult {
     std::optional<SaveData> save;
     std::string error;
+    bool languageMended = false;  // the saved language was no configured language and became 1
 };
 SaveReadResult ReadSaveJson(std::string_view text);
 

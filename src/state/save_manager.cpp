@@ -55,6 +55,8 @@ void SaveManager::Load() {
     }
     if (read.save) {
         s.data = std::make_unique<SaveData>(std::move(*read.save));
+        // A language that is no longer offered becomes English, in the file too.
+        if (read.languageMended) Save();
         return;
     }
 

@@ -1,6 +1,8 @@
 // The save file when it is missing, damaged or odd, and when writing it fails.
 #include <gtest/gtest.h>
 
+#include "platform/files.h"
+#include "platform/json.h"
 #include "state/database.h"
 #include "state_fixture.h"
 #include "support/temp_dir.h"
@@ -158,4 +160,14 @@ TEST(CellKeys, OnlyThreeIntegersMakeACell) {
     };
     for (const auto& c : cases) EXPECT_EQ(ParseCellKey(c.key), c.cell) << c.key;
     EXPECT_EQ(CellKey({-3, 2, 0}), "-3_2_0");
+}
+
+TEST_F(SaveFileTest, ALanguageNoLongerOfferedBecomesEnglishInTheFileToo) {
+    testsupport::WriteFile(SaveFile(), R"({"playerSettings":{"langID":40,"login":3}})");
+    Reload();
+    EXPECT_EQ(SaveManager::PlayerSettings().langID, 1);
+    auto doc = platform::ParseJson(*platform::ReadWholeFile(SaveFile()));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ((*doc)["playerSettings"]["langID"], 1) << "written at once, not at the next save";
+    EXPECT_EQ((*doc)["playerSettings"]["login"], 3);
 }
