@@ -122,6 +122,34 @@ TEST_F(Shelling, SpareShellsGoToTheFirstTargets) {
     EXPECT_EQ(d[9], IntDraw(2, 2, 2));
 }
 
+TEST_F(Shelling, ShellsAreSharedPerKindAndOnlyOverKindsTheStrikeCanHit) {
+    // Two troop entries among the first two targets: the troop kind gets 1 + 1 + 1 = 3 shells and each
+    // troop entry fires all three; the tanks get 1. Every shell hits.
+    Floats(3, 0.0f);
+    random.Int(3);
+    Floats(3, 0.0f);
+    random.Int(4);
+    Floats(1, 0.0f);
+    random.Int(1);
+    auto r = CalculateArtilleryStrikeOutcome(Units({{4, 5}}), Units({{1, 100}, {1, 50}, {3, 10}}));
+    ASSERT_EQ(random.Draws().size(), 10u);
+    EXPECT_EQ(random.Draws()[3], IntDraw(3, 36, 3));
+    EXPECT_EQ(random.Draws()[7], IntDraw(3, 36, 4));
+    EXPECT_EQ(random.Draws()[9], IntDraw(1, 1, 1));
+    EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{1, 7}, {3, 1}}));
+
+    // An attacker ahead in technology still cannot make submarines or transports a target: all four
+    // shells go to the troops (20 + 2 = 22 %), 4 hits at technology 3 kill 12 to 144.
+    random = {};
+    AttackerTech(4, 3);
+    Floats(4, 0.0f);
+    random.Int(12);
+    r = CalculateArtilleryStrikeOutcome(Units({{4, 4}}), Units({{14, 5}, {1, 100}, {11, 5}}));
+    ASSERT_EQ(random.Draws().size(), 5u);
+    EXPECT_EQ(random.Draws()[4], IntDraw(12, 144, 12));
+    EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{14, 0}, {1, 12}, {11, 0}}));
+}
+
 TEST_F(Shelling, LargeVolleys) {
     // 2,500 guns at troops: expected 500, spread 25, then one damage draw.
     random.Int(-25).Int(475);
