@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/log.h"
+#include "platform/texture.h"
 #include "rules/maps_data.h"
 #include "rules/shown_text.h"
 #include "state/zorv_handler.h"
@@ -118,13 +119,6 @@ const std::string& CurrentName() {
     return Zorv_Handler::Instance ? Zorv_Handler::Instance->currentMapName : none;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string Maps::selectedMapName(int map) {
@@ -189,15 +183,9 @@ std::string Maps::getOwnershipColorByString(int map, int country) {
 
 MapColour Maps::getOwnershipColorByColor(int map, int owner) {
     const std::string text = getOwnershipColorByString(map, owner);
-    if (text.size() != 7 || text[0] != '#') return kGrey;
-    int channel[3];
-    for (int i = 0; i < 3; ++i) {
-        const int hi = HexDigit(text[static_cast<std::size_t>(1 + 2 * i)]);
-        const int lo = HexDigit(text[static_cast<std::size_t>(2 + 2 * i)]);
-        if (hi < 0 || lo < 0) return kGrey;
-        channel[i] = hi * 16 + lo;
-    }
-    return MapColour{channel[0] / 255.0f, channel[1] / 255.0f, channel[2] / 255.0f, 1.0f};
+    const auto colour = text.size() == 7 && text[0] == '#' ? platform::ParseHtmlColor(text) : std::nullopt;
+    if (!colour) return kGrey;
+    return MapColour{colour->r / 255.0f, colour->g / 255.0f, colour->b / 255.0f, 1.0f};
 }
 
 int Maps::setRelations(int, int, int) { return 5; }
