@@ -9,18 +9,13 @@
 
 #include "localisation/language.h"
 #include "platform/resources.h"
+#include "support/english.h"
 #include "platform/xml.h"
 
 namespace gridfront {
 namespace {
 
-const LanguageData& English() {
-    static const LanguageData english = [] {
-        const auto xml = platform::Resources::ReadText("lang/1_en.xml");
-        return xml ? ParseLanguageFile(*xml).data : LanguageData{};
-    }();
-    return english;
-}
+using testsupport::English;
 
 TEST(LanguageFiles, EveryConfiguredFileIsCompleteAndInOrder) {
     const auto containers = languages::ConfiguredContainers();

@@ -9,6 +9,7 @@
 #include "localisation/language_data.h"
 #include "localisation/test_language.h"
 #include "platform/resources.h"
+#include "support/english.h"
 #include "rules/cities.h"
 #include "rules/difficulty.h"
 #include "rules/generals.h"
@@ -20,13 +21,7 @@
 namespace gridfront {
 namespace {
 
-const LanguageData& English() {
-    static const LanguageData english = [] {
-        const auto xml = platform::Resources::ReadText("lang/1_en.xml");
-        return xml ? ParseLanguageFile(*xml).data : LanguageData{};
-    }();
-    return english;
-}
+using testsupport::English;
 
 struct Lookup {
     const char* name;
