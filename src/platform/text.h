@@ -49,6 +49,10 @@ struct TextStyle {
     // as its size: texts arrive with their lines already in reading order.
     float lineSpacing = 1;
     bool wrap = true;      // break lines at the box width
+    // The text reads right to left and comes in display order (its start at the right end of each
+    // line). Wrapping then takes the words from the right end first, so the first line shown holds
+    // the start of the text.
+    bool rightToLeft = false;
     bool bestFit = false;  // shrink (down to bestFitMinSize) until the text fits the box
     float bestFitMinSize = 10;
     float bestFitMaxSize = 40;

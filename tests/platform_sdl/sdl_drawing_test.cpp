@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
@@ -169,6 +171,48 @@ TEST_F(Target, LongTextsWrapAndBestFitShrinks) {
     const Texture fitted = text.RenderToTexture(words, style, 120, 30);
     EXPECT_LE(rows(fitted), 30);
     EXPECT_TRUE(fitted.HasVisiblePixels());
+}
+
+TEST_F(Target, WrappedRightToLeftTextsShowTheirStartOnTheFirstLine) {
+    sdl::SdlTextRenderer text(*fonts_);
+    TextStyle style;
+    style.size = 20;
+    style.color = Color::White();
+    style.alignment = TextAnchor::UpperRight;
+    // The rightmost inked column of each band of lit rows, top to bottom: one band per line.
+    auto lineWidths = [](const Texture& t) {
+        std::vector<int> widths;
+        bool inLine = false;
+        for (int y = 0; y < t.Height(); ++y) {
+            int left = t.Width();
+            for (int x = 0; x < t.Width(); ++x)
+                if (t.GetPixel(x, y).a > 0) left = std::min(left, x);
+            if (left == t.Width()) {
+                inLine = false;
+                continue;
+            }
+            if (!inLine) widths.push_back(0);
+            inLine = true;
+            widths.back() = std::max(widths.back(), t.Width() - left);
+        }
+        return widths;
+    };
+    // In display order: the text starts with the short word at the right end; one word fits a line.
+    const std::string shown = "IIIIIIIIIIII IIIIIIIII IIIII";
+    const auto leftToRight = lineWidths(text.RenderToTexture(shown, style, 90, 200));
+    ASSERT_EQ(leftToRight.size(), 3u);
+    EXPECT_GT(leftToRight[0], leftToRight[1]);
+    EXPECT_GT(leftToRight[1], leftToRight[2]);
+    style.rightToLeft = true;
+    const auto rightToLeft = lineWidths(text.RenderToTexture(shown, style, 90, 200));
+    ASSERT_EQ(rightToLeft.size(), 3u);
+    EXPECT_LT(rightToLeft[0], rightToLeft[1]);
+    EXPECT_LT(rightToLeft[1], rightToLeft[2]);
+    // Explicit lines keep their order; only the wrapping within each starts from its end.
+    const auto twoParagraphs = lineWidths(text.RenderToTexture("IIIIIIIII IIIII\nIIIIIIIIIIII", style, 90, 200));
+    ASSERT_EQ(twoParagraphs.size(), 3u);
+    EXPECT_LT(twoParagraphs[0], twoParagraphs[1]);
+    EXPECT_LT(twoParagraphs[1], twoParagraphs[2]);
 }
 
 TEST(Sound, OneClipAtATimeThroughTheMixer) {

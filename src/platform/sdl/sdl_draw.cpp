@@ -58,7 +58,7 @@ std::string StyleKey(const std::string& text, const TextStyle& s, int w, int h) 
     key += '\x1f';
     key += s.font.path + '|' + s.font.family + '|' + s.font.file + '|';
     for (float f : {s.size, s.lineSpacing, s.bestFitMinSize, s.bestFitMaxSize}) key += std::to_string(f) + '|';
-    for (int i : {static_cast<int>(s.style), static_cast<int>(s.alignment), s.wrap ? 1 : 0, s.bestFit ? 1 : 0,
+    for (int i : {static_cast<int>(s.style), static_cast<int>(s.alignment), s.wrap ? 1 : 0, s.rightToLeft ? 1 : 0, s.bestFit ? 1 : 0,
                   static_cast<int>(s.color.r), static_cast<int>(s.color.g), static_cast<int>(s.color.b),
                   static_cast<int>(s.color.a), w, h})
         key += std::to_string(i) + '|';

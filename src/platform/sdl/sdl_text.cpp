@@ -113,20 +113,29 @@ Layout LayOut(const std::vector<TTF_Font*>& chain, const std::string& text, cons
         }
         if (!current.runs.empty()) units.push_back(std::move(current));
         for (auto& u : units) u.width = Measure(chain, u.runs);
-        // Greedy filling of the lines.
+        // Greedy filling of the lines: from the start of the string, or from its end for a
+        // right-to-left text in display order, whose reading starts at the right.
+        const bool fromEnd = style.rightToLeft && style.wrap;
+        if (fromEnd) std::reverse(units.begin(), units.end());
+        const std::size_t first = out.lines.size();
         Line line;
         for (auto& u : units) {
             if (style.wrap && !line.runs.empty() && line.width + u.width > width) {
                 out.lines.push_back(std::move(line));
                 line = {};
             }
-            for (auto& r : u.runs) Append(line.runs, r.text, r.font);
+            if (fromEnd) {
+                std::vector<Run> runs = u.runs;
+                for (auto& r : line.runs) Append(runs, r.text, r.font);
+                line.runs = std::move(runs);
+            } else {
+                for (auto& r : u.runs) Append(line.runs, r.text, r.font);
+            }
             line.width = Measure(chain, line.runs);
         }
-        for (auto& l : out.lines)
-            if (l.width > width) out.overflows = true;
-        if (line.width > width) out.overflows = true;
         out.lines.push_back(std::move(line));
+        for (std::size_t i = first; i < out.lines.size(); ++i)
+            if (out.lines[i].width > width) out.overflows = true;
         if (end >= text.size()) break;
         start = end + 1;
     }
