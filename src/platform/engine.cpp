@@ -28,6 +28,15 @@ void Component::StopAllRoutines() {
 
 Engine::Engine() : scheduler_(clock_) {}
 
+template <class F>
+void Engine::ForEachEnabled(F f) {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.enabled_ && !c.destroyed_) f(c);
+    }
+}
+
 Engine::~Engine() {
     scheduler_.StopEverything();
     for (auto& c : components_) {
@@ -62,19 +71,26 @@ void Engine::Destroy(Component& component) {
 void Engine::Frame(double realSeconds) {
     inFrame_ = true;
     clock_.Advance(realSeconds);
-    for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        Hook hook = hooks_[i].second;  // a hook may add or remove hooks
-        if (hook) hook();
+    // A hook may add or remove hooks, itself included: hooks added now run from the next frame,
+    // hooks removed now do not run.
+    const auto hooks = hooks_;
+    for (const auto& [id, hook] : hooks) {
+        const bool registered = std::any_of(hooks_.begin(), hooks_.end(), [id](const auto& h) { return h.first == id; });
+        if (registered && hook) hook();
     }
     // Components added during the frame get their first Update next frame.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.enabled_ && !c.destroyed_) c.Update();
-    }
+    ForEachEnabled([](Component& c) { c.Update(); });
     scheduler_.Tick();
     inFrame_ = false;
     DestroyPending();
+}
+
+void Engine::NotifyPause(bool paused) {
+    ForEachEnabled([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::NotifyFocus(bool focused) {
+    ForEachEnabled([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 std::uint64_t Engine::AddFrameHook(Hook hook) {

@@ -29,6 +29,10 @@ public:
     virtual void Update() {}
     // Called once, just before the component is destroyed.
     virtual void OnDestroy() {}
+    // The application was sent to the background (true) or came back (false), and lost or
+    // regained the input focus; enabled components hear both.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -77,6 +81,10 @@ public:
     // enabled components get Update in creation order, then the step routines run.
     void Frame(double realSeconds);
 
+    // Hands the application's pause and focus changes to the enabled components, in creation order.
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+
     // Per-frame hooks of platform services, run at the start of every frame in the order added.
     using Hook = std::function<void()>;
     std::uint64_t AddFrameHook(Hook hook);
@@ -89,6 +97,8 @@ public:
 
 private:
     void Adopt(std::unique_ptr<Component> component, bool enabled);
+    template <class F>
+    void ForEachEnabled(F f);
     void DestroyPending();
 
     Clock clock_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/scene_load.h"
 
 using namespace platform;
 
@@ -16,6 +17,8 @@ struct Recorder : Component {
     void OnDisable() override { log_.push_back(name_ + ".disable"); }
     void Update() override { log_.push_back(name_ + ".update"); }
     void OnDestroy() override { log_.push_back(name_ + ".destroy"); }
+    void OnApplicationPause(bool paused) override { log_.push_back(name_ + (paused ? ".pause" : ".resume")); }
+    void OnApplicationFocus(bool focused) override { log_.push_back(name_ + (focused ? ".focus" : ".blur")); }
     std::vector<std::string>& log_;
     std::string name_;
 };
@@ -70,6 +73,58 @@ TEST(Engine, ComponentsMayAddAndDestroyDuringAFrame) {
     engine.Frame(0.016);
     EXPECT_EQ(log, (std::vector<std::string>{"child.create", "child.enable", "child.update"}));
     EXPECT_EQ(engine.ComponentCount(), 1u);
+}
+
+TEST(Engine, PauseAndFocusReachTheEnabledComponents) {
+    std::vector<std::string> log;
+    Engine engine;
+    engine.Add<Recorder>(log, "a");
+    engine.AddDisabled<Recorder>(log, "b");
+    auto& c = engine.Add<Recorder>(log, "c");
+    log.clear();
+    engine.NotifyFocus(false);
+    engine.NotifyPause(true);
+    engine.Destroy(c);
+    log.clear();
+    engine.NotifyPause(false);
+    engine.NotifyFocus(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.resume", "a.focus"}));
+}
+
+TEST(SceneLoad, OneStepPerFrameWithProgressUpToNinetyPercentThenDone) {
+    Engine engine;
+    std::vector<int> ran;
+    auto load = SceneLoad::Start(engine, {[&] { ran.push_back(1); }, [&] { ran.push_back(2); },
+                                          [&] { ran.push_back(3); }});
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_FLOAT_EQ(load->Progress(), 0.0f);
+    std::vector<float> progress;
+    for (int frame = 0; frame < 4; ++frame) {
+        engine.Frame(0.016);
+        progress.push_back(load->Progress());
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_FLOAT_EQ(progress[0], 0.3f);
+    EXPECT_FLOAT_EQ(progress[1], 0.6f);
+    EXPECT_FLOAT_EQ(progress[2], 1.0f);
+    EXPECT_TRUE(load->IsDone());
+
+    auto empty = SceneLoad::Start(engine, {});
+    EXPECT_TRUE(empty->IsDone());
+}
+
+TEST(Engine, AHookMayRemoveItselfWithoutSkippingTheNext) {
+    Engine engine;
+    std::vector<std::string> log;
+    std::uint64_t first = 0;
+    first = engine.AddFrameHook([&] {
+        log.push_back("first");
+        engine.RemoveFrameHook(first);
+    });
+    engine.AddFrameHook([&] { log.push_back("second"); });
+    engine.Frame(0.016);
+    engine.Frame(0.016);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "second"}));
 }
 
 }  // namespace
