@@ -14,6 +14,7 @@ enum class Key {
     Left, Right, Up, Down, Home, End,
     Equals, Minus, KeypadPlus, KeypadMinus,
     W, A, S, D, F5,
+    C, H, M, R, U,  // the map screen's hot keys (S too) and the screenshot key
     Count
 };
 

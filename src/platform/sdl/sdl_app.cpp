@@ -19,7 +19,15 @@ std::optional<Texture> DecodePicture(const std::string& file) {
     return texture;
 }
 
+void SdlApplication::SetSleepTimeout(int timeout) {
+    sleepTimeout_ = timeout;
+    // The desktop knows no timeout of its own for a game: either never sleep or leave it to the system.
+    if (timeout == kNeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 App::~App() {
+    Application::Set(nullptr);
     AudioPlayer::Set(nullptr);
     TextRenderer::Set(nullptr);
     Pictures::SetDecoder(nullptr);
@@ -47,6 +55,8 @@ bool App::Start(const WindowOptions& options, std::string* error) {
     TextRenderer::Set(text_.get());
     draw_ = std::make_unique<Renderer2D>(window_->Renderer(), *fonts_);
     Pictures::SetDecoder(DecodePicture);
+    application_ = std::make_unique<SdlApplication>(*window_);
+    Application::Set(application_.get());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         audio_ = std::make_unique<MixerAudioPlayer>();
         if (audio_->Open()) AudioPlayer::Set(audio_.get());
@@ -83,6 +93,10 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
     bool saved = false;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (!window.PumpEvents(input)) break;
+        for (const auto& notice : window.TakeNotices()) {
+            if (notice.kind == Window::Notice::Kind::Pause) engine.NotifyPause(notice.on);
+            else engine.NotifyFocus(notice.on);
+        }
         Device::Screen screen{window.Width(), window.Height(), 96.0f * window.PixelScale()};
         SDL_DisplayMode mode{};
         if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.Handle()), &mode) == 0) {
@@ -101,7 +115,8 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
         engine.Frame(static_cast<double>(now - last) / ticks);
         last = now;
 
-        const bool lastFrame = options.frames && frame + 1 == *options.frames;
+        const bool quitting = application_ && application_->QuitRequested();
+        const bool lastFrame = quitting || (options.frames && frame + 1 == *options.frames);
         drawFrame(lastFrame && options.screenshot);
         saved = saved || (lastFrame && options.screenshot);
         // Without vertical sync, wait out the rest of the display's frame.
@@ -109,6 +124,7 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
             if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
         }
+        if (quitting) break;
     }
     if (options.screenshot && !saved) drawFrame(true);
     return status;

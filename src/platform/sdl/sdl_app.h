@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
@@ -17,6 +18,23 @@ namespace platform::sdl {
 
 // Reads PNG (and other) picture files through SDL_image.
 std::optional<Texture> DecodePicture(const std::string& file);
+
+// Quitting, full screen and the sleep timeout on SDL. Quitting ends App::Run after the frame.
+class SdlApplication final : public IApplication {
+public:
+    explicit SdlApplication(Window& window) : window_(window) {}
+    void Quit() override { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    bool IsFullScreen() const override { return window_.IsFullScreen(); }
+    void SetFullScreen(bool fullScreen) override { window_.SetFullScreen(fullScreen); }
+    int SleepTimeout() const override { return sleepTimeout_; }
+    void SetSleepTimeout(int timeout) override;
+
+private:
+    Window& window_;
+    bool quitRequested_ = false;
+    int sleepTimeout_ = kSystemSleepSetting;
+};
 
 class App {
 public:
@@ -33,7 +51,7 @@ public:
         std::optional<std::string> screenshot;  // save the last frame (or the one on closing) as a PNG
         Color background{24, 28, 34, 255};
     };
-    // Runs frames until the window closes or the count is reached: events into the input,
+    // Runs frames until the window closes, the game quits or the count is reached: events into the input,
     // widgets laid out and fed, one engine frame, then the scene (drawScene) and the widgets.
     // Returns 0, or 1 when the screenshot could not be saved.
     int Run(Engine& engine, const RunOptions& options, const std::function<void(Renderer2D&)>& drawScene = {});
@@ -50,6 +68,7 @@ private:
     std::unique_ptr<SdlTextRenderer> text_;
     std::unique_ptr<Renderer2D> draw_;
     std::unique_ptr<MixerAudioPlayer> audio_;
+    std::unique_ptr<SdlApplication> application_;
 };
 
 }  // namespace platform::sdl

@@ -29,6 +29,11 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_s: return Key::S;
         case SDLK_d: return Key::D;
         case SDLK_F5: return Key::F5;
+        case SDLK_c: return Key::C;
+        case SDLK_h: return Key::H;
+        case SDLK_m: return Key::M;
+        case SDLK_r: return Key::R;
+        case SDLK_u: return Key::U;
         default: return std::nullopt;
     }
 }
@@ -112,6 +117,12 @@ int Window::RefreshRate() const {
 bool Window::PumpEvents(Input& input) {
     input.BeginFrame();
     bool open = true;
+    // A restore of a window that was never minimised is no return from the background.
+    auto Pause = [this](bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        notices_.push_back({Notice::Kind::Pause, paused});
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -143,15 +154,32 @@ bool Window::PumpEvents(Input& input) {
                 break;
             case SDL_FINGERUP: input.TouchUp(static_cast<long long>(e.tfinger.fingerId)); break;
             case SDL_WINDOWEVENT:
-                // Keys held while the window loses focus would otherwise stay down.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    for (int k = 0; k < static_cast<int>(Key::Count); ++k) input.ReleaseKey(static_cast<Key>(k));
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        // Keys held while the window loses focus would otherwise stay down.
+                        for (int k = 0; k < static_cast<int>(Key::Count); ++k) input.ReleaseKey(static_cast<Key>(k));
+                        notices_.push_back({Notice::Kind::Focus, false});
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: notices_.push_back({Notice::Kind::Focus, true}); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_MAXIMIZED: Pause(false); break;
+                    default: break;
                 }
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: Pause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: Pause(false); break;
             default: break;
         }
     }
     return open;
+}
+
+bool Window::IsFullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (window_) SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::SetTextInput(bool on) {

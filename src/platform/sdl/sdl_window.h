@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/input.h"
 
@@ -40,6 +42,17 @@ public:
 
     // Starts the input's frame and feeds it the pending events; false once the window was closed.
     bool PumpEvents(Input& input);
+    // What happened to the application during the last pump, oldest first: sent to the background
+    // or minimised (pause true), back (pause false), and the input focus lost or regained.
+    struct Notice {
+        enum class Kind { Pause, Focus } kind;
+        bool on;
+    };
+    std::vector<Notice> TakeNotices() { return std::exchange(notices_, {}); }
+
+    bool IsFullScreen() const;
+    // Full screen at the display's own mode, or back to the window.
+    void SetFullScreen(bool fullScreen);
     void SetTextInput(bool on);
 
     // Saves what was drawn this frame (call before Present) as a PNG.
@@ -52,6 +65,8 @@ private:
     bool vsync_ = false;
     bool software_ = false;
     bool textInput_ = false;
+    bool paused_ = false;
+    std::vector<Notice> notices_;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,121 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/sdl/sdl_app.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+using namespace platform;
+
+class WindowEvents : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
+        input_.Reset();
+    }
+    void TearDown() override { SDL_Quit(); }
+    static void PushKey(Uint32 type, SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = code;
+        SDL_PushEvent(&e);
+    }
+    static void PushWindow(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
+    sdl::Window window_;
+    Input input_;
+};
+
+TEST_F(WindowEvents, KeysOfTheGameGoDownForOneFrame) {
+    const struct {
+        SDL_Keycode code;
+        Key key;
+    } keys[] = {{SDLK_ESCAPE, Key::Escape}, {SDLK_F5, Key::F5},     {SDLK_EQUALS, Key::Equals},
+                {SDLK_KP_PLUS, Key::KeypadPlus}, {SDLK_MINUS, Key::Minus}, {SDLK_KP_MINUS, Key::KeypadMinus},
+                {SDLK_c, Key::C},          {SDLK_h, Key::H},       {SDLK_m, Key::M},
+                {SDLK_r, Key::R},          {SDLK_s, Key::S},       {SDLK_u, Key::U}};
+    for (const auto& k : keys) {
+        PushKey(SDL_KEYDOWN, k.code);
+        ASSERT_TRUE(window_.PumpEvents(input_));
+        EXPECT_TRUE(input_.GetKeyDown(k.key)) << SDL_GetKeyName(k.code);
+        ASSERT_TRUE(window_.PumpEvents(input_));
+        EXPECT_FALSE(input_.GetKeyDown(k.key)) << SDL_GetKeyName(k.code);
+        EXPECT_TRUE(input_.GetKey(k.key)) << SDL_GetKeyName(k.code);
+        PushKey(SDL_KEYUP, k.code);
+        ASSERT_TRUE(window_.PumpEvents(input_));
+        EXPECT_FALSE(input_.GetKey(k.key)) << SDL_GetKeyName(k.code);
+    }
+}
+
+TEST_F(WindowEvents, PauseAndFocusNoticesInOrderAndAPauseOnlyOnce) {
+    PushKey(SDL_KEYDOWN, SDLK_u);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);  // a restore without a minimise before it
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(window_.PumpEvents(input_));
+    EXPECT_FALSE(input_.GetKey(Key::U));  // released with the focus
+    std::vector<std::pair<bool, bool>> got;  // (is pause, on)
+    for (const auto& n : window_.TakeNotices()) got.emplace_back(n.kind == sdl::Window::Notice::Kind::Pause, n.on);
+    EXPECT_EQ(got, (std::vector<std::pair<bool, bool>>{{false, false}, {true, true}, {true, false}, {false, true}}));
+    EXPECT_TRUE(window_.TakeNotices().empty());
+}
+
+struct QuitOnThirdFrame : Component {
+    void Update() override {
+        if (++frames == 3) Application::Get().Quit();
+    }
+    int frames = 0;
+};
+
+struct Listener : Component {
+    void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
+    std::vector<bool> focus;
+};
+
+TEST(SdlApplication, QuitEndsTheRunAfterTheFrameAndNoticesReachTheComponents) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        sdl::App app;
+        std::string error;
+        ASSERT_TRUE(app.Start({"test", 320, 200, true}, &error)) << error;
+        Engine engine;
+        auto& quitter = engine.Add<QuitOnThirdFrame>();
+        auto& listener = engine.Add<Listener>();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        SDL_PushEvent(&e);
+        sdl::App::RunOptions run;
+        run.frames = 100;
+        EXPECT_EQ(app.Run(engine, run), 0);
+        EXPECT_EQ(quitter.frames, 3);
+        EXPECT_EQ(listener.focus, (std::vector<bool>{false}));
+
+        IApplication& application = Application::Get();
+        application.SetSleepTimeout(kNeverSleep);
+        EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_FALSE);
+        application.SetSleepTimeout(kSystemSleepSetting);
+        EXPECT_EQ(SDL_IsScreenSaverEnabled(), SDL_TRUE);
+        application.SetFullScreen(true);
+        EXPECT_TRUE(application.IsFullScreen());
+        application.SetFullScreen(false);
+        EXPECT_FALSE(application.IsFullScreen());
+    }
+    // The run's services go with it.
+    EXPECT_FALSE(Application::Get().IsFullScreen());
+}
+
+}  // namespace
