@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include "platform/resources.h"
 
@@ -49,14 +50,31 @@ std::vector<std::int16_t> Audio::SynthesiseEffect(std::string_view name, int sam
     return out;
 }
 
-bool SilentAudioPlayer::Play(std::string_view path, bool loop, float vol) {
-    auto loaded = Audio::LoadClip(path);
+std::optional<AudioClip> Audio::LoadClipFromUrl(std::string_view url) {
+    constexpr std::string_view kScheme = "file://";
+    if (url.substr(0, kScheme.size()) != kScheme) return std::nullopt;
+    const std::filesystem::path file(url.substr(kScheme.size()));
+    std::error_code error;
+    if (!file.is_absolute() || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    return AudioClip{file.string(), file, 0, {}};
+}
+
+bool IAudioPlayer::Play(std::string_view path, bool looping, float volume) {
+    auto clip = Audio::LoadClip(path);
+    if (!clip) {
+        Stop();
+        return false;
+    }
+    return PlayClip(*clip, looping, volume);
+}
+
+bool SilentAudioPlayer::PlayClip(const AudioClip& played, bool loop, float vol) {
     ++starts;
     looping = loop;
     volume = vol;
-    clip = loaded ? loaded->name : std::string();
-    playing = loaded.has_value();
-    return playing;
+    clip = played.name;
+    playing = true;
+    return true;
 }
 
 IAudioPlayer& AudioPlayer::Get() {

@@ -23,6 +23,9 @@ class Audio {
 public:
     // The clip for a path (a four-character extension such as ".ogg" is cut first).
     static std::optional<AudioClip> LoadClip(std::string_view path);
+    // A local sound file by its "file://" address followed by an absolute path (a recorded
+    // voice, for example); nothing for another kind of address or when there is no such file.
+    static std::optional<AudioClip> LoadClipFromUrl(std::string_view url);
     // The stand-in for an effect without a file: a short tone whose pitch and shape follow the name.
     static std::vector<std::int16_t> SynthesiseEffect(std::string_view name, int sampleRate);
 };
@@ -32,7 +35,10 @@ public:
     virtual ~IAudioPlayer() = default;
     // Replaces what plays by the clip at path. A path that names no clip stops the sound and
     // plays nothing (false). Volume 0..1.
-    virtual bool Play(std::string_view path, bool looping, float volume) = 0;
+    bool Play(std::string_view path, bool looping, float volume);
+    // Replaces what plays by a clip already loaded.
+    virtual bool PlayClip(const AudioClip& clip, bool looping, float volume) = 0;
+    // Stops the sound and lets go of the clip.
     virtual void Stop() = 0;
     virtual bool IsPlaying() const = 0;
 };
@@ -40,11 +46,14 @@ public:
 // Headless: plays nothing, remembers what it was asked to play.
 class SilentAudioPlayer final : public IAudioPlayer {
 public:
-    bool Play(std::string_view path, bool looping, float volume) override;
-    void Stop() override { playing = false; }
+    bool PlayClip(const AudioClip& clip, bool looping, float volume) override;
+    void Stop() override {
+        playing = false;
+        clip.clear();
+    }
     bool IsPlaying() const override { return playing; }
 
-    std::string clip;  // the name of the last clip started, empty after a path without clip
+    std::string clip;  // the name of the clip playing, empty once stopped
     bool looping = false;
     float volume = 0;
     bool playing = false;

@@ -80,6 +80,27 @@ TEST(Audio, FindsClipsByPathWithoutExtension) {
     EXPECT_FALSE(effect->samples.empty());
 }
 
+TEST(Audio, LocalFilesByTheirFileAddress) {
+    testsupport::TempDir dir;
+    const auto voice = dir.Path() / "voice.mp3";
+    testsupport::WriteFile(voice, "ID3");
+    const auto clip = Audio::LoadClipFromUrl("file://" + voice.string());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->file, voice);
+    EXPECT_TRUE(clip->FromFile());
+    for (const std::string& url : {"file://" + (dir.Path() / "none.mp3").string(), "file://" + dir.Path().string(),
+                                  std::string("file://voice.mp3"), "https://example.org" + voice.string(),
+                                  voice.string(), std::string()})
+        EXPECT_FALSE(Audio::LoadClipFromUrl(url)) << url;
+
+    SilentAudioPlayer player;
+    EXPECT_TRUE(player.PlayClip(*clip, false, 0.7f));
+    EXPECT_EQ(player.clip, voice.string());
+    EXPECT_FLOAT_EQ(player.volume, 0.7f);
+    player.Stop();
+    EXPECT_EQ(player.clip, "");
+}
+
 TEST(Audio, MadeUpEffectsAreAudibleStableAndDiffer) {
     const auto a = Audio::SynthesiseEffect("buysell", 22050);
     EXPECT_EQ(a, Audio::SynthesiseEffect("buysell", 22050));

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_text.h"
+#include "support/temp_dir.h"
 
 namespace {
 using namespace platform;
@@ -224,6 +226,30 @@ TEST(Sound, OneClipAtATimeThroughTheMixer) {
         EXPECT_TRUE(player.Play("SoundEffects/buysell.ogg", true, 0.5f));
         EXPECT_TRUE(player.IsPlaying());
         EXPECT_FALSE(player.Play("Music/game_nothing_here.ogg", false, 0.5f));
+        EXPECT_FALSE(player.IsPlaying());
+
+        // A local file by its address: a tenth of a second of silence as a WAV file.
+        testsupport::TempDir dir;
+        const auto file = dir.Path() / "voice.wav";
+        {
+            std::string wav = "RIFF";
+            auto put = [&](Uint32 v, int bytes) {
+                for (int i = 0; i < bytes; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+            };
+            const Uint32 data = 2205 * 2;
+            put(36 + data, 4);
+            wav += "WAVEfmt ";
+            put(16, 4), put(1, 2), put(1, 2), put(22050, 4), put(44100, 4), put(2, 2), put(16, 2);
+            wav += "data";
+            put(data, 4);
+            wav.append(data, '\0');
+            testsupport::WriteFile(file, wav);
+        }
+        const auto clip = Audio::LoadClipFromUrl("file://" + file.string());
+        ASSERT_TRUE(clip);
+        EXPECT_TRUE(player.PlayClip(*clip, false, 0.7f));
+        EXPECT_TRUE(player.IsPlaying());
+        player.Stop();
         EXPECT_FALSE(player.IsPlaying());
     }
     SDL_Quit();

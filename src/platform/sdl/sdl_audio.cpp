@@ -56,22 +56,22 @@ bool MixerAudioPlayer::Open() {
     return true;
 }
 
-bool MixerAudioPlayer::Play(std::string_view path, bool looping, float volume) {
+bool MixerAudioPlayer::PlayClip(const AudioClip& clip, bool looping, float volume) {
     Stop();
-    auto clip = Audio::LoadClip(path);
-    if (!clip || !open_) return false;
-    if (clip->FromFile()) {
-        music_ = Mix_LoadMUS(clip->file.string().c_str());
+    if (!open_) return false;
+    if (clip.FromFile()) {
+        music_ = Mix_LoadMUS(clip.file.string().c_str());
         if (!music_) {
-            Log::Warning("sound file could not be read: " + clip->file.string());
+            Log::Warning("sound file could not be read: " + clip.file.string());
             return false;
         }
         Mix_VolumeMusic(MixVolume(volume));
         return Mix_PlayMusic(music_, looping ? -1 : 0) == 0;
     }
-    Mix_Chunk*& chunk = made_[clip->name];
+    if (clip.samples.empty()) return false;
+    Mix_Chunk*& chunk = made_[clip.name];
     if (!chunk) {
-        const auto wav = Wav(clip->samples, clip->sampleRate);
+        const auto wav = Wav(clip.samples, clip.sampleRate);
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
         if (!chunk) return false;
     }

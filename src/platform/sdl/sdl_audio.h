@@ -19,7 +19,7 @@ public:
 
     // Opens the audio device; false (and the game stays silent) when there is none.
     bool Open();
-    bool Play(std::string_view path, bool looping, float volume) override;
+    bool PlayClip(const AudioClip& clip, bool looping, float volume) override;
     void Stop() override;
     bool IsPlaying() const override;
 
