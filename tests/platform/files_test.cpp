@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "support/temp_dir.h"
 
 using namespace platform;
@@ -53,4 +54,27 @@ TEST(DataFolder, IsCreatedWhenMissing) {
     EXPECT_EQ(DataFolder::File("Save.json"), dir / "a" / "b" / "Save.json");
     testsupport::WriteFile(dir / "plain", "x");
     EXPECT_FALSE(DataFolder::Set(dir / "plain"));
+}
+
+TEST(Preferences, NumbersSurviveAndBadFilesFallBackToTheDefault) {
+    testsupport::TempDir dir;
+    const auto previous = DataFolder::Path();
+    ASSERT_TRUE(DataFolder::Set(dir.Path()));
+    const auto file = DataFolder::File(Preferences::kFileName);
+    EXPECT_EQ(Preferences::GetInt("ScreenShot"), 0);
+    EXPECT_EQ(Preferences::GetInt("ScreenShot", 7), 7);
+    ASSERT_TRUE(Preferences::SetInt("ScreenShot", 3));
+    ASSERT_TRUE(Preferences::SetInt("Other", -5));
+    EXPECT_EQ(Preferences::GetInt("ScreenShot"), 3);
+    EXPECT_EQ(Preferences::GetInt("Other"), -5);
+    for (const char* bad : {"not json", "[1, 2]", "{\"ScreenShot\": \"3\"}", "{\"ScreenShot\": 1.5}",
+                            "{\"ScreenShot\": 99999999999}"}) {
+        ASSERT_TRUE(WriteFileAtomic(file, bad));
+        EXPECT_EQ(Preferences::GetInt("ScreenShot", 0), 0) << bad;
+    }
+    // A store over an unreadable file starts a fresh one.
+    ASSERT_TRUE(WriteFileAtomic(file, "not json"));
+    ASSERT_TRUE(Preferences::SetInt("ScreenShot", 4));
+    EXPECT_EQ(Preferences::GetInt("ScreenShot"), 4);
+    if (!previous.empty()) DataFolder::Set(previous);
 }

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/temp_dir.h"
 
 namespace {
 using namespace platform;
@@ -74,9 +76,11 @@ TEST_F(WindowEvents, PauseAndFocusNoticesInOrderAndAPauseOnlyOnce) {
 
 struct QuitOnThirdFrame : Component {
     void Update() override {
-        if (++frames == 3) Application::Get().Quit();
+        if (++frames == 2) Application::Get().CaptureScreenshot(shot);
+        if (frames == 3) Application::Get().Quit();
     }
     int frames = 0;
+    std::filesystem::path shot;
 };
 
 struct Listener : Component {
@@ -84,7 +88,7 @@ struct Listener : Component {
     std::vector<bool> focus;
 };
 
-TEST(SdlApplication, QuitEndsTheRunAfterTheFrameAndNoticesReachTheComponents) {
+TEST(SdlApplication, ScreenshotsQuitAndNoticesReachTheRun) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
@@ -92,7 +96,9 @@ TEST(SdlApplication, QuitEndsTheRunAfterTheFrameAndNoticesReachTheComponents) {
         std::string error;
         ASSERT_TRUE(app.Start({"test", 320, 200, true}, &error)) << error;
         Engine engine;
+        testsupport::TempDir dir;
         auto& quitter = engine.Add<QuitOnThirdFrame>();
+        quitter.shot = dir.Path() / "screenshot1.png";
         auto& listener = engine.Add<Listener>();
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -102,6 +108,10 @@ TEST(SdlApplication, QuitEndsTheRunAfterTheFrameAndNoticesReachTheComponents) {
         run.frames = 100;
         EXPECT_EQ(app.Run(engine, run), 0);
         EXPECT_EQ(quitter.frames, 3);
+        SDL_Surface* shot = IMG_Load(quitter.shot.string().c_str());
+        ASSERT_TRUE(shot) << IMG_GetError();
+        EXPECT_EQ(shot->w, 320);
+        SDL_FreeSurface(shot);
         EXPECT_EQ(listener.focus, (std::vector<bool>{false}));
 
         IApplication& application = Application::Get();

@@ -87,6 +87,10 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
                 status = 1;
             }
         }
+        for (const auto& file : application_->TakeScreenshots()) {
+            std::string error;
+            if (!window.SaveScreenshot(file.string(), &error)) Log::Warning("the screenshot could not be saved: " + error);
+        }
         window.Present();
         draw_->EndFrame();
     };
@@ -115,7 +119,7 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
         engine.Frame(static_cast<double>(now - last) / ticks);
         last = now;
 
-        const bool quitting = application_ && application_->QuitRequested();
+        const bool quitting = application_->QuitRequested();
         const bool lastFrame = quitting || (options.frames && frame + 1 == *options.frames);
         drawFrame(lastFrame && options.screenshot);
         saved = saved || (lastFrame && options.screenshot);

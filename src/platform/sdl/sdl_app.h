@@ -1,10 +1,13 @@
 #pragma once
 // The SDL side of a run: the window, drawing, fonts, pictures from PNG files, sound, and the
 // frame loop that drives the engine at the display's refresh rate.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/engine.h"
@@ -29,9 +32,13 @@ public:
     void SetFullScreen(bool fullScreen) override { window_.SetFullScreen(fullScreen); }
     int SleepTimeout() const override { return sleepTimeout_; }
     void SetSleepTimeout(int timeout) override;
+    void CaptureScreenshot(const std::filesystem::path& file) override { screenshots_.push_back(file); }
+    // The pictures asked for since the last call.
+    std::vector<std::filesystem::path> TakeScreenshots() { return std::exchange(screenshots_, {}); }
 
 private:
     Window& window_;
+    std::vector<std::filesystem::path> screenshots_;
     bool quitRequested_ = false;
     int sleepTimeout_ = kSystemSleepSetting;
 };
