@@ -77,6 +77,24 @@ TEST_F(Target, CellsLandWhereTheCameraSeesThemInLayerOrder) {
     EXPECT_EQ(draw_->SpritesDrawnLastMap(), 0u);
 }
 
+TEST_F(Target, OnADenseScreenTheCameraCountsInPoints) {
+    TileMap map;
+    map.Layer(MapLayer::Tilemap).SetTile({2, 1, 0}, Solid({255, 0, 0, 255}));
+    Camera camera;  // the window is 100 x 50 points over 200 x 100 pixels
+    camera.pixelWidth = 100;
+    camera.pixelHeight = 50;
+    camera.orthographicSize = 2.5f;  // 10 points per unit
+    camera.position = {0, 0, -10};
+    draw_->SetScale(2);
+    draw_->DrawTileMap(map, camera);
+    // Cell (2, 1) spans points x 70..80, y 5..15, so pixels 140..160, 10..30: where a pointer at
+    // point (75, 10) finds it.
+    EXPECT_EQ(camera.ScreenToWorldPoint({75, 10}), (Vec3{2.5f, 1.5f, 0}));
+    EXPECT_EQ(Pixel(150, 20), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(75, 10), Color::Black());
+    EXPECT_EQ(Pixel(138, 20), Color::Black());
+}
+
 TEST_F(Target, PlacementScaleAndTintOfACell) {
     TileMap map;
     auto badge = std::make_shared<Tile>(*Solid(Color::White()));

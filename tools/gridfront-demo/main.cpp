@@ -126,11 +126,10 @@ int main(int argc, char** argv) {
     return app.Run(engine, run, [&](sdl::Renderer2D& draw) {
         // Fit the whole map between the two panels.
         sdl::Window& window = app.GetWindow();
-        const float scale = window.PixelScale();
-        const float top = kTopPanel * scale, bottom = kBottomPanel * scale;
+        const float top = kTopPanel, bottom = kBottomPanel;
         Camera camera;
-        camera.pixelWidth = window.PixelWidth();
-        camera.pixelHeight = window.PixelHeight();
+        camera.pixelWidth = window.Width();
+        camera.pixelHeight = window.Height();
         const float room = static_cast<float>(camera.pixelHeight) - top - bottom;
         const float ppu = std::min(room / 40.0f, static_cast<float>(camera.pixelWidth) / 64.0f);
         camera.orthographicSize = static_cast<float>(camera.pixelHeight) / (2 * ppu);

@@ -128,7 +128,9 @@ SDL_Texture* Renderer2D::TextTexture(const std::string& text, const TextStyle& s
 
 void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
     spritesDrawn_ = 0;
-    const float ppu = camera.PixelsPerUnit();
+    // The camera counts in window points, as the pointer and the widgets do; the output may
+    // have more pixels per point.
+    const float ppu = camera.PixelsPerUnit() * scale_;
     const RectF view = camera.VisibleWorldRect();
     const Grid& grid = map.grid;
     if (grid.cellSize.x <= 0 || grid.cellSize.y <= 0) return;
@@ -165,7 +167,7 @@ void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
             const float w = sprite.WorldWidth() * std::fabs(tr.scale.x) * ppu;
             const float h = sprite.WorldHeight() * std::fabs(tr.scale.y) * ppu;
             if (w < 0.5f || h < 0.5f) continue;
-            const Vec2 p = camera.WorldToScreenPoint(pivot);
+            const Vec2 p = camera.WorldToScreenPoint(pivot) * scale_;
             const float px = sprite.pivotX * w, py = (1 - sprite.pivotY) * h;
             const Color tint = content.color;  // starts as the tile's own tint when the tile is set
             const int flip = (tr.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (tr.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);

@@ -29,7 +29,8 @@ public:
     float Scale() const { return scale_; }
 
     void Clear(Color color);
-    // Only the cells the camera sees are drawn; the camera's pixel size is the output's.
+    // Only the cells the camera sees are drawn; the camera's size is in window points (the
+    // output's size over the scale).
     void DrawTileMap(const TileMap& map, const Camera& camera);
     void DrawCanvas(const Canvas& canvas);
     // Ends a frame: forgets pictures that were not drawn for a while.
