@@ -149,5 +149,21 @@ TEST(LanguageFiles, EnglishTextsCarryTheirPlaceholders) {
             EXPECT_NE(English().Field(c.id).find(placeholder), std::string::npos) << c.id << " lacks " << placeholder;
 }
 
+// Texts the screens show as a title, a button, a column head or a status, or put before ": " and a
+// value: a label, never a sentence, and never with a colon of its own.
+TEST(LanguageFiles, EnglishLabelsAreLabels) {
+    const int labels[] = {10027, 10054, 10096, 10146, 10147, 10148, 10149, 10150, 10170, 10171, 10172, 10173,
+                          10174, 10175, 10176, 10177, 10178, 10179, 10183, 10185, 10226, 10234, 10275, 10444,
+                          10902, 11030, 11031, 11033, 11332, 11626};
+    for (const int id : labels) {
+        const std::string text = English().Field("_GAMETEXT" + std::to_string(id));
+        SCOPED_TRACE(id);
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.back(), ':');
+        EXPECT_NE(text.back(), '.');
+        EXPECT_EQ(text.find('\\'), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace gridfront
