@@ -58,6 +58,9 @@ TEST(LocalizedWidgetLabel, TakesTheFontAndMirrorsTheAlignmentOfEachLanguage) {
         EXPECT_EQ(right.style.alignment, c.right) << c.language;
         EXPECT_EQ(left.style.alignment, c.left) << c.language;
         EXPECT_EQ(centre.style.alignment, A::UpperCenter) << c.language;
+        const bool rightToLeft = c.right == A::MiddleRight;
+        EXPECT_EQ(right.style.rightToLeft, rightToLeft) << c.language << ": wrapped lines follow the direction";
+        EXPECT_EQ(centre.style.rightToLeft, rightToLeft) << c.language;
     }
     Language::defaultFont = std::string(languages::kEngineDefaultFont);
     Language::isFontLTR = true;
