@@ -74,9 +74,10 @@ void Engine::Frame(double realSeconds) {
     // A hook may add or remove hooks, itself included: hooks added now run from the next frame,
     // hooks removed now do not run.
     const auto hooks = hooks_;
-    for (const auto& [id, hook] : hooks) {
+    for (const auto& entry : hooks) {
+        const std::uint64_t id = entry.first;
         const bool registered = std::any_of(hooks_.begin(), hooks_.end(), [id](const auto& h) { return h.first == id; });
-        if (registered && hook) hook();
+        if (registered && entry.second) entry.second();
     }
     // Components added during the frame get their first Update next frame.
     ForEachEnabled([](Component& c) { c.Update(); });
