@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "online/neighbours.h"
+#include "localisation/text.h"
 
 namespace gridfront::wartext {
 

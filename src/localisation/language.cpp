@@ -1,5 +1,7 @@
 #include "localisation/language.h"
 
+#include "localisation/text.h"
+
 #include <algorithm>
 
 #include "platform/log.h"
@@ -220,20 +222,6 @@ const LanguageData& Language::getLanguageText() const {
     return language[static_cast<std::size_t>(GlobalLanguageVariable)].languageData;
 }
 
-namespace {
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t start = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
-        out.append(text, start, at - start);
-        out.append(to);
-        start = at + from.size();
-    }
-    out.append(text, start);
-    text = std::move(out);
-}
-}  // namespace
 
 std::string Language::checkLanguageDirection(int, std::string_view strValue) {
     std::string out;
@@ -257,19 +245,19 @@ std::string Language::ReverseString(std::string_view srtVarable) {
     std::string shaped = platform::ShapeForDisplay(text, {.keepDiacritics = true, .easternArabicDigits = false});
     // Every yeh was written as alef maksura above; where it joins on to a next letter it is drawn as
     // the dotted yeh that Arabic, Persian and Urdu write there, not as the dotless Uighur form.
-    ReplaceAll(shaped, "\uFBE8", "\uFEF3");
-    ReplaceAll(shaped, "\uFBE9", "\uFEF4");
+    shaped = ReplaceAll(std::move(shaped), "\uFBE8", "\uFEF3");
+    shaped = ReplaceAll(std::move(shaped), "\uFBE9", "\uFEF4");
     return shaped;
 }
 
 
 std::string Language::FixPersian(std::string_view str) {
     std::string text(str);
-    ReplaceAll(text, "\u0647\u200C", "%%%%%%%%%");
-    ReplaceAll(text, "\u06CC", "\u064A");
-    ReplaceAll(text, "\u064A", "\u0649");
-    ReplaceAll(text, "\uFEF2", "\uFEF0");
-    ReplaceAll(text, "%%%%%%%%%", "\uFEE9");
+    text = ReplaceAll(std::move(text), "\u0647\u200C", "%%%%%%%%%");
+    text = ReplaceAll(std::move(text), "\u06CC", "\u064A");
+    text = ReplaceAll(std::move(text), "\u064A", "\u0649");
+    text = ReplaceAll(std::move(text), "\uFEF2", "\uFEF0");
+    text = ReplaceAll(std::move(text), "%%%%%%%%%", "\uFEE9");
     return text;
 }
 

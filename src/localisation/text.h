@@ -9,4 +9,9 @@ namespace gridfront {
 // The current language's text for an id; the empty text for an id the game does not know.
 const std::string& GameText(std::string_view id);
 
+// Replaces every occurrence of `from` in the text, left to right.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+// Every written "\n" (a backslash and an n, as the language files hold it) becomes a line break.
+std::string LineBreaks(std::string text);
+
 }  // namespace gridfront

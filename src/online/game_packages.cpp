@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "localisation/language.h"
 #include "online/neighbours.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
@@ -140,7 +141,7 @@ std::string StormDescription(const Option& o, bool rtl) {
 
 std::string Description(int select) {
     const Option& o = Row(select);
-    const bool rtl = IsRightToLeftLanguage(Neighbours().currentLanguage());
+    const bool rtl = languages::IsRightToLeft(Neighbours().currentLanguage());
     switch (o.kind) {
         case Kind::Pair: return T(o.infoA) + kNl + T(o.infoB) + kNl;
         case Kind::Spy: return SpyDescription(o, rtl);

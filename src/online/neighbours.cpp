@@ -45,20 +45,4 @@ OnlineNeighbours& Neighbours() {
 
 void ResetNeighbours() { Neighbours() = Defaults(); }
 
-bool IsRightToLeftLanguage(int languageID) {
-    return languageID == 2 || languageID == 3 || languageID == 18 || languageID == 22;
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    if (from.empty()) return text;
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
-
-std::string LineBreaks(std::string text) { return ReplaceAll(std::move(text), "\\n", "\n"); }
-
 }  // namespace gridfront

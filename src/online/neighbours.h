@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "localisation/text.h"
+
 namespace gridfront {
 
 // The numbers of one map catalogue row that the catalogue shows (all 0 for a map id without a row).
@@ -46,12 +48,5 @@ OnlineNeighbours& Neighbours();
 // Puts every lookup back to its default.
 void ResetNeighbours();
 
-// The current language reads right to left.
-bool IsRightToLeftLanguage(int languageID);
-
-// Replaces every occurrence of `from` in text.
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
-// The two characters backslash and n become a line feed.
-std::string LineBreaks(std::string text);
 
 }  // namespace gridfront
