@@ -6,40 +6,10 @@
 #include "platform/random.h"
 
 namespace gridfront::combat {
-namespace {
-int ToIntClamped(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-}  // namespace
-
-int RoundHalfEven(double value) {
-    const double lower = std::floor(value);
-    const double diff = value - lower;
-    double result = lower;
-    if (diff > 0.5) {
-        result = lower + 1.0;
-    } else if (diff == 0.5) {
-        result = std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-    }
-    return ToIntClamped(result);
-}
-
-int FloorToInt(float value) { return ToIntClamped(std::floor(static_cast<double>(value))); }
-int CeilToInt(float value) { return ToIntClamped(std::ceil(static_cast<double>(value))); }
-
 bool ApproximatelyEqual(float a, float b) {
     const float scale = std::fmax(std::fabs(a), std::fabs(b));
     const float tolerance = std::fmax(1e-6f * std::fmax(scale, 1.0f), std::numeric_limits<float>::denorm_min() * 8.0f);
     return std::fabs(b - a) < tolerance;
-}
-
-int DrawInclusive(int lo, int hi) {
-    if (hi < lo) return lo;
-    if (hi == std::numeric_limits<int>::max()) return platform::Random::Range(lo, hi);
-    return platform::Random::Range(lo, hi + 1);
 }
 
 float DrawFloat(float lo, float hi) { return platform::Random::Range(lo, hi); }

@@ -1,18 +1,14 @@
 #pragma once
 // Number habits shared by every combat rule: rounding, draws, large volleys and the technology floor.
 // The rules compute in single precision; a float is widened to double only at the moment it is rounded.
+#include "state/numbers.h"
 #include "state/ordered_map.h"
 
 namespace gridfront::combat {
 
-// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). A float is widened to
-// double as it is, so a float product that lands a hair above a half rounds up. Clamped to the int range.
-int RoundHalfEven(double value);
-inline int RoundHalfEven(float value) { return RoundHalfEven(static_cast<double>(value)); }
-
-// Floor and ceiling of a single-precision value, clamped to the int range.
-int FloorToInt(float value);
-int CeilToInt(float value);
+using gridfront::CeilToInt;
+using gridfront::FloorToInt;
+using gridfront::RoundHalfEven;
 
 // A technology level as it enters a formula: never below 1.
 constexpr int TechAtLeastOne(int level) { return level < 1 ? 1 : level; }
@@ -24,8 +20,7 @@ constexpr float Clamp(float value, float lo, float hi) { return value < lo ? lo 
 // and never tighter than eight of the smallest positive floats.
 bool ApproximatelyEqual(float a, float b);
 
-// A uniform integer from lo to hi, both included: the engine's draw with the upper bound hi + 1.
-int DrawInclusive(int lo, int hi);
+using gridfront::DrawInclusive;
 // A roll from 1 to 100 inclusive.
 inline int Roll100() { return DrawInclusive(1, 100); }
 // A uniform float from lo to hi, both included.

@@ -6,14 +6,7 @@ int RowEntry(const std::vector<int>& row, int i) {
     return (i >= 0 && static_cast<std::size_t>(i) < row.size()) ? row[static_cast<std::size_t>(i)] : 0;
 }
 
-bool IsPlayerActive(const Zorv_Handler& s, int playerID) {
-    for (const auto& [key, tile] : s.mapTileData) {
-        if (!tile || !tile->CitiesData) continue;
-        for (const CitiesDataEntry& c : *tile->CitiesData)
-            if (c.CityMain && c.CityOwnership == playerID) return true;
-    }
-    return false;
-}
+bool IsPlayerActive(const Zorv_Handler& s, int playerID) { return s.IsPlayerActive(playerID); }
 
 void CompleteAchievement(Zorv_Handler& s, int n) {
     if (n < 1 || n > 30) return;
@@ -23,8 +16,6 @@ void CompleteAchievement(Zorv_Handler& s, int n) {
     s.activateAchievement = n;
 }
 
-void AddMemoryEvent(Zorv_Handler& s, int playerID, const AI_MemoryEvent& event) {
-    s.aiMemory[playerID].push_back(event);
-}
+void AddMemoryEvent(Zorv_Handler& s, int playerID, const AI_MemoryEvent& event) { s.AddMemoryEvent(playerID, event); }
 
 }  // namespace gridfront::warstate

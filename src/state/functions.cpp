@@ -4,21 +4,13 @@
 
 #include "platform/device.h"
 #include "platform/random.h"
+#include "state/numbers.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
 
-int Functions::generateNum(int numMax, int numMin) {
-    if (numMax < numMin) return numMin;
-    // The engine's draw excludes its upper bound; the top of the int range cannot be passed as
-    // bound + 1, so that range draws one lower and shifts up.
-    if (numMax == std::numeric_limits<int>::max()) {
-        if (numMin == std::numeric_limits<int>::min()) return platform::Random::Range(numMin, numMax);
-        return platform::Random::Range(numMin - 1, numMax) + 1;
-    }
-    return platform::Random::Range(numMin, numMax + 1);
-}
+int Functions::generateNum(int numMax, int numMin) { return DrawInclusive(numMin, numMax); }
 
 std::string Functions::getFormatedAmountLong(std::int64_t amount) {
     // Work on the magnitude as unsigned so the smallest value has one too.

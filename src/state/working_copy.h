@@ -13,15 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "state/kinds.h"
 #include "state/records.h"
 
 namespace gridfront {
-
-// Resource kind ids, the order of the 18 resource stocks and factory counts.
-enum ResourceKind : int {
-    Wood = 1, Coal, Iron, Copper, Aluminium, Silver, Gold, Platinum, Titanium,
-    Gas, Petroleum, Gems, Diamonds, Uranium, RareMinerals, Crystals, Lithium, Silicon,
-};
 
 // The values a player's saved row unpacks into, and its header.
 struct PlayerCopy {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "state/database.h"
 #include "state/functions.h"
 #include "state/mcrypt.h"
 #include "state/power.h"
@@ -313,71 +314,9 @@ void Zorv_Handler::resetSpyParameters() {
 
 // ---- war news ----
 
-namespace {
-using WarField = int Zorv_Handler::*;
-// The 68 war-data values in order.
-constexpr WarField kWarFields[kWarDataValues] = {
-    &Zorv_Handler::wTroopsAttackerLost, &Zorv_Handler::wTroopsDefenderLost,
-    &Zorv_Handler::wAPCsAttackerLost, &Zorv_Handler::wAPCsDefenderLost,
-    &Zorv_Handler::wTanksAttackerLost, &Zorv_Handler::wTanksDefenderLost,
-    &Zorv_Handler::wArtilleryAttackerLost, &Zorv_Handler::wArtilleryDefenderLost,
-    &Zorv_Handler::wAntiAirAttackerLost, &Zorv_Handler::wAntiAirDefenderLost,
-    &Zorv_Handler::wDronesAttackerLost, &Zorv_Handler::wDronesDefenderLost,
-    &Zorv_Handler::wTransportHelicoptersAttackerLost, &Zorv_Handler::wTransportHelicoptersDefenderLost,
-    &Zorv_Handler::wAttackHelicoptersAttackerLost, &Zorv_Handler::wAttackHelicoptersDefenderLost,
-    &Zorv_Handler::wInterceptorsAttackerLost, &Zorv_Handler::wInterceptorsDefenderLost,
-    &Zorv_Handler::wBombersAttackerLost, &Zorv_Handler::wBombersDefenderLost,
-    &Zorv_Handler::wTransportShipsAttackerLost, &Zorv_Handler::wTransportShipsDefenderLost,
-    &Zorv_Handler::wBattleshipsAttackerLost, &Zorv_Handler::wBattleshipsDefenderLost,
-    &Zorv_Handler::wAircraftCarriersAttackerLost, &Zorv_Handler::wAircraftCarriersDefenderLost,
-    &Zorv_Handler::wSubmarinesAttackerLost, &Zorv_Handler::wSubmarinesDefenderLost,
-    &Zorv_Handler::wBallisticAttackerLost, &Zorv_Handler::wBallisticDefenderLost,
-    &Zorv_Handler::wAntiBallisticAttackerLost, &Zorv_Handler::wAntiBallisticDefenderLost,
-    &Zorv_Handler::wDetectedByEnemy,             // 32
-    &Zorv_Handler::wMissilesLaunchedSuccessfully,
-    &Zorv_Handler::wIndustryAttackTypeLost,
-    &Zorv_Handler::wIndustryAttackAttackerLost,
-    &Zorv_Handler::wEnemyLandMines,
-    &Zorv_Handler::wEnemySeaMines,
-    &Zorv_Handler::wEnemyFortified,
-    &Zorv_Handler::wBattleResults,               // 39
-    &Zorv_Handler::warNewsStep1ID, &Zorv_Handler::warNewsStep2ID, &Zorv_Handler::warNewsStep3ID,
-    &Zorv_Handler::warDogfightWonByAttacker,     // 43
-    &Zorv_Handler::warAntiAirPenetrated,
-    &Zorv_Handler::warMissionAborted,
-    &Zorv_Handler::wTechLostTypeID,              // 46
-    &Zorv_Handler::wTechLostLevels,
-    &Zorv_Handler::wOtherTechLevelsLost,
-    &Zorv_Handler::wDefenderAAUnitsOnTarget,
-    &Zorv_Handler::wMissilesIntercepted,         // 50
-    &Zorv_Handler::wMissilesHit,
-    &Zorv_Handler::InitialAttackerInterceptorsSAS, &Zorv_Handler::InitialAttackerBombersSAS,  // 52
-    &Zorv_Handler::InitialDefenderInterceptorsSAS, &Zorv_Handler::InitialDefenderBombersSAS,
-    &Zorv_Handler::InitialAttackerBattleshipsSAS, &Zorv_Handler::InitialAttackerSubmarinesSAS,
-    &Zorv_Handler::InitialDefenderBattleshipsSAS, &Zorv_Handler::InitialDefenderSubmarinesSAS,
-    &Zorv_Handler::InitialAttackerCarriersSAS, &Zorv_Handler::InitialDefenderCarriersSAS,
-    &Zorv_Handler::wBattleshipsAttackerLost_Surface, &Zorv_Handler::wBattleshipsDefenderLost_Surface,  // 62
-    &Zorv_Handler::wSubmarinesAttackerLost_Subsurface, &Zorv_Handler::wSubmarinesDefenderLost_Subsurface,
-    &Zorv_Handler::wLoadedUnitLostCompletely,    // 66
-    &Zorv_Handler::wLoadedUnitCasualty,
-};
-}  // namespace
-
 void Zorv_Handler::resetWarParameters() {
-    for (WarField f : kWarFields) this->*f = 0;
-    warNewsID = warPrimaryCountryID = warTargetCountryID = warFlagAttacker = warFlagDefender = warActionID = 0;
-    warTurnNumber = warReadStatus = 0;
-    warAttackerName.clear();
-    warDefenderName.clear();
-    WarData.reset();
-    resultsWarMission = false;
+    ClearWarRecord();
     showWarActionResults = false;
-}
-
-std::array<int, kWarDataValues> Zorv_Handler::createWarData() const {
-    std::array<int, kWarDataValues> data{};
-    for (int i = 0; i < kWarDataValues; ++i) data[i] = this->*kWarFields[i];
-    return data;
 }
 
 void Zorv_Handler::addWarNews() {
@@ -401,15 +340,7 @@ void Zorv_Handler::getWarNewsID(int WarID) {
     warReadStatus = row->WarStatus;
     warTurnNumber = row->WarTurnNumber;
     WarData = row->WarBattleData;
-    for (int i = 0; i < kWarDataValues; ++i) this->*kWarFields[i] = row->WarBattleData[i];
-}
-
-void Zorv_Handler::RecordDefenderLossGlobally(int unitType, int quantity) {
-    if (unitType < 1 || unitType > kUnitTypes) return;
-    int& counter = this->*kWarFields[2 * (unitType - 1) + 1];
-    const std::int64_t sum = std::int64_t{counter} + quantity;
-    counter = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()));
+    UnpackWarData(row->WarBattleData);
 }
 
 // ---- finished games ----
@@ -445,70 +376,6 @@ int Zorv_Handler::GetFactoriesProductionX(int resourceType, int production) {
     return production;
 }
 
-// ---- tokens ----
-
-std::vector<std::string> Zorv_Handler::tokenLineValues() const {
-    std::vector<std::string> v;
-    v.reserve(57);
-    v.push_back(std::to_string(packagesBought));
-    v.push_back(std::to_string(tokensNum));
-    v.push_back(std::to_string(tokensUsed));
-    for (int i = 1; i <= 50; ++i) v.push_back(std::to_string(gameOption[i]));
-    v.push_back(std::to_string(noAdsOption));
-    v.push_back(std::to_string(uGamesCompleted));
-    v.push_back(std::to_string(uExperience));
-    v.push_back(std::to_string(uMaxMapUnlocked));
-    return v;
-}
-
-void Zorv_Handler::loadEmptyAccount() {
-    uID = packagesBought = tokensNum = tokensUsed = 0;
-    gameOption.fill(0);
-    noAdsOption = uGamesCompleted = uExperience = 0;
-    uMaxMapUnlocked = 3;
-}
-
-void Zorv_Handler::getTokensInformation() {
-    loadEmptyAccount();
-    const auto& tokens = SaveManager::Data().tblTokens;
-    if (tokens.empty()) return;
-    uID = tokens.front().UserID;
-    const auto line = MCrypt::DecryptRecord(tokens.front().TokensData);
-    if (!line) return;
-    const auto texts = Functions::convertStringToArray2(*line);
-    if (texts.size() < 56) return;
-    auto value = [&](std::size_t i) {
-        int v = 0;
-        const std::string& t = texts[i];
-        auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-        return ec == std::errc() && ptr == t.data() + t.size() ? v : 0;
-    };
-    packagesBought = value(0);
-    tokensNum = value(1);
-    tokensUsed = value(2);
-    for (int i = 1; i <= 50; ++i) gameOption[i] = value(2 + static_cast<std::size_t>(i));
-    noAdsOption = value(53);
-    uGamesCompleted = value(54);
-    uExperience = value(55);
-    if (texts.size() >= 57) uMaxMapUnlocked = std::clamp(value(56), 3, kMaps);
-}
-
-void Zorv_Handler::addTokensRow() {
-    Database::addTokensData({uID, MCrypt::EncryptRecord(Functions::convertArrayToString2(tokenLineValues()))});
-}
-
-void Zorv_Handler::updateTokensInformation() {
-    auto& tokens = SaveManager::Data().tblTokens;
-    for (auto& row : tokens) {
-        if (row.UserID != uID) continue;
-        row.TokensData = MCrypt::EncryptRecord(Functions::convertArrayToString2(tokenLineValues()));
-        SaveManager::Save();
-        return;
-    }
-    Database::emptyTokensData();
-    Database::createEmptyTokensData();
-}
-
 // ---- session ----
 
 void Zorv_Handler::ResetGameSessionData() {
@@ -520,8 +387,6 @@ void Zorv_Handler::ResetGameSessionData() {
     currentMapData = std::make_shared<TblMapData>();
     currentMapID = 0;
     currentMapName.clear();
-    mapType = mapWidth = mapHeight = mapTotalTiles = mapTotalCities = mapTotalResources = 0;
-    mapRules.reset();
     ownLandX = ownLandY = 0;
     actualTurnNumber = 0;
     market = MarketCopy{};

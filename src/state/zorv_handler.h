@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "state/database.h"
-#include "state/ordered_map.h"
+#include "state/account.h"
+#include "state/map_requests.h"
+#include "state/map_store.h"
 #include "state/records.h"
+#include "state/screen_requests.h"
+#include "state/war_record.h"
 #include "state/working_copy.h"
 
 namespace gridfront {
 
-class Zorv_Handler {
+class Zorv_Handler : public MapStore, public MapRequests, public ScreenRequests, public WarRecord, public Account {
 public:
     Zorv_Handler();
     ~Zorv_Handler();
@@ -25,8 +28,6 @@ public:
     static Zorv_Handler* Instance;
     static constexpr const char* TAG_SUCCESS = "success";
     static constexpr const char* TAG_USER = "user";
-
-    Database db;
 
     // ---- working copies ----
     WorkingCopy X, Y, Z, ZZ, Attacker, Defender;
@@ -104,22 +105,6 @@ public:
     void updateRelationsUnitedNationsOffersX(int t, int pid) { updateRelationsOffers(Pact::UnitedNations, X, t, pid); }
     void updateRelationsUnitedNationsOffersZ(int t, int pid) { updateRelationsOffers(Pact::UnitedNations, Z, t, pid); }
 
-    // ---- map ----
-    OrderedMap<int, std::vector<AI_MemoryEvent>> aiMemory;  // memory only, never saved
-    int currentMapID = 0;
-    std::string currentMapName;
-    std::shared_ptr<TblMapData> currentMapData;
-    int mapType = 0, mapWidth = 0, mapHeight = 0, mapTotalTiles = 0, mapTotalCities = 0, mapTotalResources = 0;
-    std::shared_ptr<std::vector<int>> mapRules;
-    TileStore mapTileData;  // the live cell store
-    int ownLandX = 0, ownLandY = 0;
-    int totalCanControlLand = 0;
-    int actualTurnNumber = 0;
-    int mapCameraZoomPosition = 0;
-
-    // ---- cell copies ----
-    CellCopy TileZ, TileSource, TileTarget;
-
     // ---- game flow ----
     bool loadingMapProcess = false, mapLoaded = false, showMap = false, newGameStarted = false,
          initialMapSetupDone = false, finishLoadingPlayersData = false, enterGameData = false,
@@ -128,63 +113,6 @@ public:
     int GameEndStatus = 0;  // 0 running, 1 won, 2 lost
     int errorMapShow = 0;
     int selectedMap = 0, markedMap = 0, selectedDifficulty = 0, markedDifficulty = 0, selectedFlag = 0;
-
-    // ---- map requests ----
-    bool showUnitsOptionsMenu = false, showUnitInformation = false, showMovement = false,
-         showArtilleryShellingRange = false, showJoinForcesOption = false, showJoinForcesPopup = false,
-         showUnitsAIOptionsMenu = false, showBattleshipBombardmentRange = false, showSubmarineStrikingRange = false,
-         showCityOptionsMenu = false, showResourceOptionsMenu = false, unitMoveToCity = false,
-         showStormAtSeaRange = false, markedStormAtSeaRange = false, showLoadUnit = false, showUnloadUnit = false;
-    bool artillerySourceIsCity = false;
-    Cell clickedPosition, GeneralSource, GeneralTarget, sourceCityPosition, AdmiralUnitSourcePosition;
-    // Source-cell counts of a strike.
-    int dataInterceptorsSource = 0, dataBombersSource = 0, dataBattleshipsSource = 0,
-        dataAircraftCarriersSource = 0, dataSubmarinesSource = 0;
-
-    // ---- screen requests ----
-    // One flag per screen, raised before the screen is shown or asked to redraw and cleared by its
-    // fill routine. A screen that has none here yet adds its own beside these.
-    bool menuBuyResourcesReloadOnce = false, menuBuyWeaponsReloadOnce = false, menuConnectAccountReloadOnce = false,
-         menuDiplomacyReloadOnce = false, menuDiplomacySendMoneyReloadOnce = false,
-         menuSelectAchievementsReloadOnce = false, menuSelectCityCreateGeneralReloadOnce = false,
-         menuSelectCityDefensesBuyReloadOnce = false, menuSelectCityDefensesReloadOnce = false,
-         menuSelectCityOptionsReloadOnce = false, menuSelectCityUpgradeReloadOnce = false,
-         menuSelectFreeTokensReloadOnce = false, menuSelectKeyboardReloadOnce = false,
-         menuSelectLanguageReloadOnce = false, menuSelectMainReloadOnce = false, menuSelectMapReloadOnce = false,
-         menuSelectNewsReloadOnce = false, menuSelectResourceDefensesBuyReloadOnce = false,
-         menuSelectResourceDefensesReloadOnce = false, menuSelectResourceOptionsReloadOnce = false,
-         menuSelectResourceUpgradeReloadOnce = false, menuSelectSpyOptionsReloadOnce = false,
-         menuSelectSpyResultsReloadOnce = false, menuSelectTutorialReloadOnce = false,
-         menuSelectUnitEngineeringReloadOnce = false, menuSelectUnitOptionsAIReloadOnce = false,
-         menuSelectUnitOptionsReloadOnce = false, menuSelectWarOptionsReloadOnce = false,
-         menuSelectWarResultsReloadOnce = false, menuSellResourcesReloadOnce = false,
-         menuSellWeaponsReloadOnce = false, popCityJoinForcesReloadOnce = false, popCityViewReloadOnce = false,
-         popClearGameCacheReloadOnce = false, popConnectUserReloadOnce = false, popCountryViewReloadOnce = false,
-         popDecideYesOrNoReloadOnce = false, popDeleteAccountReloadOnce = false, popErrorShowReloadOnce = false,
-         popExitGameReloadOnce = false, popInformationViewReloadOnce = false, popJoinForcesReloadOnce = false,
-         popMilitaryAssistanceReloadOnce = false, popMissionApprovalReloadOnce = false,
-         popResourceViewReloadOnce = false, popSelectAdmiralReloadOnce = false, popSelectGeneralReloadOnce = false,
-         popSetNameReloadOnce = false, popUnitUpgradesReloadOnce = false, popUnitViewReloadOnce = false,
-         showGameDiplomacyReloadOnce = false, showGameDiplomacyResultsReloadOnce = false,
-         showGameEconomyReloadOnce = false, showGameEndReloadOnce = false, showGameFactoriesReloadOnce = false,
-         showGameMainScreenReloadOnce = false, showGameMarketReloadOnce = false,
-         showGameNewsRelationsReloadOnce = false, showGameNewsRewardReloadOnce = false,
-         showGameNewsSpyReloadOnce = false, showGameNewsWarReloadOnce = false, showGamePackagesReloadOnce = false,
-         showGamePassTurnLoadingReloadOnce = false, showGamePlayerStatusReloadOnce = false,
-         showGameRanksAndPowerReloadOnce = false, showGameSettingsReloadOnce = false,
-         showGameStartNewLoadingReloadOnce = false, showGameStartScreenReloadOnce = false,
-         showGameTechnologyScreenReloadOnce = false, showGameWeaponsDepotBuyReloadOnce = false,
-         showGameWeaponsDepotReloadOnce = false, showGameWeaponsDepotSellReloadOnce = false,
-         showGameWeaponsDepotUnitsListReloadOnce = false;
-
-    // ---- hand-over between screens ----
-    int countBackClicks = 0, screenRedirect = 0, redirectFromPackages = 0, showStarterPackage = 0;
-    int optionViewScreen = 0, optionViewText = 0;  // optionViewScreen 777: the option catalogue's view
-    int warSelectedMission = 0, spySelectedMission = 0, targetCountryID = 0;
-    bool backToNews = false, spyAction = false;
-    int unitsMaxCanBuy = 0, selectedResourcesType = 0, selectedWeaponType = 0, sendMoneyX = 0, showNewsID = 0;
-    bool updateWeaponsDepotBuyData = false, updateWeaponsDepotSellData = false;
-    int relationsStatus = 0;
 
     // ---- advertising and promotion ----
     bool showAds = false, requestInterstitial = false, showingAds = false, destroyInterstitialAd = false,
@@ -223,48 +151,12 @@ public:
     void getSpyNewsID(int SpyID);
     void resetSpyParameters();
 
-    // ---- war record ----
-    int warNewsID = 0, warPrimaryCountryID = 0, warTargetCountryID = 0, warFlagAttacker = 0, warFlagDefender = 0;
-    std::string warAttackerName, warDefenderName;
-    int warActionID = 0;
-    bool resultsWarMission = false;
-    int wBattleResults = 0, warTurnNumber = 0, warReadStatus = 0;
-    std::optional<std::array<int, kWarDataValues>> WarData;
-    // Losses by unit kind (unit types 1..16), attacker and defender.
-    int wTroopsAttackerLost = 0, wTroopsDefenderLost = 0, wAPCsAttackerLost = 0, wAPCsDefenderLost = 0,
-        wTanksAttackerLost = 0, wTanksDefenderLost = 0, wArtilleryAttackerLost = 0, wArtilleryDefenderLost = 0,
-        wAntiAirAttackerLost = 0, wAntiAirDefenderLost = 0, wDronesAttackerLost = 0, wDronesDefenderLost = 0,
-        wTransportHelicoptersAttackerLost = 0, wTransportHelicoptersDefenderLost = 0,
-        wAttackHelicoptersAttackerLost = 0, wAttackHelicoptersDefenderLost = 0, wInterceptorsAttackerLost = 0,
-        wInterceptorsDefenderLost = 0, wBombersAttackerLost = 0, wBombersDefenderLost = 0,
-        wTransportShipsAttackerLost = 0, wTransportShipsDefenderLost = 0, wBattleshipsAttackerLost = 0,
-        wBattleshipsDefenderLost = 0, wAircraftCarriersAttackerLost = 0, wAircraftCarriersDefenderLost = 0,
-        wSubmarinesAttackerLost = 0, wSubmarinesDefenderLost = 0, wBallisticAttackerLost = 0,
-        wBallisticDefenderLost = 0, wAntiBallisticAttackerLost = 0, wAntiBallisticDefenderLost = 0;
-    // Battle details.
-    int wDetectedByEnemy = 0, wMissilesLaunchedSuccessfully = 0, wIndustryAttackTypeLost = 0,
-        wIndustryAttackAttackerLost = 0, wEnemyLandMines = 0, wEnemySeaMines = 0, wEnemyFortified = 0,
-        warNewsStep1ID = 0, warNewsStep2ID = 0, warNewsStep3ID = 0, warDogfightWonByAttacker = 0,
-        warAntiAirPenetrated = 0, warMissionAborted = 0, wTechLostTypeID = 0, wTechLostLevels = 0,
-        wOtherTechLevelsLost = 0, wDefenderAAUnitsOnTarget = 0, wMissilesIntercepted = 0, wMissilesHit = 0;
-    // Storm at sea: the forces at the start.
-    int InitialAttackerInterceptorsSAS = 0, InitialAttackerBombersSAS = 0, InitialDefenderInterceptorsSAS = 0,
-        InitialDefenderBombersSAS = 0, InitialAttackerBattleshipsSAS = 0, InitialAttackerSubmarinesSAS = 0,
-        InitialDefenderBattleshipsSAS = 0, InitialDefenderSubmarinesSAS = 0, InitialAttackerCarriersSAS = 0,
-        InitialDefenderCarriersSAS = 0;
-    int wBattleshipsAttackerLost_Surface = 0, wBattleshipsDefenderLost_Surface = 0,
-        wSubmarinesAttackerLost_Subsurface = 0, wSubmarinesDefenderLost_Subsurface = 0;
-    int wLoadedUnitLostCompletely = 0, wLoadedUnitCasualty = 0;
-
+    // ---- war record (the fields are WarRecord's) ----
     // Zeroes the war record and every loss counter; warSelectedMission stays.
     void resetWarParameters();
-    // The 68 war-data values packed from the war record.
-    std::array<int, kWarDataValues> createWarData() const;
     void addWarNews();
     // Copies that row into the war record and unpacks its war data; no such row changes nothing.
     void getWarNewsID(int WarID);
-    // Adds to the defender's loss counter of unit type 1..16; other types are ignored.
-    void RecordDefenderLossGlobally(int unitType, int quantity);
 
     // ---- finished-game record ----
     int statusID = 0, statusCountryID = 0, sTotalTiles = 0, sTotalCities = 0, sTotalFactories = 0,
@@ -280,37 +172,6 @@ public:
     // The human's production per turn of each resource (memory only): `FactoriesGet<R>X`.
     std::array<int, kResourceTypes + 1> FactoriesGetX{};
     static int GetFactoriesProductionX(int resourceType, int production);
-
-    // ---- account and tokens ----
-    std::string deviceUniqueID, cSecretKey, cHashedKey, externalUserID;
-    int externalType = 0;
-    int RegisterPlayerStatus = 0, LoadPlayerDataStatus = 0, connectDataStatus = 0, connectAccountStatusFinal = 0,
-        deleteAccountProcess = 0, checkVersionStatus = 0, connectType = 0, boughtOptionNum = 0,
-        selectedFreeOption = 0, freeTokensAdded = 0;
-    bool finishToRunServer = false, gotTokensData = false, checkGameVersionInServer = false,
-         updateConnectScreen = false, accountConnected = false;
-    bool callFacebook = false, callInstegram = false, callTwitter = false, callYoutube = false, callTikTok = false,
-         callDiscord = false;
-    std::string countryCode, connectedEmail, connectedPassword, connectedCode, codeGet;
-    // The account copy. `gameOption<n>` -> gameOption[n] (1..50), `achievement<n>` ->
-    // achievement[n], `completedAchievement<n>` -> completedAchievement[n] (1..30; index 0 unused).
-    int uID = 0, packagesBought = 0, tokensNum = 0, tokensUsed = 0;
-    std::array<int, 51> gameOption{};
-    int noAdsOption = 0;
-    int bonusFacebook = 0, bonusTwitter = 0, bonusYoutube = 0, bonusInstagram = 0, bonusDiscord = 0,
-        bonusTiktok = 0, bonusNewsletter = 0, bonusFeedback = 0;
-    int CheckVideoRewards = 0, uGamesCompleted = 0, uExperience = 0, newPlayer = 0, allowPackages = 0;
-    int uMaxMapUnlocked = 3;
-    std::array<int, 31> achievement{};
-    std::array<int, 31> completedAchievement{};  // memory only
-    int activateAchievement = 0, markedAchievement = 0;
-
-    // The 57 values of the local token record, as decimal texts.
-    std::vector<std::string> tokenLineValues() const;
-    void getTokensInformation();
-    void loadEmptyAccount();
-    void addTokensRow();
-    void updateTokensInformation();
 
     // ---- localisation ----
     bool isFontLTR = true;

@@ -154,7 +154,7 @@ TEST_F(SaveRoundTrip, EveryRecordChangedThroughTheWorkingCopiesComesBackEqual) {
     zh->warTargetCountryID = 3;
     zh->warActionID = 200;
     zh->warAttackerName = "A";
-    zh->wTanksDefenderLost = 17;
+    zh->wTanksDefenderLost() = 17;
     zh->wBattleResults = 4;
     zh->wLoadedUnitCasualty = 2;
     zh->WarData = zh->createWarData();

@@ -100,19 +100,27 @@ TEST_F(CentralState, WarDataPacksEveryFieldAtItsPlaceAndUnpacksFromANewsRow) {
     zh->warSelectedMission = 104;
     zh->resetWarParameters();
     EXPECT_EQ(zh->warSelectedMission, 104);
+    using Field = int& (*)(Zorv_Handler&);
     const struct {
-        int Zorv_Handler::*field;
+        Field field;
         int index;
     } places[] = {
-        {&Zorv_Handler::wTroopsAttackerLost, 0},        {&Zorv_Handler::wTroopsDefenderLost, 1},
-        {&Zorv_Handler::wAntiBallisticDefenderLost, 31}, {&Zorv_Handler::wDetectedByEnemy, 32},
-        {&Zorv_Handler::wEnemyFortified, 38},           {&Zorv_Handler::wBattleResults, 39},
-        {&Zorv_Handler::warNewsStep3ID, 42},            {&Zorv_Handler::wTechLostTypeID, 46},
-        {&Zorv_Handler::wMissilesHit, 51},              {&Zorv_Handler::InitialAttackerInterceptorsSAS, 52},
-        {&Zorv_Handler::InitialDefenderCarriersSAS, 61}, {&Zorv_Handler::wBattleshipsAttackerLost_Surface, 62},
-        {&Zorv_Handler::wSubmarinesDefenderLost_Subsurface, 65}, {&Zorv_Handler::wLoadedUnitCasualty, 67},
+        {[](Zorv_Handler& h) -> int& { return h.wTroopsAttackerLost(); }, 0},
+        {[](Zorv_Handler& h) -> int& { return h.wTroopsDefenderLost(); }, 1},
+        {[](Zorv_Handler& h) -> int& { return h.wAntiBallisticDefenderLost(); }, 31},
+        {[](Zorv_Handler& h) -> int& { return h.wDetectedByEnemy; }, 32},
+        {[](Zorv_Handler& h) -> int& { return h.wEnemyFortified; }, 38},
+        {[](Zorv_Handler& h) -> int& { return h.wBattleResults; }, 39},
+        {[](Zorv_Handler& h) -> int& { return h.warNewsStep3ID; }, 42},
+        {[](Zorv_Handler& h) -> int& { return h.wTechLostTypeID; }, 46},
+        {[](Zorv_Handler& h) -> int& { return h.wMissilesHit; }, 51},
+        {[](Zorv_Handler& h) -> int& { return h.InitialAttackerInterceptorsSAS; }, 52},
+        {[](Zorv_Handler& h) -> int& { return h.InitialDefenderCarriersSAS; }, 61},
+        {[](Zorv_Handler& h) -> int& { return h.wBattleshipsAttackerLost_Surface; }, 62},
+        {[](Zorv_Handler& h) -> int& { return h.wSubmarinesDefenderLost_Subsurface; }, 65},
+        {[](Zorv_Handler& h) -> int& { return h.wLoadedUnitCasualty; }, 67},
     };
-    for (const auto& p : places) (*zh).*p.field = 100 + p.index;
+    for (const auto& p : places) p.field(*zh) = 100 + p.index;
     zh->RecordDefenderLossGlobally(16, 5);
     zh->RecordDefenderLossGlobally(17, 5);  // not a unit type
     const auto data = zh->createWarData();
@@ -131,7 +139,7 @@ TEST_F(CentralState, WarDataPacksEveryFieldAtItsPlaceAndUnpacksFromANewsRow) {
     EXPECT_EQ(zh->warNewsID, 2);
     EXPECT_EQ(zh->warAttackerName, "A");
     EXPECT_EQ(zh->warTurnNumber, 3);
-    for (const auto& p : places) EXPECT_EQ((*zh).*p.field, data[p.index]);
+    for (const auto& p : places) EXPECT_EQ(p.field(*zh), data[p.index]);
     zh->getWarNewsID(7);  // no such row: nothing changes
     EXPECT_EQ(zh->warNewsID, 2);
 }

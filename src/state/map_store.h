@@ -1,0 +1,42 @@
+#pragma once
+// The map of the game in progress: the live cell store, the map record and its header, the cell
+// copies and the computer countries' memory.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/ordered_map.h"
+#include "state/records.h"
+#include "state/working_copy.h"
+
+namespace gridfront {
+
+struct MapStore {
+    OrderedMap<int, std::vector<AI_MemoryEvent>> aiMemory;  // memory only, never saved
+    int currentMapID = 0;
+    std::string currentMapName;
+    std::shared_ptr<TblMapData> currentMapData;
+    TileStore mapTileData;  // the live cell store
+    int ownLandX = 0, ownLandY = 0;
+    int totalCanControlLand = 0;
+    int actualTurnNumber = 0;
+    int mapCameraZoomPosition = 0;
+
+    // The map header is the record's own: it reads 0 (and no rules) while there is no record.
+    int mapType() const { return currentMapData ? currentMapData->MapType : 0; }
+    int mapWidth() const { return currentMapData ? currentMapData->Width : 0; }
+    int mapHeight() const { return currentMapData ? currentMapData->Height : 0; }
+    int mapTotalTiles() const { return currentMapData ? currentMapData->TotalTiles : 0; }
+    int mapTotalCities() const { return currentMapData ? currentMapData->TotalCities : 0; }
+    int mapTotalResources() const { return currentMapData ? currentMapData->TotalResources : 0; }
+    std::shared_ptr<std::vector<int>> mapRules() const { return currentMapData ? currentMapData->MapRules : nullptr; }
+
+    // ---- cell copies ----
+    CellCopy TileZ, TileSource, TileTarget;
+
+    // A country is active while some cell of the live cell store holds its main city.
+    bool IsPlayerActive(int playerID) const;
+    void AddMemoryEvent(int playerID, const AI_MemoryEvent& event) { aiMemory[playerID].push_back(event); }
+};
+
+}  // namespace gridfront

@@ -1,0 +1,51 @@
+#pragma once
+// The screens' redraw requests.
+namespace gridfront {
+
+struct ScreenRequests {
+    // One flag per screen, raised before the screen is shown or asked to redraw and cleared by its
+    // fill routine. A screen that has none here yet adds its own beside these.
+    bool menuBuyResourcesReloadOnce = false, menuBuyWeaponsReloadOnce = false, menuConnectAccountReloadOnce = false,
+         menuDiplomacyReloadOnce = false, menuDiplomacySendMoneyReloadOnce = false,
+         menuSelectAchievementsReloadOnce = false, menuSelectCityCreateGeneralReloadOnce = false,
+         menuSelectCityDefensesBuyReloadOnce = false, menuSelectCityDefensesReloadOnce = false,
+         menuSelectCityOptionsReloadOnce = false, menuSelectCityUpgradeReloadOnce = false,
+         menuSelectFreeTokensReloadOnce = false, menuSelectKeyboardReloadOnce = false,
+         menuSelectLanguageReloadOnce = false, menuSelectMainReloadOnce = false, menuSelectMapReloadOnce = false,
+         menuSelectNewsReloadOnce = false, menuSelectResourceDefensesBuyReloadOnce = false,
+         menuSelectResourceDefensesReloadOnce = false, menuSelectResourceOptionsReloadOnce = false,
+         menuSelectResourceUpgradeReloadOnce = false, menuSelectSpyOptionsReloadOnce = false,
+         menuSelectSpyResultsReloadOnce = false, menuSelectTutorialReloadOnce = false,
+         menuSelectUnitEngineeringReloadOnce = false, menuSelectUnitOptionsAIReloadOnce = false,
+         menuSelectUnitOptionsReloadOnce = false, menuSelectWarOptionsReloadOnce = false,
+         menuSelectWarResultsReloadOnce = false, menuSellResourcesReloadOnce = false,
+         menuSellWeaponsReloadOnce = false, popCityJoinForcesReloadOnce = false, popCityViewReloadOnce = false,
+         popClearGameCacheReloadOnce = false, popConnectUserReloadOnce = false, popCountryViewReloadOnce = false,
+         popDecideYesOrNoReloadOnce = false, popDeleteAccountReloadOnce = false, popErrorShowReloadOnce = false,
+         popExitGameReloadOnce = false, popInformationViewReloadOnce = false, popJoinForcesReloadOnce = false,
+         popMilitaryAssistanceReloadOnce = false, popMissionApprovalReloadOnce = false,
+         popResourceViewReloadOnce = false, popSelectAdmiralReloadOnce = false, popSelectGeneralReloadOnce = false,
+         popSetNameReloadOnce = false, popUnitUpgradesReloadOnce = false, popUnitViewReloadOnce = false,
+         showGameDiplomacyReloadOnce = false, showGameDiplomacyResultsReloadOnce = false,
+         showGameEconomyReloadOnce = false, showGameEndReloadOnce = false, showGameFactoriesReloadOnce = false,
+         showGameMainScreenReloadOnce = false, showGameMarketReloadOnce = false,
+         showGameNewsRelationsReloadOnce = false, showGameNewsRewardReloadOnce = false,
+         showGameNewsSpyReloadOnce = false, showGameNewsWarReloadOnce = false, showGamePackagesReloadOnce = false,
+         showGamePassTurnLoadingReloadOnce = false, showGamePlayerStatusReloadOnce = false,
+         showGameRanksAndPowerReloadOnce = false, showGameSettingsReloadOnce = false,
+         showGameStartNewLoadingReloadOnce = false, showGameStartScreenReloadOnce = false,
+         showGameTechnologyScreenReloadOnce = false, showGameWeaponsDepotBuyReloadOnce = false,
+         showGameWeaponsDepotReloadOnce = false, showGameWeaponsDepotSellReloadOnce = false,
+         showGameWeaponsDepotUnitsListReloadOnce = false;
+
+    // ---- hand-over between screens ----
+    int countBackClicks = 0, screenRedirect = 0, redirectFromPackages = 0, showStarterPackage = 0;
+    int optionViewScreen = 0, optionViewText = 0;  // optionViewScreen 777: the option catalogue's view
+    int warSelectedMission = 0, spySelectedMission = 0, targetCountryID = 0;
+    bool backToNews = false, spyAction = false;
+    int unitsMaxCanBuy = 0, selectedResourcesType = 0, selectedWeaponType = 0, sendMoneyX = 0, showNewsID = 0;
+    bool updateWeaponsDepotBuyData = false, updateWeaponsDepotSellData = false;
+    int relationsStatus = 0;
+};
+
+}  // namespace gridfront
