@@ -94,7 +94,7 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
     };
     for (const StageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Fresh();
         Defender(48, 1, 1);
         MapTileEntry cell;
         cell.Ownership = 2;
@@ -110,7 +110,6 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
         EXPECT_EQ(r.OverallMissionSuccess, c.success);
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
         EXPECT_EQ(stack, *cell.UnitsData) << "the rule bombs copies";
-        TearDown();
     }
 }
 
@@ -152,7 +151,7 @@ TEST_F(AirMissions, DogfightChanceFollowsThePowerRatio) {
         for (int roll : {c.chance - 1, c.chance}) {
             SCOPED_TRACE(testing::Message() << c.interceptors << "@" << c.tech << " vs " << c.defenders << "@"
                                             << c.defenderTech << " roll " << roll);
-            SetUp();
+            Fresh();
             Defender(c.defenders, c.defenderTech, 1);
             const bool wins = roll < c.chance;
             if (wins)
@@ -161,7 +160,6 @@ TEST_F(AirMissions, DogfightChanceFollowsThePowerRatio) {
                 Script({I(roll), F(0.2f), F(0.0f), F(0.2f), I(99)});
             const auto r = CalculateBombMilitaryTargets(1, 2, c.interceptors, 0, c.tech, 1, nullptr, nullptr, 108);
             EXPECT_EQ(r.DogfightWonByAttacker, wins);
-            TearDown();
         }
     }
 }
@@ -176,7 +174,7 @@ TEST_F(AirMissions, NothingLeftToFlyAborts) {
     EXPECT_TRUE(r.MissionAborted);
 
     // Interceptors but no bombers reach the anti-air defence and end there.
-    SetUp();
+    Fresh();
     Defender(0, 1, 1);
     const MapTileEntry city = City(10);
     Script({I(0), F(0.0f), F(0.2f), I(0), F(0.0f), F(0.0f)});
@@ -198,7 +196,7 @@ TEST_F(AirMissions, AntiAirChanceFollowsRatioAndCount) {
     for (const Case& c : cases) {
         for (int roll : {c.chance - 1, c.chance}) {
             SCOPED_TRACE(testing::Message() << "anti-air " << c.antiAir << " roll " << roll);
-            SetUp();
+            Fresh();
             Defender(0, 1, c.antiAirTech);  // and no missiles: the run itself draws nothing
             const MapTileEntry city = City(c.antiAir);
             const bool through = roll < c.chance;
@@ -211,7 +209,6 @@ TEST_F(AirMissions, AntiAirChanceFollowsRatioAndCount) {
             EXPECT_EQ(r.AntiAirPenetrated, through);
             EXPECT_EQ(r.DefenderAAUnitsInitial, c.antiAir);
             EXPECT_EQ(r.NewsStep2OutcomeCode, through ? 1 : 5);
-            TearDown();
         }
     }
 }
@@ -231,7 +228,7 @@ TEST_F(AirMissions, MilitaryAntiAirCountComesFromWhatDefendsTheCell) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Fresh();
         Defender(0, 1, 1);
         MapTileEntry cell = c.holds == SiteOnly || c.holds == Nothing ? MapTileEntry{} : City(40);
         cell.Ownership = 2;
@@ -250,7 +247,6 @@ TEST_F(AirMissions, MilitaryAntiAirCountComesFromWhatDefendsTheCell) {
         const auto r = CalculateBombMilitaryTargets(1, 2, 48, 2, 1, 1, nullptr, &cell, 108);
         EXPECT_EQ(r.DefenderAAUnitsInitial, c.count);
         EXPECT_EQ(r.NewsStep2OutcomeCode, c.count > 0 ? 5 : 1);
-        TearDown();
     }
 }
 
@@ -268,7 +264,7 @@ TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
     EXPECT_EQ(r.NewsStep2OutcomeCode, 5);
 
     // A fleet without carriers has no cover: through without a roll, and the bombers hit ships only.
-    SetUp();
+    Fresh();
     Defender(0, 2, 1);
     *fleet.UnitsData = {{4, 2, 12, 1}, {4, 2, 1, 500}};
     Script({I(0), F(0.0f), F(0.2f), F(0.0f), I(1)});
@@ -305,7 +301,7 @@ TEST_F(AirMissions, MilitaryRankFollowsTheShareDestroyed) {
     } cases[] = {{10, 3}, {100, 4}, {250, 5}, {500, 6}, {750, 7}, {950, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.destroyed);
-        SetUp();
+        Fresh();
         Defender(0, 1, 1);
         // A city garrison of 1000 troops: the run bombs the garrison list.
         MapTileEntry city = City(0);
@@ -321,7 +317,6 @@ TEST_F(AirMissions, MilitaryRankFollowsTheShareDestroyed) {
         const auto r = CalculateBombMilitaryTargets(1, 2, 48, bombers, 1, 1, nullptr, &city, 215);
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
         EXPECT_EQ((*city.CitiesData)[0].CityDefendingTroops, 1000) << "the cell is not changed";
-        TearDown();
     }
 }
 
@@ -341,7 +336,7 @@ TEST_F(AirMissions, ResearchMissionLowersTechnologies) {
     EXPECT_EQ(S().Defender.TechTanks, 2);
 
     // Everything at level 1: nothing to bomb.
-    SetUp();
+    Fresh();
     Defender(0, 1, 1);
     Script({I(0), F(0.0f), F(0.2f)});
     const auto none = CalculateBombResearchTargets(1, 2, 10, 3, 1, 5, &city);
@@ -367,7 +362,7 @@ TEST_F(AirMissions, IndustrialHaltScalesWithTheBombersLeft) {
     } cases[] = {{32, 3, 10, 10, 5}, {16, 2, 9, 5, 4}, {1, 2, 7, 3, 3}, {8, 2, 8, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bombers);
-        SetUp();
+        Fresh();
         Defender(0, 1, 1);
         const MapTileEntry city = City(0);
         Script({I(0), F(0.0f), F(0.2f), F(74.9f), I(c.drawn)});
@@ -376,9 +371,8 @@ TEST_F(AirMissions, IndustrialHaltScalesWithTheBombersLeft) {
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
         EXPECT_EQ(rnd.Draws().back().min, c.lo);
         EXPECT_EQ(rnd.Draws().back().max, c.hi + 1);
-        TearDown();
     }
-    SetUp();
+    Fresh();
     Defender(0, 1, 1);
     const MapTileEntry city = City(0);
     Script({I(0), F(0.0f), F(0.2f), F(75.0f)});
@@ -400,7 +394,7 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
     EXPECT_EQ(rnd.Draws()[4].max, 15);
     EXPECT_EQ(S().Defender.BallisticMissiles, 10) << "the caller removes them";
 
-    SetUp();
+    Fresh();
     Defender(0, 1, 1);
     Row(2)->BallisticMissiles = 10;
     Script({I(0), F(0.0f), F(0.2f), F(0.0f), I(14)});
@@ -408,7 +402,7 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
     EXPECT_EQ(rnd.Draws().size(), 5u) << "the stock is gone: the other bombers do not fly";
 
     // Without bombers the operation ends after the dogfight, whatever interceptors are left.
-    SetUp();
+    Fresh();
     Defender(0, 1, 1);
     Script({I(0), F(0.0f), F(0.2f)});
     EXPECT_EQ(CalculateOperationBlackjack(1, 2, 10, 0, 1, 2, &city).NewsStep1OutcomeCode, 4);

@@ -1,5 +1,6 @@
 #pragma once
-// Shared set-up of the combat rule tests: a scripted random source and clean working copies.
+// Shared set-up of the combat rule tests: the game fixture's scripted random source and clean working
+// copies.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include "combat/combat_math.h"
 #include "platform/random.h"
 #include "state/zorv_handler.h"
+#include "support/game_fixture.h"
 
 namespace gridfront::testing {
 
@@ -21,18 +23,8 @@ using Draw = platform::ScriptedRandom::Draw;
 inline Draw IntDraw(int lo, int hi, int value) { return {false, double(lo), double(hi) + 1, double(value)}; }
 inline Draw FloatDraw(float lo, float hi, float value) { return {true, lo, hi, value}; }
 
-class CombatTest : public ::testing::Test {
+class CombatTest : public testsupport::GameTest {
 protected:
-    void SetUp() override {
-        state_ = std::make_unique<Zorv_Handler>();
-        scope_.emplace(random);
-    }
-    void TearDown() override {
-        scope_.reset();
-        state_.reset();
-        EXPECT_TRUE(random.Problems().empty()) << random.Problems().front();
-    }
-
     // Sets `Tech<Kind>` of a working copy for a unit type 1..14.
     static void SetTech(PlayerCopy& copy, int unitType, int level) {
         int* const fields[] = {&copy.TechTroops,
@@ -64,12 +56,8 @@ protected:
     static int AttackerLost(int unitType) { return battlestate::AttackerLost(unitType); }
     static int DefenderLost(int unitType) { return battlestate::DefenderLost(unitType); }
 
-    platform::ScriptedRandom random;
-
-    std::unique_ptr<Zorv_Handler> state_;
-
-private:
-    std::optional<platform::ScopedRandom> scope_;
+    platform::ScriptedRandom& random = globals.random;
+    testsupport::StateRef state_{globals};
 };
 
 // A unit list from (type, quantity) pairs; entry i gets designated id i + 1 and owner 2.

@@ -109,7 +109,7 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "action " << c.action << " draw " << c.draw);
-        SetUp();
+        Fresh();
         Level(1, 2, c.startLevel);
         S().relationsRespond = -1;
         rnd.Int(c.draw);
@@ -139,7 +139,6 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
             EXPECT_EQ(n.RelationsTurnNumber, 7);
             EXPECT_EQ(n.RelationsDataArray, std::vector<int>{0});
         }
-        TearDown();
     }
 }
 
@@ -150,7 +149,7 @@ TEST_F(DiplomacyRules, SendAidMovesMoneyEvenWhenItIsNothing) {
     EXPECT_EQ(Saved(2).Money, 6000);
     EXPECT_EQ(News().front().RelationsDataA, 1000);
 
-    SetUp();
+    Fresh();
     rnd.Int(5);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 9, 0, 0), 1);
     EXPECT_EQ(News().size(), 1u);
@@ -171,14 +170,14 @@ TEST_F(DiplomacyRules, DemandToDeclareWarOnAThirdCountry) {
     EXPECT_EQ(n.RelationsDataC, 33);
     EXPECT_EQ(n.RelationsRespond, 100);
 
-    SetUp();
+    Fresh();
     rnd.Int(201);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 3), 1);
     EXPECT_EQ(LevelOf(2, 3), 5);
     EXPECT_EQ(News().front().RelationsRespond, 200);
 
     // Without a third country nothing happens, but the draw is made.
-    SetUp();
+    Fresh();
     rnd.Int(1);
     EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 0), 0);
     EXPECT_TRUE(News().empty());
@@ -200,7 +199,7 @@ TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
-        SetUp();
+        Fresh();
         Level(1, 3, c.from);
         Diplomacy::quickUpdateRelations(1, 3, c.to, 3);
         EXPECT_EQ(LevelOf(1, 3), c.to);
@@ -209,10 +208,9 @@ TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
         for (const auto& m : Memory(1)) seen.push_back(m.EventType);
         for (const auto& m : Memory(3)) seen.push_back(m.EventType);
         EXPECT_EQ(seen, c.events);
-        TearDown();
     }
     // Equal ids do nothing; the own entry never changes.
-    SetUp();
+    Fresh();
     Diplomacy::quickUpdateRelations(2, 2, 1, 3);
     EXPECT_EQ(LevelOf(2, 2), 100);
     EXPECT_TRUE(S().aiMemory.empty());
@@ -244,14 +242,13 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
                  {15, 3, 5, 1}, {15, 0, 5, 5}, {13, 0, 5, 5}, {8, 0, 5, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        SetUp();
+        Fresh();
         Diplomacy::ResolveOfferAcceptance(2, 1, c.action, c.third);
         EXPECT_EQ(LevelOf(2, 1), c.level12);
         EXPECT_EQ(LevelOf(1, 2), c.level12);
         EXPECT_EQ(LevelOf(1, 3), c.level13);
         EXPECT_EQ(Pact(PactKind::NoSpy, 1, 2), c.action == 8 ? 1 : 0);
         EXPECT_EQ(Pact(PactKind::NoSpy, 2, 1), c.action == 8 ? 1 : 0);
-        TearDown();
     }
     // Asking for help: five per hundred of the human's money.
     struct Money {
@@ -259,12 +256,11 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
     } money[] = {{1000, 50}, {-1000, 0}, {19, 0}};
     for (const Money& m : money) {
         SCOPED_TRACE(m.human);
-        SetUp();
+        Fresh();
         Row(1)->Money = m.human;
         Diplomacy::ResolveOfferAcceptance(2, 1, 16, 0);
         EXPECT_EQ(Saved(1).Money, m.human - m.moved);
         EXPECT_EQ(Saved(2).Money, 5000 + m.moved);
-        TearDown();
     }
 }
 

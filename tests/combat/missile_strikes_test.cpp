@@ -52,7 +52,7 @@ TEST_F(MissileStrikes, InterceptionSpendsOneAntiBallisticMissileEach) {
     EXPECT_EQ(r.DefenderRemainingUnits, stack);
 
     // 30 against 5: 25 get through, each drawn.
-    SetUp();
+    Fresh();
     Row(2)->AntiBallisticMissiles = 5;
     Hits(20, 5);
     const auto r2 = CalculateBallisticStrikeOutcome(1, 2, 30, &stack, nullptr, 110);
@@ -61,7 +61,7 @@ TEST_F(MissileStrikes, InterceptionSpendsOneAntiBallisticMissileEach) {
     EXPECT_EQ(S().Defender.AntiBallisticMissiles, 0);
 
     // Nothing launched: no reload, nothing spent.
-    SetUp();
+    Fresh();
     const auto none = CalculateNuclearStrikeOutcome(1, 2, 0, &stack, nullptr, 111);
     EXPECT_EQ(none.CasualtyLevel, 1);
     EXPECT_EQ(none.DefenderRemainingUnits, stack);
@@ -79,7 +79,7 @@ TEST_F(MissileStrikes, LargeVolleysTakeTheExpectedCountWithASpread) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.launched);
-        SetUp();
+        Fresh();
         if (c.spread == 0)
             Hits(c.launched, 0);
         else
@@ -97,7 +97,6 @@ TEST_F(MissileStrikes, LargeVolleysTakeTheExpectedCountWithASpread) {
             EXPECT_EQ(rnd.Draws().front().min, -c.spread);
             EXPECT_EQ(rnd.Draws().front().max, c.spread + 1);
         }
-        TearDown();
     }
 }
 
@@ -126,7 +125,7 @@ TEST_F(MissileStrikes, BallisticHitsKillTroopsOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Fresh();
         Hits(c.hits, 0);
         const MapTileEntry cell = Garrison(c.city, c.troops);
         const auto g = CalculateBallisticStrikeOutcome(1, 2, c.hits, nullptr, &cell, c.warAction);
@@ -134,7 +133,6 @@ TEST_F(MissileStrikes, BallisticHitsKillTroopsOnly) {
         EXPECT_EQ(g.CasualtyLevel, c.level);
         EXPECT_EQ(g.TargetWipedOut, c.wiped);
         EXPECT_TRUE(g.DefenderRemainingUnits.empty());
-        TearDown();
     }
 }
 
@@ -161,12 +159,11 @@ TEST_F(MissileStrikes, NuclearHitsShareOutOverTheTargets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Fresh();
         Row(2)->TechBattleships = 1;
         Hits(c.hits, 0);
         const auto n = CalculateNuclearStrikeOutcome(1, 2, c.hits, &c.stack, nullptr, 112);
         EXPECT_EQ(n.CasualtyLevel, c.level);
-        TearDown();
     }
 }
 
@@ -183,7 +180,7 @@ TEST_F(MissileStrikes, NuclearGarrisonStrikes) {
     EXPECT_TRUE(r.TargetWipedOut);  // artillery adds no strength
     EXPECT_EQ((*city.CitiesData)[0].CityDefendingTroops, 500) << "the garrison itself is the caller's";
 
-    SetUp();
+    Fresh();
     Hits(1, 0);
     const MapTileEntry site = Garrison(false, 2500);
     const auto s = CalculateNuclearStrikeOutcome(1, 2, 1, nullptr, &site, 218);
@@ -191,7 +188,7 @@ TEST_F(MissileStrikes, NuclearGarrisonStrikes) {
     EXPECT_EQ(s.CasualtyLevel, 4);  // 0.4
 
     // No hit at all: level 1.
-    SetUp();
+    Fresh();
     Hits(0, 2);
     EXPECT_EQ(CalculateNuclearStrikeOutcome(1, 2, 2, nullptr, &site, 218).CasualtyLevel, 1);
 }

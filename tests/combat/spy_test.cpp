@@ -48,17 +48,16 @@ TEST_F(SpyMissions, SuccessChanceFromTheEspionageGap) {
         for (int roll : {c.chance, c.chance + 1}) {
             if (roll < 1 || roll > 100) continue;
             SCOPED_TRACE(testing::Message() << c.mission << " roll " << roll);
-            SetUp();
+            Fresh();
             S().Attacker.TechEspionage = c.espionage;
             S().Defender.TechCounterEspionage = c.counter;
             Relations(1) = {0, 100, 5, 5, 5};
             Relations(2) = {0, 5, 100, 5, 5};
             rnd.Int(roll);
             EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), roll <= c.chance ? 1 : 0);
-            TearDown();
         }
     }
-    SetUp();
+    Fresh();
     S().Defender.TechCounterEspionage = 9;
     S().Attacker.TechEspionage = 0;
     rnd.Int(1);
@@ -97,7 +96,7 @@ TEST_F(SpyMissions, ResultOfEveryMission) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
-        SetUp();
+        Fresh();
         auto& d = S().Defender;
         d.Interceptors = 10;
         d.Money = 50000;
@@ -122,7 +121,6 @@ TEST_F(SpyMissions, ResultOfEveryMission) {
         // Both sides remember the success.
         EXPECT_EQ(S().aiMemory[1], (std::vector<AI_MemoryEvent>{{9, AI_EventType::SpySuccessAgainst, 2}}));
         EXPECT_EQ(S().aiMemory[2], (std::vector<AI_MemoryEvent>{{9, AI_EventType::SpySuccessBy, 1}}));
-        TearDown();
     }
 }
 
@@ -137,7 +135,7 @@ TEST_F(SpyMissions, EffectsAppliedByTheRules) {
     EXPECT_EQ(S().TileZ.dataAircraftCarriers, 0);
 
     // Framing: the Defender and the framed country (4, the only one not friendly) drop by the levels lost.
-    SetUp();
+    Fresh();
     Relations(2) = {0, 5, 100, 8, 6};
     Relations(4) = {0, 5, 6, 5, 100};
     Row(4)->CountryName = "Freedonia";
@@ -148,7 +146,7 @@ TEST_F(SpyMissions, EffectsAppliedByTheRules) {
     EXPECT_TRUE(!S().aiMemory.contains(4)) << "framing leaves no memories";
 
     // Nobody to frame.
-    SetUp();
+    Fresh();
     Relations(2) = {0, 5, 100, 8, 9};
     rnd.Int(1);
     EXPECT_EQ(Spy::GetSpyMissionResult(209, &tile), 1);
@@ -168,30 +166,29 @@ TEST_F(SpyMissions, MissionsFailWhenTheTargetLacksWhatTheyActOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Fresh();
         (*tile.UnitsData)[0].UnitQuantity = c.troops;
         tile.UnitsGeneralID = c.generalID;
         tile.UnitsID = c.unitsID;
         EXPECT_EQ(Resolve(c.mission), 0);
         EXPECT_EQ(S().activateAchievement, 0);
-        TearDown();
     }
     // Nothing at level 2 or more to sabotage.
-    SetUp();
+    Fresh();
     S().Defender.TechCounterEspionage = 1;
     rnd.Int(10).Int(7);
     EXPECT_EQ(Spy::GetSpyMissionResult(206, &tile), 0);
     // Rigging elections between allies, or without relation rows.
-    SetUp();
+    Fresh();
     Relations(1) = {0, 100, 10};
     Relations(2) = {0, 10, 100};
     rnd.Int(3);
     EXPECT_EQ(Spy::GetSpyMissionResult(211, &tile), 0);
-    SetUp();
+    Fresh();
     rnd.Int(3);
     EXPECT_EQ(Spy::GetSpyMissionResult(211, &tile), 0);
     // No target cell: nothing is drawn or changed.
-    SetUp();
+    Fresh();
     S().spyDataA = 7;
     EXPECT_EQ(Spy::GetSpyMissionResult(101, nullptr), 0);
     EXPECT_EQ(S().spyDataA, 7);
@@ -208,13 +205,12 @@ TEST_F(SpyMissions, FailureKeepsTheNamesTheNewsShows) {
                  {208, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);
-        SetUp();
+        Fresh();
         rnd.Int(100);
         EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), 0);
         EXPECT_EQ(S().spyDataC, c.C);
         EXPECT_EQ(S().spyDataD, c.D);
         EXPECT_TRUE(S().aiMemory.empty());
-        TearDown();
     }
 }
 
@@ -234,7 +230,7 @@ TEST_F(SpyMissions, AmountsStayWithinWhatTheTargetHolds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mission << " against " << c.holding);
-        SetUp();
+        Fresh();
         S().Defender.Money = c.holding;
         S().Defender.Interceptors = c.holding;
         S().Defender.BallisticMissiles = c.holding;
@@ -246,7 +242,6 @@ TEST_F(SpyMissions, AmountsStayWithinWhatTheTargetHolds) {
             EXPECT_EQ(rnd.Draws()[1].min, c.least);
             EXPECT_EQ(rnd.Draws()[1].max, c.most + 1);
         }
-        TearDown();
     }
 }
 
@@ -270,17 +265,16 @@ TEST_F(SpyMissions, ReconnaissanceNamesWhatTheCellHolds) {
                  {0, 0, 3, Spy::ReconStack},
                  {0, 0, 0, Spy::ReconNothing}};
     for (const Case& c : cases) {
-        SetUp();
+        Fresh();
         tile.CityID = c.city;
         tile.ResourceID = c.site;
         tile.UnitsID = c.stack;
         rnd.Int(1);
         EXPECT_EQ(Spy::GetSpyMissionResult(302, &tile), 1);
         EXPECT_EQ(S().spyDataA, c.A);
-        TearDown();
     }
     // Satellite reconnaissance has no success rate: the approval pop-up grants it without a roll.
-    SetUp();
+    Fresh();
     rnd.Int(1);
     EXPECT_EQ(Spy::GetSpyMissionResult(301, &tile), 0);
 }
@@ -292,7 +286,7 @@ TEST_F(SpyMissions, OnlyTheHumansOwnMissionsCompleteAchievements) {
     EXPECT_EQ(S().activateAchievement, 0);
     EXPECT_EQ(S().completedAchievement[26], 0);
     // A claimed achievement is not completed again.
-    SetUp();
+    Fresh();
     S().achievement[26] = 1;
     Resolve(213);
     EXPECT_EQ(S().activateAchievement, 0);
@@ -312,7 +306,7 @@ TEST_F(SpyMissions, DroneReconnaissanceChance) {
         SCOPED_TRACE(c.name);
         for (int roll : {c.chance, c.chance + 1}) {
             if (roll < 1 || roll > 100) continue;
-            SetUp();
+            Fresh();
             S().Attacker.TechDrones = c.drones;
             S().Attacker.Drones = 5;
             S().TileZ.dataAntiAir = c.antiAirUnits;
@@ -322,10 +316,9 @@ TEST_F(SpyMissions, DroneReconnaissanceChance) {
             const bool success = roll <= c.chance;
             EXPECT_EQ(Spy::GetSpyDronesResults(2), success ? 1 : 0);
             EXPECT_EQ(S().Attacker.Drones, (!success && c.droneLostOnFailure) ? 4 : 5);
-            TearDown();
         }
     }
-    SetUp();
+    Fresh();
     EXPECT_EQ(Spy::GetSpyDronesResults(0), 0);
 }
 

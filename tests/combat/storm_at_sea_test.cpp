@@ -28,7 +28,7 @@ TEST_F(StormAtSea, EngagementChanceAndLossShares) {
     EXPECT_FLOAT_EQ(static_cast<float>(rnd.Draws()[2].max), 1.15f * 0.25f * 1.1f);
 
     // Equal forces: chance 50, shares 0.15 (winner 0.09, loser 0.165).
-    SetUp();
+    Fresh();
     rnd.Int(51).Float(0.165f).Float(0.09f);
     const auto lost = CalculateAirPhaseCombat(100, 1, 100, 1, 7.0f);
     EXPECT_FALSE(lost.AttackerWonPhase);
@@ -37,7 +37,7 @@ TEST_F(StormAtSea, EngagementChanceAndLossShares) {
     EXPECT_FLOAT_EQ(static_cast<float>(rnd.Draws()[1].max), 1.15f * 0.165f);
 
     // Nobody to fight.
-    SetUp();
+    Fresh();
     EXPECT_TRUE(CalculateAirPhaseCombat(5, 1, 0, 1, 7.0f).AttackerWonPhase);
     EXPECT_FALSE(CalculateAirPhaseCombat(0, 1, 5, 1, 7.0f).AttackerWonPhase);
 }
@@ -48,18 +48,17 @@ TEST_F(StormAtSea, BomberInterceptionChance) {
     } cases[] = {{6, 2, 20}, {1, 15, 40}, {20, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bomberTech);
-        SetUp();
+        Fresh();
         rnd.Float(static_cast<float>(c.chance) - 0.1f).Float(static_cast<float>(c.chance));
         EXPECT_EQ(CalculateBomberInterception(5, c.bomberTech, 2, c.interceptorTech).AttackerUnitsLost, 1);
-        TearDown();
     }
     // Above 75 interceptors: the expected count 40 with a spread of 4.
-    SetUp();
+    Fresh();
     rnd.Int(-4);
     EXPECT_EQ(CalculateBomberInterception(200, 1, 100, 1).AttackerUnitsLost, 36);
     EXPECT_EQ(rnd.Draws()[0].min, -4);
     // Firing stops once every bomber is down.
-    SetUp();
+    Fresh();
     rnd.Float(0.0f);
     EXPECT_EQ(CalculateBomberInterception(1, 1, 50, 1).AttackerUnitsLost, 1);
 }
@@ -73,7 +72,7 @@ TEST_F(StormAtSea, AirStrikeOnAFleet) {
     EXPECT_EQ(battleships, 0);
 
     // Four targets share 7 survivors 2, 2, 2, 1; one bomber is shot down by anti-air first.
-    SetUp();
+    Fresh();
     carriers = battleships = submarines = transports = 10;
     rnd.Float(1.9f);
     for (int i = 0; i < 7; ++i) rnd.Float(50.0f);
@@ -110,7 +109,7 @@ TEST_F(StormAtSea, CarrierProtectionSkillStrengthensInterceptors) {
     // against 11: chance 35. The first interceptor's draw of 32 tells them apart.
     for (int skill : {0, 1}) {
         SCOPED_TRACE(skill);
-        SetUp();
+        Fresh();
         S().TileZ.tExtraAircraftCarriersProtection = skill;
         rnd.Float(32.0f);
         for (int i = 0; i < 6; ++i) rnd.Float(99.0f);
@@ -118,7 +117,6 @@ TEST_F(StormAtSea, CarrierProtectionSkillStrengthensInterceptors) {
         const auto r = Storm({{7, 1, 13, 1}}, {{8, 2, 13, 1}}, 0, 3, 7, 0, 12, 10);
         EXPECT_EQ(r.AttackerBomberLosses_Interception, skill ? 1 : 0);
         EXPECT_EQ(r.AttackerBomberLosses_ShipAA, skill ? 2 : 3);
-        TearDown();
     }
 }
 
@@ -146,7 +144,7 @@ TEST_F(StormAtSea, OutcomeRanks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        Fresh();
         if (!c.floats.empty()) {
             rnd.Int(c.roll);
             for (float f : c.floats) rnd.Float(f);
@@ -154,7 +152,6 @@ TEST_F(StormAtSea, OutcomeRanks) {
         const auto r = Storm(c.attacker, c.defender);
         EXPECT_EQ(r.BattleOutcomeRankForNews, c.rank);
         EXPECT_EQ(r.OverallAttackerVictory, c.rank <= 3);
-        TearDown();
     }
 }
 

@@ -17,30 +17,16 @@
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
-#include "support/temp_dir.h"
+#include "support/game_fixture.h"
 
 namespace gridfront::testing_war {
 
-class WarFixture : public ::testing::Test {
+class WarFixture : public testsupport::GameTest {
 protected:
-    void SetUp() override {
-        scope.reset();
-        state.reset();
-        ASSERT_TRUE(platform::DataFolder::Set(dir.Path()));
-        SaveManager::Unload();
-        SaveManager::game() = GameStateData{};
-        state = std::make_unique<Zorv_Handler>();
-        Language::GlobalLanguageVariable = languages::kEnglish;
-        rnd = platform::ScriptedRandom{};
-        scope.emplace(rnd);
-    }
-    void TearDown() override {
-        scope.reset();
-        state.reset();
-        SaveManager::Unload();
-        Language::GlobalLanguageVariable = 0;
-        EXPECT_TRUE(rnd.Problems().empty()) << (rnd.Problems().empty() ? "" : rnd.Problems().front());
-        EXPECT_EQ(rnd.Remaining(), 0u) << "queued draws left unused";
+    void SetUp() override { SaveManager::game() = GameStateData{}; }
+    void Fresh() {
+        GameTest::Fresh();
+        SetUp();
     }
     static Zorv_Handler& S() { return *Zorv_Handler::Instance; }
 
@@ -103,13 +89,11 @@ protected:
 
     static const std::vector<TblRelationsNews>& News() { return SaveManager::game().tblRelationsNews; }
 
-    platform::ScriptedRandom rnd;
+    platform::ScriptedRandom& rnd = globals.random;
     ScopedTestLanguage language;
 
 private:
-    testsupport::TempDir dir;
-    std::unique_ptr<Zorv_Handler> state;
-    std::optional<platform::ScopedRandom> scope;
+    testsupport::StateRef state{globals};
 };
 
 }  // namespace gridfront::testing_war
