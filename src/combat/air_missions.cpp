@@ -14,7 +14,6 @@ using combat::Clamp;
 using combat::DrawFloat;
 using combat::DrawInclusive;
 using combat::RoundHalfEven;
-using warstate::Items;
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 namespace gridfront::Diplomacy {
 
-using warstate::RowEntry;
 using wartext::LineBreaks;
 using wartext::T;
 
@@ -36,7 +35,7 @@ void SetLevel(RelationCopies& copy, int id, int level) {
 int Bounded(int level) { return std::clamp(level, 1, 10); }
 
 void Remember(int owner, AI_EventType type, int subject, int turn) {
-    warstate::AddMemoryEvent(S(), owner, {turn, type, subject});
+    S().AddMemoryEvent(owner, {turn, type, subject});
 }
 
 int CountLevel(const RelationCopies& copy, int players, int level) {
@@ -357,7 +356,7 @@ int FindStrongestEnemyPlayerID(int myPlayerID, int numberOfPlayers) {
     int best = -1;
     int bestPower = 0;
     for (int p = 1; p <= numberOfPlayers; ++p) {
-        if (p == myPlayerID || !warstate::IsPlayerActive(s, p)) continue;
+        if (p == myPlayerID || !s.IsPlayerActive(p)) continue;
         if (LevelIn(s.Z, p) != 1) continue;
         s.getPlayerDataY(p);
         if (s.Y.totalPower > bestPower) {

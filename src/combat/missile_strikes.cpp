@@ -12,7 +12,6 @@ namespace C = Constants;
 using combat::DrawFloat;
 using combat::DrawInclusive;
 using combat::RoundHalfEven;
-using warstate::Items;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "combat/combat_math.h"
 #include "combat/spy.h"
 #include "combat/war_state.h"
+#include "online/achievements.h"
 #include "combat/war_text.h"
 #include "rules/generals.h"
 #include "state/power.h"
@@ -12,8 +13,6 @@
 namespace gridfront::Spy {
 
 using combat::DrawInclusive;
-using warstate::Items;
-using warstate::RowEntry;
 
 namespace {
 
@@ -50,7 +49,7 @@ constexpr SabotageEntry kSabotageOrder[20] = {
 
 // Achievements count the human's own missions only, never a computer country's.
 void CompleteForHuman(int achievement) {
-    if (S().Attacker.PlayerID == 1) warstate::CompleteAchievement(S(), achievement);
+    if (S().Attacker.PlayerID == 1) Achievements::CompleteAchievement(S(), achievement);
 }
 
 int SuccessChance(int missionID) {
@@ -219,9 +218,9 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
     const MapTileEntry& tile = *targetTile;
     const bool success = SuccessChance(missionID) >= DrawInclusive(1, 100);
     if (success && s.Attacker.PlayerID >= 1 && s.Defender.PlayerID >= 1) {
-        warstate::AddMemoryEvent(s, s.Attacker.PlayerID,
+        s.AddMemoryEvent(s.Attacker.PlayerID,
                                  {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
-        warstate::AddMemoryEvent(s, s.Defender.PlayerID,
+        s.AddMemoryEvent(s.Defender.PlayerID,
                                  {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
     }
     s.spyDataA = 0;

@@ -6,7 +6,7 @@
 
 #include "online/neighbours.h"
 #include "state/functions.h"
-#include "state/zorv_handler.h"
+#include "state/account.h"
 
 namespace gridfront {
 namespace {
@@ -63,11 +63,18 @@ std::string Achievements::achievementStatusImage(int type) {
     return type == 1 ? "Images/icons/icon_greendot_btn" : "Images/icons/icon_reddot_btn";
 }
 
-int Achievements::activateAchievementCheck(int achievementID) {
+int Achievements::activateAchievementCheck(const Account& account, int achievementID) {
     if (!InRange(achievementID)) return 0;
-    const Zorv_Handler* h = Zorv_Handler::Instance;
-    if (!h) return 0;
-    return h->achievement[achievementID] == 0 && h->completedAchievement[achievementID] == 1 ? 1 : 0;
+    const auto i = static_cast<std::size_t>(achievementID);
+    return account.achievement[i] == 0 && account.completedAchievement[i] == 1 ? 1 : 0;
+}
+
+void Achievements::CompleteAchievement(Account& account, int achievementID) {
+    if (!InRange(achievementID)) return;
+    const auto i = static_cast<std::size_t>(achievementID);
+    if (account.achievement[i] != 0 || account.completedAchievement[i] != 0) return;
+    account.completedAchievement[i] = 1;
+    account.activateAchievement = achievementID;
 }
 
 int Achievements::RewardTokens(int select) { return InRange(select) ? kRewards[select - 1] : 0; }

@@ -60,6 +60,16 @@ template <class T>
 SharedList<T> NewList(std::vector<T> items = {}) {
     return std::make_shared<std::vector<T>>(std::move(items));
 }
+// The items of a list; a list set to none reads as empty.
+template <class T>
+const std::vector<T>& Items(const SharedList<T>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+// Entry i of a stored row, 0 when the row is too short or i is negative.
+inline int RowEntry(const std::vector<int>& row, int i) {
+    return (i >= 0 && static_cast<std::size_t>(i) < row.size()) ? row[static_cast<std::size_t>(i)] : 0;
+}
 
 struct CitiesDataEntry {
     int CityDesignatedID = 0;

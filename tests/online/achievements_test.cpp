@@ -54,7 +54,7 @@ TEST_F(AchievementsTest, NumbersOutsideTheListGetPlaceholdersAndTheFirstBadge) {
         EXPECT_EQ(Achievements::achievementTextTitle(n), "???");
         EXPECT_EQ(Achievements::achievementTextInformation(n), "???");
         EXPECT_EQ(Achievements::achievementImage(n), "Images/achievements/achievement1");
-        EXPECT_EQ(Achievements::activateAchievementCheck(n), 0);
+        EXPECT_EQ(Achievements::activateAchievementCheck(handler, n), 0);
     }
 }
 
@@ -74,9 +74,9 @@ TEST_F(AchievementsTest, ClaimableOnlyWhenCompletedAndNotClaimed) {
             handler.achievement.fill(0);
             handler.completedAchievement[n] = c.completed;
             handler.achievement[n] = c.claimed;
-            EXPECT_EQ(Achievements::activateAchievementCheck(n), c.expected);
+            EXPECT_EQ(Achievements::activateAchievementCheck(handler, n), c.expected);
             // Its neighbours are untouched by its flags.
-            EXPECT_EQ(Achievements::activateAchievementCheck(n == 30 ? 29 : n + 1), 0);
+            EXPECT_EQ(Achievements::activateAchievementCheck(handler, n == 30 ? 29 : n + 1), 0);
         }
     }
 }
