@@ -5,14 +5,20 @@
 
 namespace gridfront {
 
+CentralState::CentralState() { Zorv_Handler::Instance = &state_; }
+CentralState::~CentralState() {
+    if (Zorv_Handler::Instance == &state_) Zorv_Handler::Instance = nullptr;
+}
+
 GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader) {
     LoadOnlineSettings();
+    auto& state = engine.Add<CentralState>().State();
     // Holds nothing itself (the id lives in the save), so one for the whole run outlives any engine.
     static SavedLanguageSettings savedLanguage;
     auto& language = engine.Add<Language>(languages::ConfiguredContainers(), savedLanguage,
                                           Language::StartScreenActivator{}, std::move(fontLoader));
     auto& requests = engine.Add<ServerRequestHost>();
-    return {language, requests};
+    return {state, language, requests};
 }
 
 }  // namespace gridfront

@@ -1,14 +1,27 @@
 #pragma once
 // What the game sets up once the data folder, the settings and the save file are loaded: the
-// server address, the language manager and the host of the server requests. Both components live
-// in the engine for the whole run.
+// central state, the server address, the language manager and the host of the server requests.
+// All of them live in the engine for the whole run.
 #include "localisation/language.h"
 #include "online/server_requests.h"
 #include "platform/engine.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 
+// Owns the run's one central state object and publishes it as Zorv_Handler::Instance.
+class CentralState : public platform::Component {
+public:
+    CentralState();
+    ~CentralState() override;
+    Zorv_Handler& State() { return state_; }
+
+private:
+    Zorv_Handler state_;
+};
+
 struct GameServices {
+    Zorv_Handler& state;
     Language& language;
     ServerRequestHost& serverRequests;
 };

@@ -5,7 +5,7 @@
 #include "localisation/language.h"
 #include "online/neighbours.h"
 #include "state/functions.h"
-#include "state/zorv_handler.h"
+#include "state/account.h"
 
 namespace gridfront {
 namespace {
@@ -179,10 +179,10 @@ std::string GamePackages::packagesTitleShortText(int select) {
     return LineBreaks(T(o.shortTitle));
 }
 
-std::string GamePackages::packagesInfoText(int select) {
+std::string GamePackages::packagesInfoText(const Account& account, int select) {
     std::string s = Description(select);
     s += kNl + T(10096) + ": " + Amount(packagesTokensCost(select)) + kNl;
-    s += T(10027) + ": " + Amount(Zorv_Handler::Instance ? Zorv_Handler::Instance->tokensNum : 0) + kNl;
+    s += T(10027) + ": " + Amount(account.tokensNum) + kNl;
     return LineBreaks(std::move(s));
 }
 

@@ -5,13 +5,15 @@
 
 namespace gridfront {
 
+struct Account;
+
 class GamePackages {
 public:
     static std::string packagesImage(int select);
     static std::string packagesTitleText(int select);
     static std::string packagesTitleShortText(int select);
     // The description, then the price and the player's balance.
-    static std::string packagesInfoText(int select);
+    static std::string packagesInfoText(const Account& account, int select);
     static int packagesTokensCost(int select);
     static std::string packageImageStatus(int packageStatus);
 

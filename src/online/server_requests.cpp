@@ -308,7 +308,7 @@ platform::Routine PostDeleteAccountRequest(Zorv_Handler& h, std::string uri) {
     int result = 2;
     const auto reply = Reply(kFileDeleteAccount, *request);
     if (reply && reply->success == 1) {
-        Database::emptyPlayersData();
+        Database::emptyPlayersData(h);
         Database::emptyTokensData();
         Database::createEmptyTokensData();
         h.loadEmptyAccount();

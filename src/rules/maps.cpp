@@ -9,7 +9,6 @@
 #include "platform/texture.h"
 #include "rules/maps_data.h"
 #include "rules/shown_text.h"
-#include "state/zorv_handler.h"
 #include "rules/maps_template.h"
 
 namespace gridfront {
@@ -111,12 +110,6 @@ const MapTables* TablesOf(int map) {
     auto& slot = TablesSlot();
     if (!slot) slot = ReadTables();
     return &(*slot)[static_cast<std::size_t>(map - 1)];
-}
-
-// The map being played; no map before the central state exists.
-const std::string& CurrentName() {
-    static const std::string none;
-    return Zorv_Handler::Instance ? Zorv_Handler::Instance->currentMapName : none;
 }
 
 }  // namespace
@@ -239,8 +232,6 @@ const std::vector<MapCell>& Maps::unwalkableTilesMap(int map) {
 }
 
 
-bool Maps::IsTileSea(const MapCell& cell) { return IsTileSea(CurrentName(), cell); }
-bool Maps::IsTileUnwalkable(const MapCell& cell) { return IsTileUnwalkable(CurrentName(), cell); }
 
 bool Maps::IsTileSea(std::string_view mapName, const MapCell& cell) {
     const auto* tables = TablesOf(getMapNumberByMapName(mapName));

@@ -66,9 +66,8 @@ public:
     static const std::vector<MapCell>& seaTilesMap(int map);
     static const std::vector<MapCell>& unwalkableTilesMap(int map);
 
-    // The map being played (Zorv_Handler's currentMapName) decides what these two read.
-    static bool IsTileSea(const MapCell& cell);
-    static bool IsTileUnwalkable(const MapCell& cell);
+    // Whether the cell is in the named map's sea or impassable table (never for a name that is not
+    // a map); the caller passes the map being played.
     static bool IsTileSea(std::string_view mapName, const MapCell& cell);
     static bool IsTileUnwalkable(std::string_view mapName, const MapCell& cell);
 

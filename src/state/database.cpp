@@ -40,12 +40,10 @@ bool Database::verifyMapCreated() {
     return map && map->MapID > 0;
 }
 
-void Database::clearMapData() {
+void Database::clearMapData(MapStore& store) {
     Game().tblMapData.reset();
-    if (auto* zh = Zorv_Handler::Instance) {
-        zh->currentMapData.reset();
-        zh->mapTileData.clear();
-    }
+    store.currentMapData.reset();
+    store.mapTileData.clear();
 }
 
 // ---- players ----
@@ -79,9 +77,9 @@ bool Database::updatePlayerData(const TblPlayerData& row) {
     return true;
 }
 
-void Database::emptyPlayersData() {
+void Database::emptyPlayersData(Zorv_Handler& state) {
     SaveManager::Data().game = GameStateData{};
-    if (auto* zh = Zorv_Handler::Instance) zh->ResetGameSessionData();
+    state.ResetGameSessionData();
     SaveManager::Save();
 }
 

@@ -8,6 +8,9 @@
 
 namespace gridfront {
 
+struct MapStore;
+class Zorv_Handler;
+
 class Database {
 public:
     // ---- map record ----
@@ -18,7 +21,7 @@ public:
     static void AddMapData(std::shared_ptr<TblMapData> map);
     static bool verifyMapCreated();
     // Drops the map record and the central object's current record, and empties the cell store.
-    static void clearMapData();
+    static void clearMapData(MapStore& store);
 
     // ---- players ----
     // The number of saved rows with an id above 0; 0 while no game is saved.
@@ -31,7 +34,7 @@ public:
     static bool updatePlayerData(const TblPlayerData& row);
     // Wipes the saved game (settings and tokens stay), resets the central object's per-game
     // state and writes the file.
-    static void emptyPlayersData();
+    static void emptyPlayersData(Zorv_Handler& state);
 
     // ---- relations, actions and pacts: append, no key check, no file write ----
     static void addCountryRelationsData(TblCountryRelations row);

@@ -60,11 +60,10 @@ std::string Functions::AndroidIdRetriever() { return platform::Device::InstallId
 
 platform::Routine Functions::AskForPermissions() { co_return; }
 
-std::string Functions::buildReferralURL() {
+std::string Functions::buildReferralURL(const Account& account) {
     std::string url = GameSettings::Current().gameWebPage;
-    const Zorv_Handler* zh = Zorv_Handler::Instance;
-    if (zh && zh->uID > 0) {
-        url += "?utm_source=" + std::to_string(zh->uID) + "&utm_campaign=referralInvite&gameID=9";
+    if (account.uID > 0) {
+        url += "?utm_source=" + std::to_string(account.uID) + "&utm_campaign=referralInvite&gameID=9";
     }
     return url;
 }
@@ -93,8 +92,6 @@ void Functions::sendEmail(const std::string& toEmail, const std::string& emailSu
                                 "&body=" + EscapeUri(emailBody));
 }
 
-void Functions::checkPopup() {
-    if (Zorv_Handler::Instance) Zorv_Handler::Instance->showPopup = 1;
-}
+void Functions::checkPopup(Zorv_Handler& state) { state.showPopup = 1; }
 
 }  // namespace gridfront

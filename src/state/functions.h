@@ -9,6 +9,9 @@
 
 namespace gridfront {
 
+struct Account;
+class Zorv_Handler;
+
 class Functions {
 public:
     // A uniform random integer from numMin to numMax, both included (the maximum comes first).
@@ -27,11 +30,11 @@ public:
     // Asks for the app's runtime permissions; the desktop has none to ask for.
     static platform::Routine AskForPermissions();
     // The game's web page, with the referral of the account when it has one.
-    static std::string buildReferralURL();
+    static std::string buildReferralURL(const Account& account);
     // Opens the mail composer.
     static void sendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
     // Asks for the promotion pop-up this turn.
-    static void checkPopup();
+    static void checkPopup(Zorv_Handler& state);
 };
 
 }  // namespace gridfront

@@ -15,9 +15,7 @@ namespace gridfront {
 
 Zorv_Handler* Zorv_Handler::Instance = nullptr;
 
-Zorv_Handler::Zorv_Handler() {
-    if (!Instance) Instance = this;
-}
+Zorv_Handler::Zorv_Handler() = default;
 
 Zorv_Handler::~Zorv_Handler() {
     if (Instance == this) Instance = nullptr;

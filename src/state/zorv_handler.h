@@ -1,7 +1,8 @@
 #pragma once
 // The one central state object: the working copies, the live cell store, the current map, the
 // market copy, the war, spy and relations records, the account and token values and every
-// cross-screen flag. The first instance made becomes Instance.
+// cross-screen flag. The game's services make the one object of a run and publish it as Instance;
+// code reaches it through its parameters.
 #include <array>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@ public:
     Zorv_Handler(const Zorv_Handler&) = delete;
     Zorv_Handler& operator=(const Zorv_Handler&) = delete;
 
+    // Set by the owner of the run's object (and cleared when that object goes).
     static Zorv_Handler* Instance;
     static constexpr const char* TAG_SUCCESS = "success";
     static constexpr const char* TAG_USER = "user";

@@ -97,3 +97,17 @@ TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
         EXPECT_NE(keptBytes.find("\"langID\":" + std::to_string(c.langID)), std::string::npos) << keptBytes;
     }
 }
+
+// A first start on an empty folder: the game makes its central state and the save holds the new,
+// empty game (no countries, no news, no map) beside the player's settings.
+TEST(GridfrontBinary, AFirstStartWritesTheNewEmptyGame) {
+    testsupport::TempDir dir;
+    auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 5");
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::ifstream file(dir / "Save.json", std::ios::binary);
+    std::string save((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::erase_if(save, [](char ch) { return ch == ' ' || ch == '\n'; });
+    for (const char* part : {"\"playerSettings\":{", "\"tblTokens\":[]", "\"game\":{\"tblPlayerData\":[]",
+                             "\"tblWarNews\":[]", "\"tblMarket\":[]", "\"tblMapData\":null"})
+        EXPECT_NE(save.find(part), std::string::npos) << part << " in " << save;
+}

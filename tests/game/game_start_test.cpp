@@ -4,20 +4,23 @@
 
 #include "game/game_start.h"
 #include "online/online_settings.h"
-#include "platform/files.h"
 #include "state/save_manager.h"
-#include "support/temp_dir.h"
+#include "support/game_fixture.h"
 
 namespace gridfront {
 namespace {
 
-// A start on a player's folder: the server from the settings file, the saved language with its
-// font and direction at the first frame, and a host for the requests for as long as the engine runs.
-TEST(GameStart, ComesUpInTheSavedLanguageWithTheConfiguredServer) {
-    testsupport::TempDir dir;
-    ASSERT_TRUE(platform::DataFolder::Set(dir.Path()));
-    testsupport::WriteFile(dir / "settings.json", R"({"serverBaseAddress": "https://play.example.org/api/"})");
-    SaveManager::Unload();
+class GameStart : public testsupport::GameTest {
+protected:
+    // The run's own central state, as the game has it (the fixture's object stands aside).
+    void SetUp() override { globals.DropState(); }
+};
+
+// A start on a player's folder: the central state, the server from the settings file, the saved
+// language with its font and direction at the first frame, and a host for the requests, for as long
+// as the engine runs.
+TEST_F(GameStart, ComesUpInTheSavedLanguageWithTheConfiguredServer) {
+    testsupport::WriteFile(globals.Dir() / "settings.json", R"({"serverBaseAddress": "https://play.example.org/api/"})");
     SaveManager::PlayerSettings().langID = languages::kUrdu;
     ASSERT_TRUE(SaveManager::Save());
     SaveManager::Unload();
@@ -30,6 +33,7 @@ TEST(GameStart, ComesUpInTheSavedLanguageWithTheConfiguredServer) {
             fontAsked = path;
             return true;
         });
+        EXPECT_EQ(Zorv_Handler::Instance, &services.state);
         EXPECT_EQ(CurrentOnlineSettings().serverBaseAddress, "https://play.example.org/api/");
         EXPECT_EQ(ServerRequestHost::Instance, &services.serverRequests);
         EXPECT_EQ(Language::Instance(), &services.language);
@@ -40,16 +44,11 @@ TEST(GameStart, ComesUpInTheSavedLanguageWithTheConfiguredServer) {
         EXPECT_FALSE(Language::isFontLTR);
         services.language.SetLangugae(languages::kHebrew);
     }
+    EXPECT_EQ(Zorv_Handler::Instance, nullptr);
     EXPECT_EQ(ServerRequestHost::Instance, nullptr);
     EXPECT_EQ(Language::Instance(), nullptr);
     SaveManager::Unload();
     EXPECT_EQ(SaveManager::PlayerSettings().langID, languages::kHebrew);  // kept in the save file
-
-    SaveManager::Unload();
-    CurrentOnlineSettings() = {};
-    Language::GlobalLanguageVariable = 0;
-    Language::defaultFont = std::string(languages::kEngineDefaultFont);
-    Language::isFontLTR = true;
 }
 
 }  // namespace

@@ -3,18 +3,16 @@
 #include "localisation/language.h"
 #include "localisation/saved_language.h"
 #include "platform/engine.h"
-#include "platform/files.h"
 #include "state/save_manager.h"
-#include "support/temp_dir.h"
+#include "support/game_fixture.h"
 
 namespace gridfront {
 namespace {
 
+class SavedLanguage : public testsupport::GameTest {};
+
 // The language chosen is the one the save file keeps, and a bad saved id is mended there too.
-TEST(SavedLanguage, TheChosenLanguageIsWrittenToTheSaveFile) {
-    testsupport::TempDir dir;
-    ASSERT_TRUE(platform::DataFolder::Set(dir.Path()));
-    SaveManager::Unload();
+TEST_F(SavedLanguage, TheChosenLanguageIsWrittenToTheSaveFile) {
     SaveManager::PlayerSettings().langID = 77;  // no such language
     SavedLanguageSettings store;
     {
@@ -26,10 +24,6 @@ TEST(SavedLanguage, TheChosenLanguageIsWrittenToTheSaveFile) {
     }
     SaveManager::Unload();  // read the file again, as the next start would
     EXPECT_EQ(SaveManager::PlayerSettings().langID, 4);
-    SaveManager::Unload();
-    Language::GlobalLanguageVariable = 0;
-    Language::defaultFont = std::string(languages::kEngineDefaultFont);
-    Language::isFontLTR = true;
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(GamePackagesTest, DescriptionsEndWithThePriceAndTheBalance) {
     for (const InfoCase& c : InfoCases()) {
         SCOPED_TRACE(::testing::Message() << "option " << c.option << " language " << c.language);
         fakes::InstallNamingNeighbours(c.language);
-        EXPECT_EQ(GamePackages::packagesInfoText(c.option),
+        EXPECT_EQ(GamePackages::packagesInfoText(handler, c.option),
                   c.description + kFooterStart + c.price + nl + "<10027>: 12,345" + nl);
     }
 }
@@ -177,11 +177,11 @@ TEST_F(GamePackagesTest, DescriptionsEndWithThePriceAndTheBalance) {
 TEST_F(GamePackagesTest, EscapedLineBreaksInTextsBecomeLineFeeds) {
     Neighbours().text = [](int id) { return id == 10003 ? std::string("Hard\\nlevels") : std::string("x"); };
     EXPECT_EQ(GamePackages::packagesTitleText(1), "Hard\nlevels");
-    EXPECT_EQ(GamePackages::packagesInfoText(1).substr(0, 12), "Hard\nlevels\r");
+    EXPECT_EQ(GamePackages::packagesInfoText(handler, 1).substr(0, 12), "Hard\nlevels\r");
 }
 
 TEST_F(GamePackagesTest, ANegativeBalanceIsShownWithItsSign) {
     handler.tokensNum = -1500;
-    const std::string info = GamePackages::packagesInfoText(51);
+    const std::string info = GamePackages::packagesInfoText(handler, 51);
     EXPECT_NE(info.find("<10027>: -1,500\r\n"), std::string::npos) << info;
 }

@@ -215,23 +215,21 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Range(1, 24));
 
 TEST(MapsCellTables, CurrentMapDecidesTheAnswer) {
     const MapCell harbour{4, -3, 0};  // a sea cell of map 4, land on map 2
-    Zorv_Handler state;
-    state.currentMapName = "4_S_MiddleRichLand";
-    EXPECT_TRUE(Maps::IsTileSea(harbour));
-    EXPECT_FALSE(Maps::IsTileSea(MapCell{4, -3, 1}));
-    EXPECT_TRUE(Maps::IsTileUnwalkable(MapCell{-22, 7, 0}));
-    EXPECT_FALSE(Maps::IsTileUnwalkable(MapCell{-22, 7, 2}));
-    state.currentMapName = "2_XS_VolcanoMap";
-    EXPECT_FALSE(Maps::IsTileSea(harbour));
-    EXPECT_TRUE(Maps::IsTileUnwalkable(MapCell{-14, 1, 0}));
-    state.currentMapName = "no such map";
-    EXPECT_FALSE(Maps::IsTileSea(harbour));
-    EXPECT_FALSE(Maps::IsTileUnwalkable(MapCell{-14, 1, 0}));
+    std::string map = "4_S_MiddleRichLand";
+    EXPECT_TRUE(Maps::IsTileSea(map, harbour));
+    EXPECT_FALSE(Maps::IsTileSea(map, MapCell{4, -3, 1}));
+    EXPECT_TRUE(Maps::IsTileUnwalkable(map, MapCell{-22, 7, 0}));
+    EXPECT_FALSE(Maps::IsTileUnwalkable(map, MapCell{-22, 7, 2}));
+    map = "2_XS_VolcanoMap";
+    EXPECT_FALSE(Maps::IsTileSea(map, harbour));
+    EXPECT_TRUE(Maps::IsTileUnwalkable(map, MapCell{-14, 1, 0}));
+    map = "no such map";
+    EXPECT_FALSE(Maps::IsTileSea(map, harbour));
+    EXPECT_FALSE(Maps::IsTileUnwalkable(map, MapCell{-14, 1, 0}));
     EXPECT_EQ(&Maps::seaTilesMap(4), Maps::getSeaTilesByMapName("4_S_MiddleRichLand"));
     EXPECT_TRUE(Maps::seaTilesMap(24).empty());
     EXPECT_EQ(Maps::unwalkableTilesMap(11).size(), 71u);
     EXPECT_EQ(Maps::unwalkableTilesMap(12).size(), 111u);
-    state.currentMapName = "";
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(CentralState, EmptyingTheGameKeepsSettingsAndTokensAndWritesTheFile) {
     EXPECT_EQ(Database::verifyPlayingGame(), 1);
     EXPECT_TRUE(Database::verifyMapCreated());
 
-    Database::emptyPlayersData();
+    Database::emptyPlayersData(*zh);
     EXPECT_EQ(Database::verifyPlayingGame(), 0);
     EXPECT_FALSE(Database::verifyMapCreated());
     EXPECT_TRUE(zh->mapTileData.empty());

@@ -12,6 +12,8 @@ void GameGlobals::Enter() {
     settings_ = gridfront::GameSettings::Current();
     online_ = gridfront::CurrentOnlineSettings();
     language_ = gridfront::Language::GlobalLanguageVariable;
+    font_ = gridfront::Language::defaultFont;
+    fontLTR_ = gridfront::Language::isFontLTR;
     EXPECT_TRUE(platform::DataFolder::Set(dir_.Path()));
     auto& s = gridfront::GameSettings::Current();
     s.cipherKey = "test-key-16-char";
@@ -23,14 +25,22 @@ void GameGlobals::Enter() {
     sink_ = platform::Log::SetSink([this](platform::LogLevel, std::string_view line) { logLines.emplace_back(line); });
     if (!engineRandom_) randomScope_ = std::make_unique<platform::ScopedRandom>(random);
     state_ = std::make_unique<gridfront::Zorv_Handler>();
+    gridfront::Zorv_Handler::Instance = state_.get();
+}
+
+void GameGlobals::DropState() {
+    if (gridfront::Zorv_Handler::Instance == state_.get()) gridfront::Zorv_Handler::Instance = nullptr;
+    state_.reset();
 }
 
 void GameGlobals::Leave() {
-    state_.reset();
+    DropState();
     randomScope_.reset();
     platform::Log::SetSink(sink_);
     gridfront::SaveManager::Unload();
     gridfront::Language::GlobalLanguageVariable = language_;
+    gridfront::Language::defaultFont = font_;
+    gridfront::Language::isFontLTR = fontLTR_;
     gridfront::CurrentOnlineSettings() = online_;
     gridfront::GameSettings::Current() = settings_;
 }

@@ -29,6 +29,8 @@ public:
     void Reset();
 
     gridfront::Zorv_Handler& State() { return *state_; }
+    // No central state object of the fixture's own: the test makes the one the game makes.
+    void DropState();
     TempDir& Dir() { return dir_; }
     // Draws from the engine's own generator instead of the script, for tests that draw without
     // caring what.
@@ -46,6 +48,8 @@ private:
     gridfront::GameSettings settings_;
     gridfront::OnlineSettings online_;
     int language_ = 0;
+    std::string font_;
+    bool fontLTR_ = true;
     platform::Log::Sink sink_;
     std::unique_ptr<platform::ScopedRandom> randomScope_;
     std::unique_ptr<gridfront::Zorv_Handler> state_;
