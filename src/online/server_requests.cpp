@@ -140,7 +140,7 @@ platform::Routine GetGameVersionRequest(Zorv_Handler& h, std::string uri) {
         h.countryCode = *info->countryCode;
     } else {
         platform::Log::Warning("game server: " + std::string(kFileGameVersion) +
-                               ": the country code was refused; the version status is taken");
+                               ": no country code the game can take; the version status is taken");
     }
     h.checkVersionStatus = info->checkVersionStatus;
     h.checkGameVersionInServer = true;

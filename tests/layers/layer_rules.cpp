@@ -14,13 +14,20 @@ struct Layer {
 };
 constexpr int kSubsystems = 4;
 constexpr std::array kLayers = {
-    Layer{"platform", 0}, Layer{"state", 1},         Layer{"localisation", 2}, Layer{"rules", 3},
-    Layer{"online", kSubsystems}, Layer{"map", kSubsystems}, Layer{"combat", kSubsystems},
-    Layer{"scenarios", kSubsystems}, Layer{"turn", kSubsystems}, Layer{"texts", kSubsystems},
-    Layer{"screens", 5}, Layer{"game", 6},            Layer{"app", 7},
+    Layer{"platform", 0},
+    Layer{"state", 1},
+    Layer{"localisation", 2},
+    Layer{"rules", 3},
+    Layer{"online", kSubsystems},
+    Layer{"map", kSubsystems},
+    Layer{"combat", kSubsystems},
+    Layer{"scenarios", kSubsystems},
+    Layer{"turn", kSubsystems},
+    Layer{"texts", kSubsystems},
+    Layer{"screens", 5},
+    Layer{"game", 6},
+    Layer{"app", 7},
 };
-
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
 // The layer of a path inside src/ ("combat/spy.h"), or nothing for a folder outside the order.
 std::optional<Layer> LayerOf(std::string_view path) {
@@ -35,7 +42,7 @@ std::optional<Layer> LayerOf(std::string_view path) {
 
 // The SDL back end is the one part of the platform that only the program itself may include:
 // gridfront_core, and everything in it, links no SDL.
-bool IsSdlBackEnd(std::string_view path) { return StartsWith(path, "platform/sdl/"); }
+bool IsSdlBackEnd(std::string_view path) { return path.starts_with("platform/sdl/"); }
 
 // Third-party headers that stay behind the platform, and those that belong to the SDL back end.
 constexpr std::array kPlatformOnly = {"curl/", "openssl/", "pugixml", "fribidi", "nlohmann/"};
@@ -46,7 +53,7 @@ constexpr std::array kNeverInGame = {"gtest/", "gmock/", "benchmark/", "httplib"
 template <std::size_t N>
 bool StartsWithAny(std::string_view path, const std::array<const char*, N>& starts) {
     for (const char* start : starts) {
-        if (StartsWith(path, start)) return true;
+        if (path.starts_with(start)) return true;
     }
     return false;
 }
@@ -73,10 +80,10 @@ std::vector<Include> IncludesOf(std::string_view text) {
             while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
         };
         skipSpace();
-        if (!StartsWith(line, "#")) continue;
+        if (!line.starts_with("#")) continue;
         line.remove_prefix(1);
         skipSpace();
-        if (!StartsWith(line, "include")) continue;
+        if (!line.starts_with("include")) continue;
         line.remove_prefix(7);
         skipSpace();
         if (line.empty() || (line.front() != '"' && line.front() != '<')) continue;
@@ -91,7 +98,7 @@ std::vector<Include> IncludesOf(std::string_view text) {
 std::vector<std::string> LayerViolations(std::string_view file, const std::vector<Include>& includes) {
     std::vector<std::string> found;
     const std::string prefix = std::string(file) + ": ";
-    if (!StartsWith(file, "src/")) return {prefix + "not a file of src/"};
+    if (!file.starts_with("src/")) return {prefix + "not a file of src/"};
     const std::string_view own = file.substr(4);
     const auto layer = LayerOf(own);
     if (!layer) return {prefix + "its folder has no place in the layer order"};
