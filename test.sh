@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/deps.sh
-gridfront_install_deps
+gridfront_install_deps "${GRIDFRONT_GAME_PACKAGES[@]}" "${GRIDFRONT_TEST_PACKAGES[@]}"
 
 mode=test
 flags=(-DCMAKE_BUILD_TYPE=Debug)
@@ -19,7 +19,8 @@ case "${1:-}" in
 esac
 
 jobs=$(nproc)
-cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" >/dev/null
+# Warnings are errors in every mode here, unlike the players' Release build.
+cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" -DGRIDFRONT_WERROR=ON >/dev/null
 cmake --build "build/$mode" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,7 +1,13 @@
-# Warnings are errors for our own code; third-party headers come in as system headers.
+# Warnings for our own code; third-party headers come in as system headers. They are errors in
+# the tests and CI (./test.sh turns GRIDFRONT_WERROR on), but not in the Release build players make
+# with ./run.sh, where a newer compiler's new warning must not stop the game from building.
+option(GRIDFRONT_WERROR "Treat compiler warnings as errors" OFF)
 add_library(gridfront_warnings INTERFACE)
 target_compile_options(gridfront_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+  -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+if(GRIDFRONT_WERROR)
+  target_compile_options(gridfront_warnings INTERFACE -Werror)
+endif()
 # GCC 12 reports -Wrestrict inside libstdc++'s own string code at -O2 (a known false positive).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(gridfront_warnings INTERFACE -Wno-restrict)

@@ -1,19 +1,25 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the project needs.
 # As root it installs what is missing; otherwise it prints the exact apt-get line and fails.
 
-GRIDFRONT_PACKAGES=(
-  g++ clang cmake ninja-build pkg-config git ca-certificates openssl
+# What the game needs to build and run (./run.sh).
+GRIDFRONT_GAME_PACKAGES=(
+  g++ cmake ninja-build pkg-config ca-certificates
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libfribidi-dev libfontconfig-dev
   fonts-noto-core fonts-noto-cjk
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libclang-rt-14-dev
+)
+# What ./test.sh adds: the test, fuzz and benchmark libraries, the fuzzing compiler, and Xvfb.
+GRIDFRONT_TEST_PACKAGES=(
+  git openssl clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
 )
 
+# Installs the packages given as arguments that are not installed yet.
 gridfront_install_deps() {
   local missing=()
   local pkg
-  for pkg in "${GRIDFRONT_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$pkg")
     fi

@@ -1,5 +1,6 @@
 #include "game/game_start.h"
 
+#include "game/neighbours_wiring.h"
 #include "localisation/saved_language.h"
 #include "online/online_settings.h"
 
@@ -12,6 +13,7 @@ CentralState::~CentralState() {
 
 GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader) {
     LoadOnlineSettings();
+    WireOnlineNeighbours();
     auto& state = engine.Add<CentralState>().State();
     // Holds nothing itself (the id lives in the save), so one for the whole run outlives any engine.
     static SavedLanguageSettings savedLanguage;

@@ -1,7 +1,8 @@
 #pragma once
 // What the game sets up once the data folder, the settings and the save file are loaded: the
-// central state, the server address, the language manager and the host of the server requests.
-// All of them live in the engine for the whole run.
+// central state, the server address, the online texts' lookups into the other subsystems, the
+// language manager and the host of the server requests. The components live in the engine for the
+// whole run.
 #include "localisation/language.h"
 #include "online/server_requests.h"
 #include "platform/engine.h"

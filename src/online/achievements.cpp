@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "localisation/text.h"
 #include "online/neighbours.h"
 #include "state/functions.h"
 #include "state/account.h"

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "localisation/language.h"
+#include "localisation/text.h"
 #include "online/neighbours.h"
 #include "state/functions.h"
 #include "state/account.h"

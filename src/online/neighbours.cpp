@@ -1,48 +1,40 @@
 #include "online/neighbours.h"
 
-#include "combat/spy.h"
-#include "combat/war_catalogue.h"
-#include "localisation/language.h"
-#include "localisation/text.h"
-#include "rules/difficulty.h"
-#include "rules/maps.h"
-#include "rules/maps_catalogue.h"
-
 namespace gridfront {
 namespace {
 
-OnlineNeighbours Defaults() {
+// Until the game wires the table (src/game), every lookup answers empty, so the catalogue and the
+// achievements never call an empty function.
+OnlineNeighbours Unwired() {
     OnlineNeighbours n;
-    n.text = [](int id) { return GameText("_GAMETEXT" + std::to_string(id)); };
-    n.currentLanguage = [] { return Language::GlobalLanguageVariable > 0 ? Language::GlobalLanguageVariable : 1; };
-    const auto none = [](int) { return std::string(); };
-    n.MapTitleText = &Maps::MapTitleText;
-    n.MapTypeText = &Maps::MapTypeText;
-    n.MapSizeText = &Maps::MapSizeText;
-    n.selectedMapTextSize = &Maps::selectedMapTextSize;
-    n.GetMapInfo = [](int mapID) {
-        const auto info = GameMaps::GetMapInfo(mapID);
-        return OnlineMapInfo{info.MapType, info.MapPlayers, info.MapResources, info.MapTotalTiles};
-    };
-    n.GetSpyMissionText = &Spy::GetSpyMissionText;
-    n.GetSpyMissionExplainText1 = &Spy::GetSpyMissionExplainText1;
-    n.GetSpyMissionExplainText2 = &Spy::GetSpyMissionExplainText2;
-    n.GetSpySuccessRateExplainText1 = &Spy::GetSpySuccessRateExplainText1;
-    n.GetSpyMissionCost = &Spy::GetSpyMissionCost;
-    n.GetWarMissionExplainTextLTR = &War::GetWarMissionExplainTextLTR;
-    n.GetWarMissionExplainTextRTL = &War::GetWarMissionExplainTextRTL;
-    n.difficultyTitleText = &Difficulty::difficultyTitleText;
-    n.CommandRankLevelText = none;
+    const auto noText = [](int) { return std::string(); };
+    const auto zero = [](int) { return 0; };
+    n.text = noText;
+    n.currentLanguage = [] { return 1; };
+    n.MapTitleText = noText;
+    n.MapTypeText = noText;
+    n.MapSizeText = noText;
+    n.selectedMapTextSize = zero;
+    n.GetMapInfo = [](int) { return OnlineMapInfo{}; };
+    n.GetSpyMissionText = noText;
+    n.GetSpyMissionExplainText1 = noText;
+    n.GetSpyMissionExplainText2 = noText;
+    n.GetSpySuccessRateExplainText1 = noText;
+    n.GetSpyMissionCost = zero;
+    n.GetWarMissionExplainTextLTR = noText;
+    n.GetWarMissionExplainTextRTL = noText;
+    n.difficultyTitleText = noText;
+    n.CommandRankLevelText = noText;
     return n;
 }
 
 }  // namespace
 
 OnlineNeighbours& Neighbours() {
-    static OnlineNeighbours table = Defaults();
+    static OnlineNeighbours table = Unwired();
     return table;
 }
 
-void ResetNeighbours() { Neighbours() = Defaults(); }
+void ResetNeighbours() { Neighbours() = Unwired(); }
 
 }  // namespace gridfront

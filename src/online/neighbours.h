@@ -2,12 +2,11 @@
 // What the option catalogue and the achievements read from other parts of the game: map titles
 // and sizes, spy and war explanations, difficulty and rank names, the current language. They are
 // reached through this one table so that the catalogue can be built and tested on its own; the
-// game fills it once at start with the real lookups.
+// game fills it once at start with the real lookups (src/game/neighbours_wiring.h).
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "localisation/text.h"
 
 namespace gridfront {
 
@@ -42,10 +41,9 @@ struct OnlineNeighbours {
     std::function<std::string(int rank)> CommandRankLevelText;
 };
 
-// The table in use: the map, difficulty, spy, war and language lookups answer from their
-// subsystems; the rank names stay empty until the end-of-game texts exist.
+// The table in use; until the game wires it every lookup answers empty (or 0, language 1).
 OnlineNeighbours& Neighbours();
-// Puts every lookup back to its default.
+// Puts every lookup back to its unwired answer.
 void ResetNeighbours();
 
 

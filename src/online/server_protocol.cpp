@@ -3,9 +3,15 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/json.h"
+
 namespace gridfront {
 
 using platform::Json;
+
+struct ReplyDocument {
+    Json json;
+};
 
 std::string RequestAddress(std::string_view base, std::string_view file) {
     std::string url(base);
@@ -28,6 +34,9 @@ std::optional<int> ParseDecimalInt(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// A JSON node read as an integer: a whole number in range, or a text holding one.
 std::optional<int> NodeAsInt(const Json& node) {
     if (node.is_number_integer()) {
         if (node.is_number_unsigned()) {
@@ -43,11 +52,14 @@ std::optional<int> NodeAsInt(const Json& node) {
     return std::nullopt;
 }
 
+// A JSON node read as text: a string as it stands, a number as its decimal digits.
 std::optional<std::string> NodeAsText(const Json& node) {
     if (node.is_string()) return node.get<std::string>();
     if (node.is_number_integer()) return node.dump();
     return std::nullopt;
 }
+
+}  // namespace
 
 ServerReply ReadServerReply(const platform::HttpResult& result) {
     ServerReply reply;
@@ -60,7 +72,7 @@ ServerReply ReadServerReply(const platform::HttpResult& result) {
         reply.success = *success;
     }
     reply.usable = true;
-    reply.doc = std::move(*doc);
+    reply.doc = std::make_shared<const ReplyDocument>(ReplyDocument{std::move(*doc)});
     return reply;
 }
 
@@ -81,7 +93,9 @@ const std::array<std::string, kAccountMemberCount>& AccountMemberNames() {
     return names;
 }
 
-std::optional<std::array<int, kAccountMemberCount>> ReadAccountMembers(const Json& doc) {
+std::optional<std::array<int, kAccountMemberCount>> ReadAccountMembers(const ServerReply& reply) {
+    if (!reply.doc) return std::nullopt;
+    const Json& doc = reply.doc->json;
     const auto user = doc.find(TAG_USER);
     if (user == doc.end() || !user->is_array() || user->empty() || !(*user)[0].is_object()) return std::nullopt;
     const Json& first = (*user)[0];
@@ -107,20 +121,26 @@ bool IsAcceptableCountryCode(std::string_view code) {
     return true;
 }
 
-std::optional<VersionInfo> ReadVersionInfo(const Json& doc) {
+std::optional<VersionInfo> ReadVersionInfo(const ServerReply& reply) {
+    if (!reply.doc) return std::nullopt;
+    const Json& doc = reply.doc->json;
     const auto user = doc.find(TAG_USER);
     if (user == doc.end() || !user->is_string()) return std::nullopt;
     const auto inner = platform::ParseJson(user->get_ref<const std::string&>());
     if (!inner || !inner->is_object()) return std::nullopt;
-    const auto code = inner->find("countryCode");
     const auto status = inner->find("checkVersionStatus");
-    if (code == inner->end() || status == inner->end()) return std::nullopt;
-    const auto codeText = NodeAsText(*code);
+    if (status == inner->end()) return std::nullopt;
     const auto statusText = NodeAsText(*status);
-    if (!codeText || !statusText || !IsAcceptableCountryCode(*codeText)) return std::nullopt;
-    const auto statusValue = ParseDecimalInt(*statusText);
+    const auto statusValue = statusText ? ParseDecimalInt(*statusText) : std::nullopt;
     if (!statusValue) return std::nullopt;
-    return VersionInfo{*codeText, *statusValue};
+    VersionInfo info;
+    info.checkVersionStatus = *statusValue;
+    const auto code = inner->find("countryCode");
+    if (code != inner->end()) {
+        auto codeText = NodeAsText(*code);
+        if (codeText && IsAcceptableCountryCode(*codeText)) info.countryCode = std::move(*codeText);
+    }
+    return info;
 }
 
 }  // namespace gridfront

@@ -2,13 +2,13 @@
 // What the game server's requests and replies look like, apart from where their values live:
 // request addresses, reply reading, the account members of the account load, the account line.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/http.h"
-#include "platform/json.h"
 #include "rules/constants.h"
 
 namespace gridfront {
@@ -38,17 +38,16 @@ std::string RequestAddress(std::string_view base, std::string_view file);
 // A decimal integer of the 32-bit range: optional minus sign, digits only. Nothing otherwise.
 std::optional<int> ParseDecimalInt(std::string_view text);
 
-// A JSON node read as an integer: a whole number in range, or a text holding one.
-std::optional<int> NodeAsInt(const platform::Json& node);
-// A JSON node read as text: a string as it stands, a number as its decimal digits.
-std::optional<std::string> NodeAsText(const platform::Json& node);
+// The parsed body of a reply. Only server_protocol.cpp sees inside, so the JSON library stays
+// behind the platform and out of every file that includes this one.
+struct ReplyDocument;
 
 // A completed exchange, read. `usable` is false when the body is not a JSON object or its
 // "success" is not a number; a missing "success" reads as 0.
 struct ServerReply {
     bool usable = false;
     int success = 0;
-    platform::Json doc;
+    std::shared_ptr<const ReplyDocument> doc;
 };
 ServerReply ReadServerReply(const platform::HttpResult& result);
 
@@ -57,15 +56,16 @@ inline constexpr std::size_t kAccountMemberCount = 99;
 const std::array<std::string, kAccountMemberCount>& AccountMemberNames();
 
 // The values of the first element of "user", all 99 present and parsed, or nothing.
-std::optional<std::array<int, kAccountMemberCount>> ReadAccountMembers(const platform::Json& doc);
+std::optional<std::array<int, kAccountMemberCount>> ReadAccountMembers(const ServerReply& reply);
 
 // The version reply's "user": a JSON text inside a string, holding the country code and the
-// version status.
+// version status. Nothing without a readable status; a code the game refuses (or none) is left
+// out on its own, so the update notice still comes through.
 struct VersionInfo {
-    std::string countryCode;
+    std::optional<std::string> countryCode;
     int checkVersionStatus = 0;
 };
-std::optional<VersionInfo> ReadVersionInfo(const platform::Json& doc);
+std::optional<VersionInfo> ReadVersionInfo(const ServerReply& reply);
 
 // A country code from the server is kept only when it is short plain text.
 bool IsAcceptableCountryCode(std::string_view code);

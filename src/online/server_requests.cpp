@@ -131,12 +131,17 @@ platform::Routine GetGameVersionRequest(Zorv_Handler& h, std::string uri) {
     co_await Ended(request);
     const auto reply = Reply(kFileGameVersion, *request);
     if (!reply || reply->success != 1) co_return;
-    const auto info = ReadVersionInfo(reply->doc);
+    const auto info = ReadVersionInfo(*reply);
     if (!info) {
         NoteUnreadableReply(kFileGameVersion);
         co_return;
     }
-    h.countryCode = info->countryCode;
+    if (info->countryCode) {
+        h.countryCode = *info->countryCode;
+    } else {
+        platform::Log::Warning("game server: " + std::string(kFileGameVersion) +
+                               ": no country code the game can take; the version status is taken");
+    }
     h.checkVersionStatus = info->checkVersionStatus;
     h.checkGameVersionInServer = true;
     // Kept for the next save; the file is not written here.
@@ -190,7 +195,7 @@ platform::Routine PostGameLoadUserRequest(Zorv_Handler& h, std::string uri) {
         co_return;
     }
     // Every member is read before any is taken over, so a faulty account leaves the old one whole.
-    const auto members = ReadAccountMembers(reply->doc);
+    const auto members = ReadAccountMembers(*reply);
     if (!members) {
         NoteUnreadableReply(kFileLoadUser);
         co_return;

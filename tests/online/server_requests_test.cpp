@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/http.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "state/database.h"
 #include "state/mcrypt.h"
@@ -275,11 +276,17 @@ TEST_F(ServerRequestsTest, VersionReplyStoresCountryAndStatus) {
         {3, VersionReply(1, R"({"countryCode":"FR","checkVersionStatus":2})"), true, "FR", 2, "FR"},
         {0, VersionReply(1, R"({"countryCode":"DE","checkVersionStatus":"1"})"), true, "DE", 1, "old"},
         {3, VersionReply(0, R"({"countryCode":"DE","checkVersionStatus":"1"})"), false, "", 0, "old"},
+        // A code the game refuses, or none, is left out on its own: the status (here the "must
+        // update" 0 behind the update notice) is still taken.
+        {3, VersionReply(1, R"({"countryCode":"<script>","checkVersionStatus":"0"})"), true, "", 0, "old"},
+        {3, VersionReply(1, R"({"countryCode":"DEDEDEDEDEDEDEDEDEDE","checkVersionStatus":"1"})"), true, "", 1, "old"},
+        {3, VersionReply(1, R"({"countryCode":"DEDEDEDED","checkVersionStatus":"1"})"), true, "", 1, "old"},
+        {3, VersionReply(1, R"({"countryCode":"DE-BY-01","checkVersionStatus":"1"})"), true, "DE-BY-01", 1, "DE-BY-01"},
+        {3, VersionReply(1, R"({"countryCode":{"a":1},"checkVersionStatus":"0"})"), true, "", 0, "old"},
+        {3, VersionReply(1, R"({"checkVersionStatus":"0"})"), true, "", 0, "old"},
         // Faulty replies change nothing.
         {3, VersionReply(1, R"({"countryCode":"DE"})"), false, "", 0, "old"},
         {3, VersionReply(1, R"({"countryCode":"DE","checkVersionStatus":"x1"})"), false, "", 0, "old"},
-        {3, VersionReply(1, R"({"countryCode":"<script>","checkVersionStatus":"1"})"), false, "", 0, "old"},
-        {3, VersionReply(1, R"({"countryCode":"DEDEDEDEDEDEDEDEDEDE","checkVersionStatus":"1"})"), false, "", 0, "old"},
         {3, VersionReply(1, "not json"), false, "", 0, "old"},
         {3, R"({"success":1,"user":{"countryCode":"DE","checkVersionStatus":"1"}})", false, "", 0, "old"},
         {3, "<html>busy</html>", false, "", 0, "old"},

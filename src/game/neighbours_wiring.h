@@ -1,0 +1,12 @@
+#pragma once
+// The game's wiring of one subsystem's lookups into the others: kept here, above the subsystems,
+// so none of them has to know where another's defaults come from.
+
+namespace gridfront {
+
+// Points the online lookups (the option catalogue's and the achievements' texts and numbers) at
+// the map, difficulty, spy, war and language subsystems. The rank names stay empty until the
+// end-of-game texts exist.
+void WireOnlineNeighbours();
+
+}  // namespace gridfront

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "layer_rules.h"
+
+namespace gridfront::layers {
+namespace {
+
+std::vector<Include> Quoted(std::initializer_list<const char*> paths) {
+    std::vector<Include> includes;
+    for (const char* path : paths) includes.push_back({path, false});
+    return includes;
+}
+
+TEST(LayerRules, IncludesAreReadFromTheTextAsWritten) {
+    const auto includes = IncludesOf(
+        "#include \"state/a.h\"\n"
+        "  #  include <SDL.h>\n"
+        "// #include \"screens/not.h\"\n"
+        "#include_next <x.h>\n"
+        "#define X 1\n"
+        "\t#include <vector>  // comment\n"
+        "#include \"rules/b.h\"");
+    ASSERT_EQ(includes.size(), 4u);
+    EXPECT_EQ(includes[0].path, "state/a.h");
+    EXPECT_FALSE(includes[0].angled);
+    EXPECT_EQ(includes[1].path, "SDL.h");
+    EXPECT_TRUE(includes[1].angled);
+    EXPECT_EQ(includes[2].path, "vector");
+    EXPECT_EQ(includes[3].path, "rules/b.h");
+}
+
+// Planted files, each with one include: what the order allows and what it refuses.
+TEST(LayerRules, AnIncludeIsAllowedOnlyDownwardsOrAmongTheSubsystems) {
+    struct Case {
+        const char* file;
+        Include include;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"src/state/x.h", {"combat/y.h", false}, false},
+        {"src/state/x.cpp", {"platform/files.h", false}, true},
+        {"src/state/x.cpp", {"state/records.h", false}, true},
+        {"src/state/x.cpp", {"localisation/language.h", false}, false},
+        {"src/platform/files.cpp", {"state/settings.h", false}, false},
+        {"src/localisation/x.cpp", {"state/settings.h", false}, true},
+        {"src/localisation/x.cpp", {"rules/maps.h", false}, false},
+        {"src/rules/maps.cpp", {"localisation/text.h", false}, true},
+        {"src/rules/maps.cpp", {"combat/war_state.h", false}, false},
+        {"src/online/x.cpp", {"combat/spy.h", false}, true},
+        {"src/combat/x.cpp", {"online/neighbours.h", false}, true},
+        {"src/texts/x.cpp", {"turn/y.h", false}, true},
+        {"src/combat/x.cpp", {"screens/war/y.h", false}, false},
+        {"src/screens/war/x.cpp", {"screens/flow/y.h", false}, true},
+        {"src/screens/war/x.cpp", {"combat/war_state.h", false}, true},
+        {"src/screens/war/x.cpp", {"game/game_start.h", false}, false},
+        {"src/game/x.cpp", {"screens/flow/y.h", false}, true},
+        {"src/game/x.cpp", {"app/y.h", false}, false},
+        {"src/app/main.cpp", {"game/game_start.h", false}, true},
+        // The SDL back end: only it includes SDL, and only the program includes it.
+        {"src/platform/sdl/x.cpp", {"SDL.h", true}, true},
+        {"src/platform/sdl/x.cpp", {"fontconfig/fontconfig.h", true}, true},
+        {"src/platform/sdl/x.cpp", {"platform/widgets.h", false}, true},
+        {"src/platform/x.cpp", {"SDL_ttf.h", true}, false},
+        {"src/state/x.cpp", {"SDL.h", true}, false},
+        {"src/platform/x.cpp", {"platform/sdl/sdl_window.h", false}, false},
+        {"src/game/x.cpp", {"platform/sdl/sdl_window.h", false}, false},
+        {"src/app/main.cpp", {"platform/sdl/sdl_app.h", false}, true},
+        // Third-party libraries stay behind the platform; JSON reaches the game only in .cpp files.
+        {"src/platform/x.cpp", {"curl/curl.h", true}, true},
+        {"src/online/x.cpp", {"curl/curl.h", true}, false},
+        {"src/state/x.cpp", {"openssl/evp.h", true}, false},
+        {"src/localisation/x.cpp", {"fribidi.h", true}, false},
+        {"src/rules/x.cpp", {"pugixml.hpp", true}, false},
+        {"src/online/x.h", {"nlohmann/json.hpp", true}, false},
+        {"src/online/x.cpp", {"platform/json.h", false}, true},
+        {"src/online/x.h", {"platform/json.h", false}, false},
+        {"src/platform/x.h", {"platform/json.h", false}, true},
+        {"src/state/x.cpp", {"gtest/gtest.h", true}, false},
+        {"src/state/x.cpp", {"vector", true}, true},
+        {"src/state/x.cpp", {"unistd.h", true}, true},
+        // Own headers are written from src/; a folder outside the order has no place yet.
+        {"src/combat/x.cpp", {"spy.h", false}, false},
+        {"src/combat/x.cpp", {"widgets/y.h", false}, false},
+        {"src/widgets/x.cpp", {"platform/files.h", false}, false},
+        {"src/x.cpp", {"platform/files.h", false}, false},
+    };
+    for (const Case& c : cases) {
+        const auto found = LayerViolations(c.file, {c.include});
+        EXPECT_EQ(found.empty(), c.allowed) << c.file << " including " << c.include.path << ": "
+                                            << (found.empty() ? "allowed" : found[0]);
+    }
+}
+
+TEST(LayerRules, EveryRefusedIncludeOfAFileIsNamed) {
+    const auto found = LayerViolations("src/state/x.h", Quoted({"platform/files.h", "combat/y.h", "screens/z.h"}));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NE(found[0].find("src/state/x.h: \"combat/y.h\""), std::string::npos) << found[0];
+    EXPECT_NE(found[1].find("\"screens/z.h\""), std::string::npos) << found[1];
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Layers, EveryIncludeOfTheGameKeepsTheOrder) {
+    const std::filesystem::path root = GRIDFRONT_SOURCE_DIR;
+    std::vector<std::string> found;
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".hpp" && ext != ".inl")) continue;
+        ++files;
+        const std::string file = entry.path().lexically_relative(root).generic_string();
+        for (std::string& v : LayerViolations(file, IncludesOf(ReadText(entry.path())))) found.push_back(std::move(v));
+    }
+    EXPECT_GT(files, 100u) << "src/ not found under " << root;
+    for (const std::string& v : found) ADD_FAILURE() << v;
+}
+
+}  // namespace
+}  // namespace gridfront::layers
