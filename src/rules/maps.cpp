@@ -38,7 +38,8 @@ constexpr std::array<CategoryColours, 4> kCountryColours{{
       "#aaffc3", "#ffd8b1"}},
 }};
 constexpr std::string_view kColourOutsideRange = "#13981f";
-constexpr MapColour kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+// Half grey, as near as eight bits come (0.5 of full).
+constexpr platform::Color kGrey{128, 128, 128, 255};
 
 // Map labels are dark on the light maps and light on the others.
 constexpr std::array<int, 5> kDarkLabelMaps{1, 6, 11, 13, 18};
@@ -63,14 +64,14 @@ std::uint64_t Key(int x, int y) {
 }
 
 struct CellTable {
-    std::vector<MapCell> cells;
+    std::vector<Cell> cells;
     std::unordered_set<std::uint64_t> keys;
 
-    void Add(const MapCell& cell) {
+    void Add(const Cell& cell) {
         cells.push_back(cell);
         keys.insert(Key(cell.x, cell.y));
     }
-    bool Has(const MapCell& cell) const { return cell.z == 0 && keys.count(Key(cell.x, cell.y)) > 0; }
+    bool Has(const Cell& cell) const { return cell.z == 0 && keys.count(Key(cell.x, cell.y)) > 0; }
 };
 
 struct MapTables {
@@ -174,11 +175,10 @@ std::string Maps::getOwnershipColorByString(int map, int country) {
     return {};
 }
 
-MapColour Maps::getOwnershipColorByColor(int map, int owner) {
+platform::Color Maps::getOwnershipColorByColor(int map, int owner) {
     const std::string text = getOwnershipColorByString(map, owner);
     const auto colour = text.size() == 7 && text[0] == '#' ? platform::ParseHtmlColor(text) : std::nullopt;
-    if (!colour) return kGrey;
-    return MapColour{colour->r / 255.0f, colour->g / 255.0f, colour->b / 255.0f, 1.0f};
+    return colour ? colour->WithAlpha(255) : kGrey;
 }
 
 int Maps::setRelations(int, int, int) { return 5; }
@@ -212,32 +212,32 @@ std::string Maps::getTileCategoryByMapName(std::string_view mapName) {
     return row ? std::string(row->category) : std::string();
 }
 
-const std::vector<MapCell>* Maps::getSeaTilesByMapName(std::string_view mapName) {
+const std::vector<Cell>* Maps::getSeaTilesByMapName(std::string_view mapName) {
     const auto* tables = TablesOf(getMapNumberByMapName(mapName));
     return tables ? &tables->sea.cells : nullptr;
 }
-const std::vector<MapCell>* Maps::getUnwalkableTilesByMapName(std::string_view mapName) {
+const std::vector<Cell>* Maps::getUnwalkableTilesByMapName(std::string_view mapName) {
     const auto* tables = TablesOf(getMapNumberByMapName(mapName));
     return tables ? &tables->unwalkable.cells : nullptr;
 }
-const std::vector<MapCell>& Maps::seaTilesMap(int map) {
-    static const std::vector<MapCell> none;
+const std::vector<Cell>& Maps::seaTilesMap(int map) {
+    static const std::vector<Cell> none;
     const auto* tables = TablesOf(map);
     return tables ? tables->sea.cells : none;
 }
-const std::vector<MapCell>& Maps::unwalkableTilesMap(int map) {
-    static const std::vector<MapCell> none;
+const std::vector<Cell>& Maps::unwalkableTilesMap(int map) {
+    static const std::vector<Cell> none;
     const auto* tables = TablesOf(map);
     return tables ? tables->unwalkable.cells : none;
 }
 
 
 
-bool Maps::IsTileSea(std::string_view mapName, const MapCell& cell) {
+bool Maps::IsTileSea(std::string_view mapName, const Cell& cell) {
     const auto* tables = TablesOf(getMapNumberByMapName(mapName));
     return tables && tables->sea.Has(cell);
 }
-bool Maps::IsTileUnwalkable(std::string_view mapName, const MapCell& cell) {
+bool Maps::IsTileUnwalkable(std::string_view mapName, const Cell& cell) {
     const auto* tables = TablesOf(getMapNumberByMapName(mapName));
     return tables && tables->unwalkable.Has(cell);
 }

@@ -6,25 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/texture.h"
 #include "state/records.h"
 
 namespace gridfront {
 
-// A map cell; z is always 0 on our maps but is compared all the same.
-using MapCell = Cell;
-
-// An opaque colour, components 0 to 1.
-struct MapColour {
-    float r = 0.0f;
-    float g = 0.0f;
-    float b = 0.0f;
-    float a = 1.0f;
-    bool operator==(const MapColour&) const = default;
-};
-
 class Maps {
 public:
-    static constexpr int kMapCount = 23;
+    static constexpr int kMapCount = kMaps;
 
     // Per-map facts by map number 1..23; empty texts and zeros for any other number.
     static std::string selectedMapName(int map);
@@ -45,7 +34,7 @@ public:
     // A country's HTML colour on a map (empty where the map has no such country).
     static std::string getOwnershipColorByString(int map, int country);
     // The same colour parsed; grey when there is none.
-    static MapColour getOwnershipColorByColor(int map, int owner);
+    static platform::Color getOwnershipColorByColor(int map, int owner);
     static int setRelations(int map, int playerNumberX, int playerNumberY);
     static bool setUnitedNations(int numberOfPlayers);
 
@@ -60,16 +49,16 @@ public:
     static std::string getTileCategoryByMapName(std::string_view mapName);
 
     // The map's sea and impassable cells in template order; nullptr for a name that is not a map.
-    static const std::vector<MapCell>* getSeaTilesByMapName(std::string_view mapName);
-    static const std::vector<MapCell>* getUnwalkableTilesByMapName(std::string_view mapName);
+    static const std::vector<Cell>* getSeaTilesByMapName(std::string_view mapName);
+    static const std::vector<Cell>* getUnwalkableTilesByMapName(std::string_view mapName);
     // The same tables by map number (empty for other numbers).
-    static const std::vector<MapCell>& seaTilesMap(int map);
-    static const std::vector<MapCell>& unwalkableTilesMap(int map);
+    static const std::vector<Cell>& seaTilesMap(int map);
+    static const std::vector<Cell>& unwalkableTilesMap(int map);
 
     // Whether the cell is in the named map's sea or impassable table (never for a name that is not
     // a map); the caller passes the map being played.
-    static bool IsTileSea(std::string_view mapName, const MapCell& cell);
-    static bool IsTileUnwalkable(std::string_view mapName, const MapCell& cell);
+    static bool IsTileSea(std::string_view mapName, const Cell& cell);
+    static bool IsTileUnwalkable(std::string_view mapName, const Cell& cell);
 
     // Reads the templates again (after the assets folder changed).
     static void ReloadCellTables();

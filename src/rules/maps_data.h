@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "state/records.h"
+
 namespace gridfront::mapsdata {
 
 struct MapRow {
@@ -17,7 +19,7 @@ struct MapRow {
     int unwalkableShown;
 };
 
-inline constexpr std::array<MapRow, 23> kMaps{{
+inline constexpr std::array<MapRow, ::gridfront::kMaps> kMaps{{
     {"1_XS_TutorialMap", 8, 2, 2, 264, "22x12", "Snowfield", 1, 120},
     {"2_XS_VolcanoMap", 10, 2, 4, 242, "22x11", "Volcano", 1, 98},
     {"3_S_MiddleIsland", 1, 2, 4, 777, "37x21", "World", 2, 270},

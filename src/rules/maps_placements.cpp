@@ -9,16 +9,16 @@ namespace {
 
 using platform::Json;
 
-std::optional<MapCell> ReadCell(const Json& value) {
+std::optional<Cell> ReadCell(const Json& value) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
         return std::nullopt;
     const auto x = value[0].get<std::int64_t>();
     const auto y = value[1].get<std::int64_t>();
     if (x < -10000 || x > 10000 || y < -10000 || y > 10000) return std::nullopt;
-    return MapCell{static_cast<int>(x), static_cast<int>(y), 0};
+    return Cell{static_cast<int>(x), static_cast<int>(y), 0};
 }
 
-bool ReadCells(const Json& object, const char* key, std::vector<MapCell>& out) {
+bool ReadCells(const Json& object, const char* key, std::vector<Cell>& out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (!it->is_array()) return false;

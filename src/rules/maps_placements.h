@@ -13,19 +13,19 @@ namespace gridfront {
 
 struct MapCommanderPlacement {
     int generalType = 1;  // 1 general (army), 2 admiral (fleet)
-    MapCell cell;
+    Cell cell;
 };
 
 struct MapCountryPlacement {
     int country = 0;
-    MapCell city;
-    std::vector<MapCell> mines;
-    std::vector<MapCell> owned;
+    Cell city;
+    std::vector<Cell> mines;
+    std::vector<Cell> owned;
     std::vector<MapCommanderPlacement> commanders;
 };
 
 struct MapSitePlacement {
-    MapCell cell;
+    Cell cell;
     int owner = 0;  // 0 neutral
     int kindMin = 1;
     int kindMax = 18;

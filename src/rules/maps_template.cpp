@@ -180,7 +180,7 @@ std::optional<MapTemplate> ParseMapTemplate(std::string_view name, std::string_v
         MapTemplateCell cell;
         const int column = static_cast<int>(i % static_cast<std::size_t>(map.width));
         const int row = static_cast<int>(i / static_cast<std::size_t>(map.width));
-        cell.cell = MapCell{map.originX + column, map.originY - row, 0};
+        cell.cell = Cell{map.originX + column, map.originY - row, 0};
         const auto gid = static_cast<std::uint32_t>(value.get<std::int64_t>()) & kGidMask;
         if (gid != 0) {
             // The tile set with the highest first id not above the tile's id holds it.

@@ -14,7 +14,7 @@
 namespace gridfront {
 
 struct MapTemplateCell {
-    MapCell cell;
+    Cell cell;
     bool hasTile = false;
     bool sea = false;
     bool walkable = true;

@@ -94,8 +94,8 @@ TblMapData::TblMapData(int mapID, int mapType, int width, int height, int totalT
 
 void TblMapData::SetTileEntry(const Cell& cell, TilePtr entry) { TileDataByKey.set(CellKey(cell), std::move(entry)); }
 
-OrderedMap<Cell, TilePtr, CellHash> TblMapData::TileData() const {
-    OrderedMap<Cell, TilePtr, CellHash> view;
+OrderedMap<Cell, TilePtr, platform::CellPosHash> TblMapData::TileData() const {
+    OrderedMap<Cell, TilePtr, platform::CellPosHash> view;
     view.reserve(TileDataByKey.size());
     for (const auto& [key, entry] : TileDataByKey) {
         if (auto cell = ParseCellKey(key)) view.set(*cell, entry);

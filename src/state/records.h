@@ -14,26 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "state/ordered_map.h"
 
 namespace gridfront {
 
-// A map cell: x, y and z (z is always 0; negative x and y are normal).
-struct Cell {
-    int x = 0;
-    int y = 0;
-    int z = 0;
-    bool operator==(const Cell&) const = default;
-};
-
-struct CellHash {
-    std::size_t operator()(const Cell& c) const noexcept {
-        std::uint64_t h = static_cast<std::uint32_t>(c.x);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(c.y);
-        h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(c.z);
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
+// A map cell: x, y and z (z is always 0; negative x and y are normal). The game's cells are the
+// platform's, so the tile map takes them as they are.
+using Cell = platform::CellPos;
 
 // "x_y_z" with plain decimal integers, e.g. "-3_2_0".
 std::string CellKey(const Cell& cell);
@@ -166,7 +154,7 @@ struct MapTileEntry {
 using TilePtr = std::shared_ptr<MapTileEntry>;
 // Cell key -> cell, in insertion order: the live cell store and the map record's cells.
 using TileStore = OrderedMap<std::string, TilePtr>;
-using CellSet = OrderedSet<Cell, CellHash>;
+using CellSet = OrderedSet<Cell, platform::CellPosHash>;
 // Revealer player id -> mine-owner player id -> cells of the mines that revealer has seen.
 using RevealedMinesTable = OrderedMap<int, OrderedMap<int, CellSet>>;
 
@@ -198,7 +186,7 @@ struct TblMapData {
     void SetTileEntry(const Cell& cell, TilePtr entry);
     // A new dictionary by cell built from the keys on every call (keys that are not three
     // integers are skipped); the entries are the record's own objects.
-    OrderedMap<Cell, TilePtr, CellHash> TileData() const;
+    OrderedMap<Cell, TilePtr, platform::CellPosHash> TileData() const;
     const std::shared_ptr<RevealedMinesTable>& RevealedMinesData() const { return revealedMines_; }
     // Setting none stores a new empty table.
     void SetRevealedMinesData(std::shared_ptr<RevealedMinesTable> table);

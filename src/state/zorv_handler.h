@@ -175,9 +175,6 @@ public:
     std::array<int, kResourceTypes + 1> FactoriesGetX{};
     static int GetFactoriesProductionX(int resourceType, int production);
 
-    // ---- localisation ----
-    bool isFontLTR = true;
-
     // Empties the live cell store and the memory, sets a fresh empty map record and resets every
     // per-game value (working copies, map header, turn, news, spy and war records, flags).
     void ResetGameSessionData();

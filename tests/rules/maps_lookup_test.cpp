@@ -90,7 +90,7 @@ TEST(MapsLookup, NumbersAndNamesThatAreNoMap) {
         EXPECT_EQ(Maps::getTileCategoryByMapName(name), "");
         EXPECT_EQ(Maps::getSeaTilesByMapName(name), nullptr);
         EXPECT_EQ(Maps::getUnwalkableTilesByMapName(name), nullptr);
-        EXPECT_FALSE(Maps::IsTileUnwalkable(name, MapCell{-14, 1, 0}));
+        EXPECT_FALSE(Maps::IsTileUnwalkable(name, Cell{-14, 1, 0}));
     }
 }
 
@@ -114,18 +114,18 @@ TEST(MapsLookup, OwnershipColours) {
             const std::string colour = Maps::getOwnershipColorByString(map, country);
             if (country > players) {
                 EXPECT_EQ(colour, "");
-                EXPECT_EQ(Maps::getOwnershipColorByColor(map, country), (MapColour{0.5f, 0.5f, 0.5f, 1.0f}));
+                EXPECT_EQ(Maps::getOwnershipColorByColor(map, country), (platform::Color{128, 128, 128, 255}));
                 continue;
             }
             ASSERT_EQ(colour.size(), 7u);
             EXPECT_EQ(std::count(seen.begin(), seen.end(), colour), 0) << colour;
             seen.push_back(colour);
-            EXPECT_NE(Maps::getOwnershipColorByColor(map, country), (MapColour{0.5f, 0.5f, 0.5f, 1.0f}));
+            EXPECT_NE(Maps::getOwnershipColorByColor(map, country), (platform::Color{128, 128, 128, 255}));
         }
         for (int country = 13; country <= 20; ++country) EXPECT_EQ(Maps::getOwnershipColorByString(map, country), "");
     }
     for (int country : {0, -3, 21}) EXPECT_EQ(Maps::getOwnershipColorByString(5, country), "#13981f");
-    EXPECT_EQ(Maps::getOwnershipColorByColor(5, 21), (MapColour{0x13 / 255.0f, 0x98 / 255.0f, 0x1f / 255.0f, 1.0f}));
+    EXPECT_EQ(Maps::getOwnershipColorByColor(5, 21), (platform::Color{0x13, 0x98, 0x1f, 255}));
     EXPECT_EQ(Maps::getOwnershipColorByString(24, 1), "");
 }
 

@@ -23,8 +23,8 @@ TEST(MapTemplateParse, CellsFollowTheOriginAndTileProperties) {
     ASSERT_TRUE(m.has_value());
     ASSERT_EQ(m->cells.size(), 6u);
     // column c, row r is (originX + c, originY - r)
-    EXPECT_EQ(m->At(-1, 5)->cell, (MapCell{-1, 5, 0}));
-    EXPECT_EQ(m->At(1, 4)->cell, (MapCell{1, 4, 0}));
+    EXPECT_EQ(m->At(-1, 5)->cell, (Cell{-1, 5, 0}));
+    EXPECT_EQ(m->At(1, 4)->cell, (Cell{1, 4, 0}));
     EXPECT_EQ(m->At(2, 5), nullptr);
     EXPECT_EQ(m->At(-1, 3), nullptr);
     const auto* land = m->At(-1, 5);

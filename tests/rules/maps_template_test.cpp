@@ -12,9 +12,9 @@
 namespace gridfront {
 namespace {
 
-using Cell = std::pair<int, int>;
+using XY = std::pair<int, int>;
 
-Cell Of(const MapCell& c) { return {c.x, c.y}; }
+XY Of(const gridfront::Cell& c) { return {c.x, c.y}; }
 
 struct Range {
     int x0, x1, y0, y1;
@@ -41,7 +41,7 @@ const std::set<std::tuple<int, int, int>> kBlockedByDesign{{8, 6, 0},    {8, -13
 struct Loaded {
     MapTemplate map;
     MapStartingPositions start;
-    std::set<Cell> sea, blocked;
+    std::set<XY> sea, blocked;
 };
 
 Loaded Load(int map) {
@@ -112,12 +112,12 @@ TEST_P(EveryMap, PlacementsStandOnTheirTerrain) {
     EXPECT_EQ(static_cast<int>(s.sites.size()), map == 3 ? 8 : Maps::selectedMapResources(map));
     EXPECT_EQ(s.name, Maps::selectedMapName(map));
 
-    std::set<Cell> fleets;
+    std::set<XY> fleets;
     for (const auto& c : s.countries)
         for (const auto& cm : c.commanders)
             if (cm.generalType == 2) fleets.insert(Of(cm.cell));
-    const auto expectLand = [&](const MapCell& cell, const char* what) {
-        const Cell c = Of(cell);
+    const auto expectLand = [&](const gridfront::Cell& cell, const char* what) {
+        const XY c = Of(cell);
         ASSERT_NE(l.map.At(cell.x, cell.y), nullptr) << what << " outside the map";
         if (kSeaByDesign.count({map, c.first, c.second})) {
             EXPECT_TRUE(l.sea.count(c)) << what << " " << c.first << "," << c.second;
@@ -129,8 +129,8 @@ TEST_P(EveryMap, PlacementsStandOnTheirTerrain) {
         }
     };
     // One placement per cell, except owned cells under the same country's commander or site.
-    std::map<Cell, int> taken;
-    const auto take = [&](const MapCell& cell, int owner) {
+    std::map<XY, int> taken;
+    const auto take = [&](const gridfront::Cell& cell, int owner) {
         auto [it, fresh] = taken.emplace(Of(cell), owner);
         EXPECT_TRUE(fresh) << "two placements on " << cell.x << "," << cell.y;
     };
@@ -171,15 +171,15 @@ TEST_P(EveryMap, PlacementsStandOnTheirTerrain) {
 
 // The cells reachable from `from` in steps to any of the eight neighbours that `passable` allows.
 template <typename Passable>
-std::set<Cell> Reach(Cell from, Passable passable) {
-    std::set<Cell> seen{from};
-    std::deque<Cell> todo{from};
+std::set<XY> Reach(XY from, Passable passable) {
+    std::set<XY> seen{from};
+    std::deque<XY> todo{from};
     while (!todo.empty()) {
-        const Cell c = todo.front();
+        const XY c = todo.front();
         todo.pop_front();
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
-                const Cell d{c.first + dx, c.second + dy};
+                const XY d{c.first + dx, c.second + dy};
                 if (seen.count(d) || !passable(d)) continue;
                 seen.insert(d);
                 todo.push_back(d);
@@ -191,41 +191,41 @@ std::set<Cell> Reach(Cell from, Passable passable) {
 TEST_P(EveryMap, EveryCountryCanReachEveryOther) {
     const int map = GetParam();
     const auto l = Load(map);
-    std::set<Cell> cities;
+    std::set<XY> cities;
     for (const auto& c : l.start.countries) cities.insert(Of(c.city));
     // Stacks cross walkable land, and on sea maps the sea too (armies go aboard fleets). Main
     // cities count as passable, so a city on a listed cell is still a goal.
     const bool overSea = Maps::mapHaveSea(map);
-    const auto reached = Reach(*cities.begin(), [&](Cell d) {
+    const auto reached = Reach(*cities.begin(), [&](XY d) {
         if (!l.map.At(d.first, d.second)) return false;
         return cities.count(d) > 0 || (!l.blocked.count(d) && (overSea || !l.sea.count(d)));
     });
     for (const auto& c : cities) EXPECT_TRUE(reached.count(c)) << "city " << c.first << "," << c.second;
     // Every fleet can sail to every other.
-    std::vector<Cell> fleets;
+    std::vector<XY> fleets;
     for (const auto& c : l.start.countries)
         for (const auto& cm : c.commanders)
             if (cm.generalType == 2) fleets.push_back(Of(cm.cell));
     if (fleets.empty()) return;
-    const auto seen = Reach(fleets[0], [&](Cell d) { return l.sea.count(d) > 0; });
+    const auto seen = Reach(fleets[0], [&](XY d) { return l.sea.count(d) > 0; });
     for (const auto& f : fleets) EXPECT_TRUE(seen.count(f)) << "fleet " << f.first << "," << f.second;
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Range(1, 24));
 
 TEST(MapsCellTables, CurrentMapDecidesTheAnswer) {
-    const MapCell harbour{4, -3, 0};  // a sea cell of map 4, land on map 2
+    const gridfront::Cell harbour{4, -3, 0};  // a sea cell of map 4, land on map 2
     std::string map = "4_S_MiddleRichLand";
     EXPECT_TRUE(Maps::IsTileSea(map, harbour));
-    EXPECT_FALSE(Maps::IsTileSea(map, MapCell{4, -3, 1}));
-    EXPECT_TRUE(Maps::IsTileUnwalkable(map, MapCell{-22, 7, 0}));
-    EXPECT_FALSE(Maps::IsTileUnwalkable(map, MapCell{-22, 7, 2}));
+    EXPECT_FALSE(Maps::IsTileSea(map, gridfront::Cell{4, -3, 1}));
+    EXPECT_TRUE(Maps::IsTileUnwalkable(map, gridfront::Cell{-22, 7, 0}));
+    EXPECT_FALSE(Maps::IsTileUnwalkable(map, gridfront::Cell{-22, 7, 2}));
     map = "2_XS_VolcanoMap";
     EXPECT_FALSE(Maps::IsTileSea(map, harbour));
-    EXPECT_TRUE(Maps::IsTileUnwalkable(map, MapCell{-14, 1, 0}));
+    EXPECT_TRUE(Maps::IsTileUnwalkable(map, gridfront::Cell{-14, 1, 0}));
     map = "no such map";
     EXPECT_FALSE(Maps::IsTileSea(map, harbour));
-    EXPECT_FALSE(Maps::IsTileUnwalkable(map, MapCell{-14, 1, 0}));
+    EXPECT_FALSE(Maps::IsTileUnwalkable(map, gridfront::Cell{-14, 1, 0}));
     EXPECT_EQ(&Maps::seaTilesMap(4), Maps::getSeaTilesByMapName("4_S_MiddleRichLand"));
     EXPECT_TRUE(Maps::seaTilesMap(24).empty());
     EXPECT_EQ(Maps::unwalkableTilesMap(11).size(), 71u);

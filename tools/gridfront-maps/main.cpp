@@ -17,7 +17,7 @@
 
 namespace {
 
-using gridfront::MapCell;
+using gridfront::Cell;
 
 struct Rgb {
     Uint8 r, g, b;
@@ -74,8 +74,8 @@ bool Render(int map, const std::filesystem::path& out, int s) {
     Canvas canvas(t->width * s, t->height * s);
     if (!canvas.ok()) return false;
     const std::string category = gridfront::Maps::getTileCategoryByMapName(name);
-    const auto px = [&](const MapCell& c) { return (c.x - t->originX) * s; };
-    const auto py = [&](const MapCell& c) { return (t->originY - c.y) * s; };
+    const auto px = [&](const Cell& c) { return (c.x - t->originX) * s; };
+    const auto py = [&](const Cell& c) { return (t->originY - c.y) * s; };
     for (const auto& cell : t->cells) {
         const Rgb base = cell.hasTile ? TerrainColour(cell.picture, category) : Rgb{0, 0, 0};
         canvas.Fill(px(cell.cell), py(cell.cell), s, s, base);
@@ -83,7 +83,7 @@ bool Render(int map, const std::filesystem::path& out, int s) {
         if (cell.hasTile && !cell.walkable)
             for (int i = 0; i < s; i += 4) canvas.Fill(px(cell.cell) + i, py(cell.cell) + i, 2, 2, Rgb{20, 20, 20});
     }
-    const auto mark = [&](const MapCell& c, int inset, Rgb colour) {
+    const auto mark = [&](const Cell& c, int inset, Rgb colour) {
         canvas.Fill(px(c) + inset, py(c) + inset, s - 2 * inset, s - 2 * inset, colour);
     };
     for (const auto& country : start->countries) {
