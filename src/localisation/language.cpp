@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/text_shaping.h"
+#include "state/kinds.h"
 
 namespace gridfront {
 
@@ -39,9 +40,7 @@ bool IsArabicScript(int languageId) {
     return languageId == kArabic || languageId == kPersian || languageId == kUrdu;
 }
 
-bool IsSelectable(int languageId) {
-    return (languageId >= 1 && languageId <= 37) || languageId == 41 || languageId == 42;
-}
+bool IsSelectable(int languageId) { return IsSelectableLanguage(languageId); }
 
 FontChoice FontFor(int languageId) {
     switch (languageId) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/json.h"
+#include "state/account.h"
 
 namespace gridfront {
 
@@ -65,7 +66,7 @@ ServerReply ReadServerReply(const platform::HttpResult& result) {
     ServerReply reply;
     auto doc = platform::ParseJson(result.body);
     if (!doc || !doc->is_object()) return reply;
-    const auto it = doc->find(TAG_SUCCESS);
+    const auto it = doc->find(Account::TAG_SUCCESS);
     if (it != doc->end()) {
         const auto success = NodeAsInt(*it);
         if (!success) return reply;
@@ -96,7 +97,7 @@ const std::array<std::string, kAccountMemberCount>& AccountMemberNames() {
 std::optional<std::array<int, kAccountMemberCount>> ReadAccountMembers(const ServerReply& reply) {
     if (!reply.doc) return std::nullopt;
     const Json& doc = reply.doc->json;
-    const auto user = doc.find(TAG_USER);
+    const auto user = doc.find(Account::TAG_USER);
     if (user == doc.end() || !user->is_array() || user->empty() || !(*user)[0].is_object()) return std::nullopt;
     const Json& first = (*user)[0];
     std::array<int, kAccountMemberCount> values{};
@@ -124,7 +125,7 @@ bool IsAcceptableCountryCode(std::string_view code) {
 std::optional<VersionInfo> ReadVersionInfo(const ServerReply& reply) {
     if (!reply.doc) return std::nullopt;
     const Json& doc = reply.doc->json;
-    const auto user = doc.find(TAG_USER);
+    const auto user = doc.find(Account::TAG_USER);
     if (user == doc.end() || !user->is_string()) return std::nullopt;
     const auto inner = platform::ParseJson(user->get_ref<const std::string&>());
     if (!inner || !inner->is_object()) return std::nullopt;

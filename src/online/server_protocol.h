@@ -16,9 +16,6 @@ namespace gridfront {
 // The game's version text that the version check, the registration and the account load send.
 inline constexpr std::string_view kServerGameVersion = Constants::GameVersionNum;
 
-inline constexpr std::string_view TAG_SUCCESS = "success";
-inline constexpr std::string_view TAG_USER = "user";
-
 // The ten request files, appended to "<base>/api/".
 inline constexpr std::string_view kFileGameVersion = "game_version.php";
 inline constexpr std::string_view kFileRegister = "game_register.php";

@@ -52,9 +52,9 @@ std::optional<ServerReply> Reply(std::string_view file, const platform::HttpResu
     return reply;
 }
 
-void RaiseUpdateNotice() {
-    ScreenFlags().showUpdateGamePopup = true;
-    ScreenFlags().showUpdateGameOnce = false;
+void RaiseUpdateNotice(Zorv_Handler& h) {
+    h.serverScreens.showUpdateGamePopup = true;
+    h.serverScreens.showUpdateGameOnce = false;
 }
 
 // The connect, account-load and recovery replies: the status goes to the account pop-up.
@@ -106,11 +106,6 @@ void ServerRequestHost::OnCreate() {
 
 void ServerRequestHost::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-}
-
-ServerScreenFlags& ScreenFlags() {
-    static ServerScreenFlags flags;
-    return flags;
 }
 
 std::string AccountLine(const Zorv_Handler& h) {
@@ -174,9 +169,9 @@ platform::Routine PostGameRegisterRequest(Zorv_Handler& h, std::string uri) {
     const auto reply = Reply(kFileRegister, *request);
     if (!reply) co_return;
     h.RegisterPlayerStatus = reply->success;
-    if (reply->success == 4) RaiseUpdateNotice();
+    if (reply->success == 4) RaiseUpdateNotice(h);
     h.finishToRunServer = true;
-    ScreenFlags().runConnectionToServer = true;
+    h.serverScreens.runConnectionToServer = true;
 }
 
 platform::Routine PostGameLoadUserRequest(Zorv_Handler& h, std::string uri) {
@@ -191,7 +186,7 @@ platform::Routine PostGameLoadUserRequest(Zorv_Handler& h, std::string uri) {
     if (!reply) co_return;
     if (reply->success != 1) {
         h.LoadPlayerDataStatus = reply->success;
-        if (reply->success == 4) RaiseUpdateNotice();
+        if (reply->success == 4) RaiseUpdateNotice(h);
         co_return;
     }
     // Every member is read before any is taken over, so a faulty account leaves the old one whole.
@@ -322,7 +317,7 @@ platform::Routine PostDeleteAccountRequest(Zorv_Handler& h, std::string uri) {
         result = 1;
     }
     h.deleteAccountProcess = result;
-    ScreenFlags().reloadScreen = true;
+    h.serverScreens.reloadScreen = true;
 }
 
 // ---- starters ----

@@ -20,16 +20,6 @@ public:
     void OnDestroy() override;
 };
 
-// Flags of screens that the replies raise: the start screen's update notice, the token shop's
-// signal to load the account after a registration, the delete-account pop-up's redraw.
-struct ServerScreenFlags {
-    bool showUpdateGamePopup = false;
-    bool showUpdateGameOnce = false;
-    bool runConnectionToServer = false;
-    bool reloadScreen = false;
-};
-ServerScreenFlags& ScreenFlags();
-
 void GetGameVersionData(Zorv_Handler& h);
 void PostGameRegisterData(Zorv_Handler& h);
 void PostGameLoadUserData(Zorv_Handler& h);

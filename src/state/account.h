@@ -8,6 +8,10 @@
 namespace gridfront {
 
 struct Account {
+    // The names of the two reply members most server requests read.
+    static constexpr const char* TAG_SUCCESS = "success";
+    static constexpr const char* TAG_USER = "user";
+
     std::string deviceUniqueID, cSecretKey, cHashedKey, externalUserID;
     int externalType = 0;
     int RegisterPlayerStatus = 0, LoadPlayerDataStatus = 0, connectDataStatus = 0, connectAccountStatusFinal = 0,

@@ -62,4 +62,7 @@ enum Id : int {
 };
 }  // namespace tech
 
+// The language ids the game offers (1 .. 37, 41, 42); the saved language is one of them.
+constexpr bool IsSelectableLanguage(int id) { return (id >= 1 && id <= 37) || id == 41 || id == 42; }
+
 }  // namespace gridfront

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/kinds.h"
 #include "state/save_json.h"
 
 namespace gridfront {
@@ -509,7 +510,7 @@ struct In {
 
 // ---- checks of what was read ----
 
-bool ValidLanguage(int id) { return (id >= 1 && id <= 37) || id == 41 || id == 42; }
+bool ValidLanguage(int id) { return IsSelectableLanguage(id); }
 
 void CheckCell(MapTileEntry& cell) {
     cell.Normalize();

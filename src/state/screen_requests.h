@@ -2,7 +2,18 @@
 // The screens' redraw requests.
 namespace gridfront {
 
+// Flags of screens that the server replies raise: the start screen's update notice, the token
+// shop's signal to load the account after a registration, the delete-account pop-up's redraw.
+struct ServerScreenFlags {
+    bool showUpdateGamePopup = false;
+    bool showUpdateGameOnce = false;
+    bool runConnectionToServer = false;
+    bool reloadScreen = false;
+};
+
 struct ScreenRequests {
+    ServerScreenFlags serverScreens;
+
     // One flag per screen, raised before the screen is shown or asked to redraw and cleared by its
     // fill routine. A screen that has none here yet adds its own beside these.
     bool menuBuyResourcesReloadOnce = false, menuBuyWeaponsReloadOnce = false, menuConnectAccountReloadOnce = false,

@@ -28,8 +28,6 @@ public:
 
     // Set by the owner of the run's object (and cleared when that object goes).
     static Zorv_Handler* Instance;
-    static constexpr const char* TAG_SUCCESS = "success";
-    static constexpr const char* TAG_USER = "user";
 
     // ---- working copies ----
     WorkingCopy X, Y, Z, ZZ, Attacker, Defender;

@@ -55,14 +55,14 @@ protected:
         engine_->AddFrameHook([] { platform::Http::Get().Poll(); });
         host = &engine_->Add<ServerRequestHost>();
         h->deviceUniqueID = "dev-42";
-        ScreenFlags() = {};
+        h->serverScreens = {};
     }
     void TearDown() override {
         engine_.reset();
         platform::Http::Set(nullptr);
         CurrentOnlineSettings() = {};
         GameSettings::Current() = savedSettings;
-        ScreenFlags() = {};
+        h->serverScreens = {};
         SaveManager::Unload();
     }
 
@@ -323,8 +323,8 @@ TEST_F(ServerRequestsTest, RegistrationReplyStoresItsSuccessAndLetsTheTokenShopG
                                            {R"({"success":"7"})", 7, false},
                                            {R"({})", 0, false}}) {
         SCOPED_TRACE(c.body);
-        ScreenFlags() = {};
-        ScreenFlags().showUpdateGameOnce = true;
+        h->serverScreens = {};
+        h->serverScreens.showUpdateGameOnce = true;
         h->RegisterPlayerStatus = 99;
         server.SetReply("game_register.php", c.body);
         PostGameRegisterData(*h);
@@ -334,9 +334,9 @@ TEST_F(ServerRequestsTest, RegistrationReplyStoresItsSuccessAndLetsTheTokenShopG
         Settle();
         EXPECT_EQ(h->RegisterPlayerStatus, c.status);
         EXPECT_TRUE(h->finishToRunServer);
-        EXPECT_TRUE(ScreenFlags().runConnectionToServer);
-        EXPECT_EQ(ScreenFlags().showUpdateGamePopup, c.notice);
-        EXPECT_EQ(ScreenFlags().showUpdateGameOnce, !c.notice);
+        EXPECT_TRUE(h->serverScreens.runConnectionToServer);
+        EXPECT_EQ(h->serverScreens.showUpdateGamePopup, c.notice);
+        EXPECT_EQ(h->serverScreens.showUpdateGameOnce, !c.notice);
     }
 }
 
@@ -345,7 +345,7 @@ TEST_F(ServerRequestsTest, ErrorStatusBodiesAreReadLikeAnyReply) {
     PostGameRegisterData(*h);
     Settle();
     EXPECT_EQ(h->RegisterPlayerStatus, 4);
-    EXPECT_TRUE(ScreenFlags().showUpdateGamePopup);
+    EXPECT_TRUE(h->serverScreens.showUpdateGamePopup);
 }
 
 TEST_F(ServerRequestsTest, AccountLoadTakesOverEveryMemberInOrder) {
@@ -416,14 +416,14 @@ TEST_F(ServerRequestsTest, AccountLoadWithOtherSuccessValuesKeepsTheAccount) {
         bool notice;
     };
     for (const Case& c : std::vector<Case>{{AccountReply(4), 4, true}, {AccountReply(2), 2, false}}) {
-        ScreenFlags() = {};
+        h->serverScreens = {};
         h->tokensNum = 40;
         SetTokens({{5, "x"}});
         server.SetReply("game_load_data.php", c.body);
         PostGameLoadUserData(*h);
         Settle();
         EXPECT_EQ(h->LoadPlayerDataStatus, c.status);
-        EXPECT_EQ(ScreenFlags().showUpdateGamePopup, c.notice);
+        EXPECT_EQ(h->serverScreens.showUpdateGamePopup, c.notice);
         EXPECT_FALSE(h->gotTokensData);
         EXPECT_EQ(h->tokensNum, 40);
         EXPECT_EQ(Tokens(), Rows({{5, "x"}}));
@@ -570,7 +570,7 @@ TEST_F(ServerRequestsTest, DeleteWipesTheDeviceOnlyOnSuccess) {
     };
     for (const Case& c : std::vector<Case>{{R"({"success":1})", 1}, {R"({"success":0})", 2}, {"<html>", 2}}) {
         SCOPED_TRACE(c.body);
-        ScreenFlags().reloadScreen = false;
+        h->serverScreens.reloadScreen = false;
         h->uID = 0;  // sent as it is, also 0
         h->tokensNum = 800;
         h->gameOption[3] = 1;
@@ -586,7 +586,7 @@ TEST_F(ServerRequestsTest, DeleteWipesTheDeviceOnlyOnSuccess) {
         Settle();
         EXPECT_EQ(server.Requests().back().form.back(), std::make_pair(std::string("uID"), std::string("0")));
         EXPECT_EQ(h->deleteAccountProcess, c.result);
-        EXPECT_TRUE(ScreenFlags().reloadScreen);
+        EXPECT_TRUE(h->serverScreens.reloadScreen);
         EXPECT_EQ(SaveManager::PlayerSettings().connected, 1);
         EXPECT_EQ(h->bonusDiscord, 1);
         if (c.result == 1) {
@@ -620,7 +620,7 @@ TEST_F(ServerRequestsTest, WithoutAConnectionEveryRequestEndsAndChangesOnlyWhatI
         } else {
             CurrentOnlineSettings().serverBaseAddress = "";
         }
-        ScreenFlags() = {};
+        h->serverScreens = {};
         h->tokensNum = 30;
         SetTokens({{5, "x"}});
         std::vector<bool> calls;
@@ -645,8 +645,8 @@ TEST_F(ServerRequestsTest, WithoutAConnectionEveryRequestEndsAndChangesOnlyWhatI
         EXPECT_EQ(h->connectDataStatus, 0);
         EXPECT_FALSE(h->updateConnectScreen);
         EXPECT_EQ(h->deleteAccountProcess, 2);
-        EXPECT_TRUE(ScreenFlags().reloadScreen);
-        EXPECT_FALSE(ScreenFlags().runConnectionToServer);
+        EXPECT_TRUE(h->serverScreens.reloadScreen);
+        EXPECT_FALSE(h->serverScreens.runConnectionToServer);
         EXPECT_EQ(Tokens(), Rows({{5, "x"}}));
     }
     EXPECT_TRUE(server.Requests().empty());
