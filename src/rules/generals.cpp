@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "rules/constants_skills.h"
 #include "rules/shown_text.h"
+#include "state/numbers.h"
 
 namespace gridfront::Generals {
 namespace {
@@ -122,7 +123,7 @@ int GetSkillUpgradeCost(int skill, int currentLevel) {
     // A level read from a save may be anything: keep the product in range.
     if (!s.perLevel || currentLevel <= 0) return s.cost;
     const long long cost = static_cast<long long>(currentLevel) * s.cost;
-    return static_cast<int>(std::min<long long>(cost, std::numeric_limits<int>::max()));
+    return ClampToInt(cost);
 }
 
 int GetSkillExtraRange(std::span<const SkillHeld> skills, std::span<const int> unitTypes) {

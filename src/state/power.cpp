@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "state/numbers.h"
 #include "state/working_copy.h"
 
 namespace gridfront {
@@ -34,11 +35,6 @@ namespace {
 
 constexpr int kWeights[kUnitTypes + 1] = {0, 1, 8, 13, 10, 9, 4, 3, 14, 20, 24, 1, 15, 35, 12, 30, 10};
 
-int Clamp32(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
 std::int64_t UnitValue(int unitType, std::int64_t quantity) {
     if (unitType < 1 || unitType > kUnitTypes || quantity <= 0) return 0;
     if (unitType == 1) return quantity / 10 * kWeights[1];
@@ -64,7 +60,7 @@ int Power::GetUnitWeight(int unitType) {
     return unitType >= 1 && unitType <= kUnitTypes ? kWeights[unitType] : 0;
 }
 
-int Power::GetUnitStackMilitaryPower(const std::vector<UnitsDataEntry>* units) { return Clamp32(StackValue(units)); }
+int Power::GetUnitStackMilitaryPower(const std::vector<UnitsDataEntry>* units) { return ClampToInt(StackValue(units)); }
 
 float Power::GetUnitStackHealthPercentage(const std::vector<UnitsDataEntry>* units) {
     if (!units || units->empty()) return 0.0f;
@@ -82,7 +78,7 @@ int Power::GetGeneralMilitaryValue(int level, int troops, int apcs, int tanks, i
                                UnitValue(7, transportHelicopters) + UnitValue(8, attackHelicopters) +
                                UnitValue(9, interceptors) + UnitValue(10, bombers) + UnitValue(12, battleships) +
                                UnitValue(13, carriers) + UnitValue(14, submarines);
-    return Clamp32(stack * (10 + Positive(level)) / 10);
+    return ClampToInt(stack * (10 + Positive(level)) / 10);
 }
 
 Power::MapHoldings Power::CountHoldings(const TileStore& store, int playerID) {
@@ -115,7 +111,7 @@ Power::MapHoldings Power::CountHoldings(const TileStore& store, int playerID) {
             }
         }
     }
-    h.forcesPower = Clamp32(forces);
+    h.forcesPower = ClampToInt(forces);
     return h;
 }
 
@@ -133,7 +129,7 @@ int Power::GetTotalMilitaryPower(const PlayerCopy& copy, const MapHoldings& hold
         if (id >= 6 && id <= 8) continue;  // Blackout, UzbekGuards, SafeBank: turns remaining
         levels += Positive(*copy.Technology(id));
     }
-    return Clamp32(units * command / 100 + 50 * levels);
+    return ClampToInt(units * command / 100 + 50 * levels);
 }
 
 int Power::GetTotalEconomyPower(const PlayerCopy& copy, const MapHoldings& holdings) {
@@ -142,7 +138,7 @@ int Power::GetTotalEconomyPower(const PlayerCopy& copy, const MapHoldings& holdi
     sum += 1000 * (std::int64_t{holdings.cities} + holdings.cityLevels);
     sum += 300 * (std::int64_t{holdings.sites} + holdings.siteLevels);
     sum += 100 * Positive(copy.TechMilitaryIndustry);
-    return Clamp32(sum);
+    return ClampToInt(sum);
 }
 
 }  // namespace gridfront

@@ -8,6 +8,7 @@
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/mcrypt.h"
+#include "state/numbers.h"
 #include "state/power.h"
 #include "state/save_manager.h"
 
@@ -71,8 +72,7 @@ void Zorv_Handler::computePower(PlayerCopy& copy) const {
     const auto holdings = Power::CountHoldings(mapTileData, copy.PlayerID);
     copy.totalMilitaryPower = Power::GetTotalMilitaryPower(copy, holdings);
     copy.totalEconomyPower = Power::GetTotalEconomyPower(copy, holdings);
-    const std::int64_t total = std::int64_t{copy.totalMilitaryPower} + copy.totalEconomyPower;
-    copy.totalPower = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+    copy.totalPower = AddClamped(copy.totalMilitaryPower, copy.totalEconomyPower);
 }
 
 void Zorv_Handler::getPlayerData(WorkingCopy& slot, int playerNumber) {
