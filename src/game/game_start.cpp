@@ -3,12 +3,13 @@
 #include "game/neighbours_wiring.h"
 #include "localisation/saved_language.h"
 #include "online/online_settings.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 
-CentralState::CentralState() { Zorv_Handler::Instance = &state_; }
+CentralState::CentralState() : state_(std::make_unique<Zorv_Handler>()) { Zorv_Handler::Instance = state_.get(); }
 CentralState::~CentralState() {
-    if (Zorv_Handler::Instance == &state_) Zorv_Handler::Instance = nullptr;
+    if (Zorv_Handler::Instance == state_.get()) Zorv_Handler::Instance = nullptr;
 }
 
 GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader) {

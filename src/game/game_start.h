@@ -5,20 +5,23 @@
 // whole run.
 #include "localisation/language.h"
 #include "online/server_requests.h"
+#include <memory>
+
 #include "platform/engine.h"
-#include "state/zorv_handler.h"
 
 namespace gridfront {
+
+class Zorv_Handler;
 
 // Owns the run's one central state object and publishes it as Zorv_Handler::Instance.
 class CentralState : public platform::Component {
 public:
     CentralState();
     ~CentralState() override;
-    Zorv_Handler& State() { return state_; }
+    Zorv_Handler& State() { return *state_; }
 
 private:
-    Zorv_Handler state_;
+    std::unique_ptr<Zorv_Handler> state_;
 };
 
 struct GameServices {

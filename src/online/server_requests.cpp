@@ -13,6 +13,7 @@
 #include "state/mcrypt.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 namespace {

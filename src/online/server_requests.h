@@ -7,9 +7,10 @@
 
 #include "platform/engine.h"
 #include "platform/routine.h"
-#include "state/zorv_handler.h"
 
 namespace gridfront {
+
+class Zorv_Handler;
 
 // The component the requests run on. The game adds one beside the central state when it starts;
 // it lives for the whole run, so a request outlives the screen that started it.

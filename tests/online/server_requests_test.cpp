@@ -20,7 +20,8 @@
 #include "state/mcrypt.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
-#include "support/temp_dir.h"
+#include "state/zorv_handler.h"
+#include "support/game_fixture.h"
 
 using namespace gridfront;
 using fakes::Form;
@@ -35,14 +36,11 @@ constexpr const char* kKey = "0123456789abcdef";
 constexpr const char* kIV = "fedcba9876543210";
 constexpr const char* kSecretKeyHex = "17b1144400222ad7ead34efe318539f18";
 
-class ServerRequestsTest : public ::testing::Test {
+class ServerRequestsTest : public testsupport::GameTest {
 protected:
     using Rows = std::vector<std::pair<int, std::string>>;
 
     void SetUp() override {
-        ASSERT_TRUE(platform::DataFolder::Set(dataDir.Path()));
-        SaveManager::Unload();
-        savedSettings = GameSettings::Current();
         GameSettings::Current().cipherKey = kKey;
         GameSettings::Current().cipherIV = kIV;
         GameSettings::Current().accessCode = kAccessCode;
@@ -55,15 +53,11 @@ protected:
         engine_->AddFrameHook([] { platform::Http::Get().Poll(); });
         host = &engine_->Add<ServerRequestHost>();
         h->deviceUniqueID = "dev-42";
-        h->serverScreens = {};
     }
     void TearDown() override {
         engine_.reset();
         platform::Http::Set(nullptr);
-        CurrentOnlineSettings() = {};
-        GameSettings::Current() = savedSettings;
-        h->serverScreens = {};
-        SaveManager::Unload();
+        testsupport::GameTest::TearDown();
     }
 
     // Runs frames until every request has ended (bounded).
@@ -107,14 +101,11 @@ protected:
     void ForgetSaveFile() { std::filesystem::remove(platform::DataFolder::File(SaveManager::kFileName)); }
     bool SaveFileWritten() { return std::filesystem::exists(platform::DataFolder::File(SaveManager::kFileName)); }
 
-    testsupport::TempDir dataDir;
-    GameSettings savedSettings;
     GameServer server;
     std::unique_ptr<platform::IHttpClient> client_;
     std::unique_ptr<platform::Engine> engine_;
     ServerRequestHost* host = nullptr;
-    Zorv_Handler handler;
-    Zorv_Handler* h = &handler;
+    testsupport::StateRef h{globals};
 };
 
 // A load-user reply: every member of the account copy, the value of member i being base + i,
