@@ -37,7 +37,7 @@ constexpr int kWeights[kUnitTypes + 1] = {0, 1, 8, 13, 10, 9, 4, 3, 14, 20, 24, 
 
 std::int64_t UnitValue(int unitType, std::int64_t quantity) {
     if (unitType < 1 || unitType > kUnitTypes || quantity <= 0) return 0;
-    if (unitType == 1) return quantity / 10 * kWeights[1];
+    if (unitType == unit::Troops) return quantity / 10 * kWeights[unit::Troops];
     return quantity * kWeights[unitType];
 }
 
@@ -65,7 +65,7 @@ int Power::GetUnitStackMilitaryPower(const std::vector<UnitsDataEntry>* units) {
 float Power::GetUnitStackHealthPercentage(const std::vector<UnitsDataEntry>* units) {
     if (!units || units->empty()) return 0.0f;
     const bool naval = std::any_of(units->begin(), units->end(),
-                                   [](const UnitsDataEntry& u) { return u.UnitType >= 11 && u.UnitType <= 14; });
+                                   [](const UnitsDataEntry& u) { return u.UnitType >= unit::TransportShips && u.UnitType <= unit::Submarines; });
     const double reference = static_cast<double>(StackValue(naval ? &kSeaReference : &kLandReference));
     return std::clamp(static_cast<float>(static_cast<double>(StackValue(units)) / reference), 0.0f, 1.0f);
 }

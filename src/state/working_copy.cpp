@@ -61,7 +61,7 @@ const int* PlayerCopy::Technology(int technologyID) const {
 }
 
 int PlayerCopy::TechnologyOfUnit(int unitType) const {
-    if (unitType < 1 || unitType > 14) return 0;
+    if (unitType < unit::Troops || unitType > unit::Submarines) return 0;
     return this->*kUnitTech[unitType];
 }
 
