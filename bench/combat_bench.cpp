@@ -2,6 +2,7 @@
 
 #include "combat/battle_land.h"
 #include "platform/random.h"
+#include "state/working_copy.h"
 
 namespace {
 
@@ -11,13 +12,14 @@ using gridfront::UnitsDataEntry;
 void BM_CalculateBattleFullStacks(benchmark::State& state) {
     platform::SeededRandom random(7);
     platform::ScopedRandom scope(random);
+    const gridfront::PlayerCopy defenderCopy;  // technologies at 0: no bonus
     std::vector<UnitsDataEntry> attacker, defender;
     for (int type = 1; type <= 10; ++type) {
         attacker.push_back({type, 1, type, 1000 * type});
         defender.push_back({20 + type, 2, type, 900 * type});
     }
     for (auto _ : state) {
-        auto result = gridfront::BattleCalculator::CalculateBattle(attacker, defender, true, true);
+        auto result = gridfront::BattleCalculator::CalculateBattle(defenderCopy, attacker, defender, true, true);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -1,11 +1,12 @@
 #include "combat/air_missions.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "combat/battle_garrison.h"
 #include "combat/combat_math.h"
-#include "combat/war_state.h"
 #include "rules/constants_combat2.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::BattleCalculator {
 
@@ -126,7 +127,7 @@ int MilitaryAntiAirCount(const MapTileEntry* cell, int warActionID) {
     if (cell->UnitsID >= 1 && cell->UnitsData && warActionID != 109) {
         int sum = 0;
         for (const auto& u : Items(cell->UnitsData))
-            if (u.UnitType == 5) sum += u.UnitQuantity;
+            if (u.UnitType == unit::AntiAir) sum += u.UnitQuantity;
         return sum;
     }
     if (cell->CityID >= 1) {
@@ -138,13 +139,14 @@ int MilitaryAntiAirCount(const MapTileEntry* cell, int warActionID) {
     return 0;
 }
 
-// The dogfight and the anti-air passage that every mission flies. Returns false when the mission
-// ended there; I and B are left holding the aircraft that reach the target.
+// The dogfight and the anti-air passage that every mission flies against the defender (a fleet's
+// carriers at the Z copy's technology). Returns false when the mission ended there; I and B are left
+// holding the aircraft that reach the target.
 template <typename Result>
-bool FlyToTarget(Zorv_Handler& s, Mission mission, Result& r, int interceptorsSent, int bombersSent,
-                 int interceptorTech, int bomberTech, const MapTileEntry* cell, int warActionID, int& bombersLeft) {
+bool FlyToTarget(const PlayerCopy& def, const PlayerCopy& z, Mission mission, Result& r, int interceptorsSent,
+                 int bombersSent, int interceptorTech, int bomberTech, const MapTileEntry* cell, int warActionID,
+                 int& bombersLeft) {
     const Params p = ParamsOf(mission);
-    const PlayerCopy& def = s.Defender;
     const int di = std::max(def.TechInterceptors, 1);
     const int da = std::max(def.TechAntiAir, 1);
     r.DefenderInterceptorsInitial = Cap(def.Interceptors, p.defenderInterceptorCap);
@@ -211,9 +213,10 @@ bool FlyToTarget(Zorv_Handler& s, Mission mission, Result& r, int interceptorsSe
     if (mission == Mission::Military && warActionID == 109) {
         antiAir = 0;
         if (cell != nullptr && cell->UnitsID >= 1) {
-            const int carrierTech = std::max(s.getTechnologyByUnitPlayerZ(13), 1);
+            const int carrierTech = std::max(z.TechnologyOfUnit(unit::AircraftCarriers), 1);
             for (const auto& u : Items(cell->UnitsData))
-                if (u.UnitType == 13 && u.UnitQuantity > 0) antiAir += u.UnitQuantity * carrierTech * 10;
+                if (u.UnitType == unit::AircraftCarriers && u.UnitQuantity > 0)
+                    antiAir += u.UnitQuantity * carrierTech * 10;
         }
         strength = static_cast<float>(di) * static_cast<float>(antiAir);
         penetratedOutright = antiAir == 0;
@@ -276,42 +279,33 @@ int SumOf(const UnitList& units) {
     return sum;
 }
 
-// Technology ids of the research mission in list order, and where each lives in a player copy.
-struct TechField {
-    int id;
-    int PlayerCopy::*field;
+// Technology ids of the research mission, in the order its list is drawn from.
+constexpr int kBombableTechs[] = {
+    tech::Troops,
+    tech::ArmoredVehicles,
+    tech::Tanks,
+    tech::Artillery,
+    tech::AntiAir,
+    tech::Drones,
+    tech::TransportHelicopters,
+    tech::AttackHelicopters,
+    tech::Interceptors,
+    tech::Bombers,
+    tech::TransportShips,
+    tech::Battleships,
+    tech::Submarines,
+    tech::AircraftCarriers,
+    tech::NuclearWarHead,
+    tech::MilitaryIndustry,
+    tech::Espionage,
+    tech::CounterEspionage,
+    tech::CommandNetwork,
+    tech::LogisticsNetwork,
+    tech::Satellite,
 };
-constexpr TechField kBombableTechs[] = {
-    {9, &PlayerCopy::TechTroops},
-    {10, &PlayerCopy::TechArmoredVehicles},
-    {11, &PlayerCopy::TechTanks},
-    {12, &PlayerCopy::TechArtillery},
-    {13, &PlayerCopy::TechAntiAir},
-    {14, &PlayerCopy::TechDrones},
-    {15, &PlayerCopy::TechTransportHelicopters},
-    {16, &PlayerCopy::TechAttackHelicopters},
-    {17, &PlayerCopy::TechInterceptors},
-    {18, &PlayerCopy::TechBombers},
-    {19, &PlayerCopy::TechTransportShips},
-    {20, &PlayerCopy::TechBattleships},
-    {21, &PlayerCopy::TechSubmarines},
-    {22, &PlayerCopy::TechAircraftCarriers},
-    {23, &PlayerCopy::TechNuclearWarHead},
-    {1, &PlayerCopy::TechMilitaryIndustry},
-    {4, &PlayerCopy::TechEspionage},
-    {5, &PlayerCopy::TechCounterEspionage},
-    {2, &PlayerCopy::TechCommandNetwork},
-    {3, &PlayerCopy::TechLogisticsNetwork},
-    {24, &PlayerCopy::TechSatellite},
-};
-constexpr int kNuclearWarHead = 23;
 
-int* DefenderTech(int techID) {
-    Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return nullptr;
-    for (const TechField& t : kBombableTechs)
-        if (t.id == techID) return &(s->Defender.*t.field);
-    return nullptr;
+bool Bombable(int techID) {
+    return std::find(std::begin(kBombableTechs), std::end(kBombableTechs), techID) != std::end(kBombableTechs);
 }
 
 }  // namespace
@@ -319,26 +313,26 @@ int* DefenderTech(int techID) {
 float GetBomberHitChanceForUnitType(int unitType, int originalWarActionID) {
     if (originalWarActionID == 109) {
         switch (unitType) {
-            case 11:
+            case unit::TransportShips:
                 return C::BombMilitaryHitChanceBombersPrecentTransportShips;
-            case 12:
+            case unit::Battleships:
                 return C::BombMilitaryHitChanceBombersPrecentBattleships;
-            case 13:
+            case unit::AircraftCarriers:
                 return C::BombMilitaryHitChanceBombersPrecentAircraftCarriers;
             default:
                 return 0.0f;
         }
     }
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return C::BombMilitaryHitChanceBombersPrecentTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return C::BombMilitaryHitChanceBombersPrecentArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return C::BombMilitaryHitChanceBombersPrecentTanks;
-        case 4:
+        case unit::Artillery:
             return C::BombMilitaryHitChanceBombersPrecentArtillery;
-        case 5:
+        case unit::AntiAir:
             return C::BombMilitaryHitChanceBombersPrecentAntiAir;
         default:
             return 0.0f;
@@ -348,67 +342,63 @@ float GetBomberHitChanceForUnitType(int unitType, int originalWarActionID) {
 int GetBomberMaxLossForUnitType(int unitType, int originalWarActionID) {
     if (originalWarActionID == 109) {
         switch (unitType) {
-            case 11:
+            case unit::TransportShips:
                 return C::BombMilitaryLossMaxCaseHitSeaUnitTransportShips;
-            case 12:
+            case unit::Battleships:
                 return C::BombMilitaryLossMaxCaseHitSeaUnitBattleships;
-            case 13:
+            case unit::AircraftCarriers:
                 return C::BombMilitaryLossMaxCaseHitSeaUnitAircraftCarriers;
             default:
                 return 0;
         }
     }
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return C::BombMilitaryLossMaxCaseHitLandUnitTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return C::BombMilitaryLossMaxCaseHitLandUnitArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return C::BombMilitaryLossMaxCaseHitLandUnitTanks;
-        case 4:
+        case unit::Artillery:
             return C::BombMilitaryLossMaxCaseHitLandUnitArtillery;
-        case 5:
+        case unit::AntiAir:
             return C::BombMilitaryLossMaxCaseHitLandUnitAntiAir;
         default:
             return 0;
     }
 }
 
-std::vector<int> GetEligibleTechsForBombing(int /*defenderPlayerID*/) {
+std::vector<int> GetEligibleTechsForBombing(const PlayerCopy& defender) {
     std::vector<int> ids;
-    const Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return ids;
-    for (const TechField& t : kBombableTechs)
-        if (s->Defender.*t.field >= 2) ids.push_back(t.id);
+    for (const int id : kBombableTechs)
+        if (*defender.Technology(id) >= 2) ids.push_back(id);
     return ids;
 }
 
-int GetDefenderTechLevel(int /*defenderPlayerID*/, int techID) {
-    const int* level = DefenderTech(techID);
-    return level != nullptr ? *level : 0;
+int GetDefenderTechLevel(const PlayerCopy& defender, int techID) {
+    return Bombable(techID) ? *defender.Technology(techID) : 0;
 }
 
-bool ReduceDefenderTechLevel(int /*defenderPlayerID*/, int techID, int levelsToReduce) {
-    int* level = DefenderTech(techID);
+bool ReduceDefenderTechLevel(PlayerCopy& defender, int techID, int levelsToReduce) {
+    int* level = Bombable(techID) ? defender.Technology(techID) : nullptr;
     if (level == nullptr || *level < 2) return false;
     *level = std::max(*level - levelsToReduce, 1);
     return true;
 }
 
-BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                       int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
-                                                       int attackerInterceptorTech, int attackerBomberTech,
-                                                       const UnitList* targetUnits, const MapTileEntry* targetTileEntry,
-                                                       int originalWarActionID) {
+BombMilitaryTargetsResult CalculateBombMilitaryTargets(Zorv_Handler& state, int /*attackerPlayerID*/,
+                                                       int defenderPlayerID, int totalAttackerInterceptorsSent,
+                                                       int totalAttackerBombersSent, int attackerInterceptorTech,
+                                                       int attackerBomberTech, const UnitList* targetUnits,
+                                                       const MapTileEntry* targetTileEntry, int originalWarActionID) {
     BombMilitaryTargetsResult r;
     r.AttackerInterceptorsInitial = totalAttackerInterceptorsSent;
     r.AttackerBombersInitial = totalAttackerBombersSent;
-    Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return r;
-    s->getDefenderPlayerData(defenderPlayerID);
+    state.getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(*s, Mission::Military, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
-                     attackerInterceptorTech, attackerBomberTech, targetTileEntry, originalWarActionID, B))
+    if (!FlyToTarget(state.Defender, state.Z, Mission::Military, r, totalAttackerInterceptorsSent,
+                     totalAttackerBombersSent, attackerInterceptorTech, attackerBomberTech, targetTileEntry,
+                     originalWarActionID, B))
         return r;
 
     const int tb = std::max(attackerBomberTech, 1);
@@ -430,10 +420,11 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
         const int type = eligibleTypes[static_cast<std::size_t>(k)];
         int bombers = B / n + (k < B % n ? 1 : 0);
         auto entry = std::find_if(targets.begin(), targets.end(), [&](const auto& u) { return u.UnitType == type; });
-        const float chance = std::clamp(GetBomberHitChanceForUnitType(type, originalWarActionID) +
-                                            static_cast<float>(C::BombMilitaryBomberTechHitChanceBonusPerLevel *
-                                                               (tb - std::max(getDefenderUnitTypeTechnology(type), 1))),
-                                        0.0f, 100.0f);
+        const float chance =
+            std::clamp(GetBomberHitChanceForUnitType(type, originalWarActionID) +
+                           static_cast<float>(C::BombMilitaryBomberTechHitChanceBonusPerLevel *
+                                              (tb - std::max(getDefenderUnitTypeTechnology(state.Defender, type), 1))),
+                       0.0f, 100.0f);
         const int factor = GetBomberMaxLossForUnitType(type, originalWarActionID);
         while (entry->UnitQuantity > 0 && bombers > 0) {
             --bombers;
@@ -465,58 +456,58 @@ BombMilitaryTargetsResult CalculateBombMilitaryTargets(int /*attackerPlayerID*/,
     return r;
 }
 
-BombResearchTargetsResult CalculateBombResearchTargets(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                       int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
-                                                       int attackerInterceptorTech, int attackerBomberTech,
+BombResearchTargetsResult CalculateBombResearchTargets(Zorv_Handler& state, int /*attackerPlayerID*/,
+                                                       int defenderPlayerID, int totalAttackerInterceptorsSent,
+                                                       int totalAttackerBombersSent, int attackerInterceptorTech,
+                                                       int attackerBomberTech,
                                                        const MapTileEntry* targetCityTileEntry) {
     BombResearchTargetsResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
-    Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return r;
-    s->getDefenderPlayerData(defenderPlayerID);
+    state.getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(*s, Mission::Research, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
-                     attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 208, B))
+    if (!FlyToTarget(state.Defender, state.Z, Mission::Research, r, totalAttackerInterceptorsSent,
+                     totalAttackerBombersSent, attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 208,
+                     B))
         return r;
 
     const int tb = std::max(attackerBomberTech, 1);
-    std::vector<int> eligible = GetEligibleTechsForBombing(defenderPlayerID);
+    std::vector<int> eligible = GetEligibleTechsForBombing(state.Defender);
     const float chance = static_cast<float>(Clamp(
         C::BombResearchHitChanceBombersPrecentTechnology + C::BombResearchBomberTechHitChanceBonusPerLevel * (tb - 1),
         5, 95));
     int hits = 0;
     for (int bomber = 0; bomber < B && !eligible.empty(); ++bomber) {
         if (DrawFloat(0.0f, 100.0f) >= chance) continue;
-        const bool warheadEligible = std::find(eligible.begin(), eligible.end(), kNuclearWarHead) != eligible.end();
+        const bool warheadEligible =
+            std::find(eligible.begin(), eligible.end(), tech::NuclearWarHead) != eligible.end();
         int target = 0;
         if (warheadEligible && DrawInclusive(0, 1) == 0)
-            target = kNuclearWarHead;
+            target = tech::NuclearWarHead;
         else
             target = eligible[static_cast<std::size_t>(DrawInclusive(0, static_cast<int>(eligible.size()) - 1))];
-        ReduceDefenderTechLevel(defenderPlayerID, target, C::BombResearchLossMaxCaseHitLandUnitTechnology);
+        ReduceDefenderTechLevel(state.Defender, target, C::BombResearchLossMaxCaseHitLandUnitTechnology);
         r.TechLevelsLost[target] += C::BombResearchLossMaxCaseHitLandUnitTechnology;
         hits += C::BombResearchLossMaxCaseHitLandUnitTechnology;
-        if (GetDefenderTechLevel(defenderPlayerID, target) < 2)
+        if (GetDefenderTechLevel(state.Defender, target) < 2)
             eligible.erase(std::find(eligible.begin(), eligible.end(), target));
     }
-    const int rank = r.TechLevelsLost.Contains(kNuclearWarHead) ? 8 : hits > 4 ? 7 : hits >= 3 ? 6 : 5;
+    const int rank = r.TechLevelsLost.Contains(tech::NuclearWarHead) ? 8 : hits > 4 ? 7 : hits >= 3 ? 6 : 5;
     Finish(r, hits > 0, rank);
     return r;
 }
 
-BombIndustrialTargetsResult CalculateBombIndustrialTargets(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                           int totalAttackerInterceptorsSent,
+BombIndustrialTargetsResult CalculateBombIndustrialTargets(Zorv_Handler& state, int /*attackerPlayerID*/,
+                                                           int defenderPlayerID, int totalAttackerInterceptorsSent,
                                                            int totalAttackerBombersSent, int attackerInterceptorTech,
                                                            int attackerBomberTech,
                                                            const MapTileEntry* targetCityTileEntry) {
     BombIndustrialTargetsResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
-    Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return r;
-    s->getDefenderPlayerData(defenderPlayerID);
+    state.getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(*s, Mission::Industrial, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
-                     attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 207, B))
+    if (!FlyToTarget(state.Defender, state.Z, Mission::Industrial, r, totalAttackerInterceptorsSent,
+                     totalAttackerBombersSent, attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 207,
+                     B))
         return r;
 
     const int tb = std::max(attackerBomberTech, 1);
@@ -535,22 +526,21 @@ BombIndustrialTargetsResult CalculateBombIndustrialTargets(int /*attackerPlayerI
     return r;
 }
 
-OperationBlackjackResult CalculateOperationBlackjack(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                     int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
-                                                     int attackerInterceptorTech, int attackerBomberTech,
-                                                     const MapTileEntry* targetCityTileEntry) {
+OperationBlackjackResult CalculateOperationBlackjack(Zorv_Handler& state, int /*attackerPlayerID*/,
+                                                     int defenderPlayerID, int totalAttackerInterceptorsSent,
+                                                     int totalAttackerBombersSent, int attackerInterceptorTech,
+                                                     int attackerBomberTech, const MapTileEntry* targetCityTileEntry) {
     OperationBlackjackResult r;
     if (!NeedsCity(r, totalAttackerInterceptorsSent, totalAttackerBombersSent, targetCityTileEntry)) return r;
-    Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return r;
-    s->getDefenderPlayerData(defenderPlayerID);
+    state.getDefenderPlayerData(defenderPlayerID);
     int B = 0;
-    if (!FlyToTarget(*s, Mission::Blackjack, r, totalAttackerInterceptorsSent, totalAttackerBombersSent,
-                     attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 212, B))
+    if (!FlyToTarget(state.Defender, state.Z, Mission::Blackjack, r, totalAttackerInterceptorsSent,
+                     totalAttackerBombersSent, attackerInterceptorTech, attackerBomberTech, targetCityTileEntry, 212,
+                     B))
         return r;
 
     const int tb = std::max(attackerBomberTech, 1);
-    const int stock = s->Defender.BallisticMissiles;
+    const int stock = state.Defender.BallisticMissiles;
     int destroyed = 0;
     if (stock >= 1) {
         const float chance =

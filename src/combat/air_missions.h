@@ -6,6 +6,11 @@
 
 #include "combat/battle_land.h"
 
+namespace gridfront {
+class Zorv_Handler;
+struct PlayerCopy;
+}  // namespace gridfront
+
 namespace gridfront::BattleCalculator {
 
 // News step codes of each stage: 0 not run, 1 won / penetrated / damage done, 2 lost or not
@@ -43,22 +48,25 @@ struct OperationBlackjackResult : AirMissionResult {
     int BallisticMissilesDestroyed = 0;
 };
 
+// Each mission loads the defender's saved values into the state's Defender copy and flies against
+// them (the research mission lowers that copy's technologies; the caller saves it); a fleet's air
+// cover reads the Z copy. The attacker's id is not used.
 // targetUnits may be null (no stack on the cell); so may the cell.
-BombMilitaryTargetsResult CalculateBombMilitaryTargets(int attackerPlayerID, int defenderPlayerID,
+BombMilitaryTargetsResult CalculateBombMilitaryTargets(Zorv_Handler& state, int attackerPlayerID, int defenderPlayerID,
                                                        int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
                                                        int attackerInterceptorTech, int attackerBomberTech,
                                                        const UnitList* targetUnits, const MapTileEntry* targetTileEntry,
                                                        int originalWarActionID);
-BombResearchTargetsResult CalculateBombResearchTargets(int attackerPlayerID, int defenderPlayerID,
+BombResearchTargetsResult CalculateBombResearchTargets(Zorv_Handler& state, int attackerPlayerID, int defenderPlayerID,
                                                        int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
                                                        int attackerInterceptorTech, int attackerBomberTech,
                                                        const MapTileEntry* targetCityTileEntry);
-BombIndustrialTargetsResult CalculateBombIndustrialTargets(int attackerPlayerID, int defenderPlayerID,
-                                                           int totalAttackerInterceptorsSent,
+BombIndustrialTargetsResult CalculateBombIndustrialTargets(Zorv_Handler& state, int attackerPlayerID,
+                                                           int defenderPlayerID, int totalAttackerInterceptorsSent,
                                                            int totalAttackerBombersSent, int attackerInterceptorTech,
                                                            int attackerBomberTech,
                                                            const MapTileEntry* targetCityTileEntry);
-OperationBlackjackResult CalculateOperationBlackjack(int attackerPlayerID, int defenderPlayerID,
+OperationBlackjackResult CalculateOperationBlackjack(Zorv_Handler& state, int attackerPlayerID, int defenderPlayerID,
                                                      int totalAttackerInterceptorsSent, int totalAttackerBombersSent,
                                                      int attackerInterceptorTech, int attackerBomberTech,
                                                      const MapTileEntry* targetCityTileEntry);
@@ -66,9 +74,9 @@ OperationBlackjackResult CalculateOperationBlackjack(int attackerPlayerID, int d
 float GetBomberHitChanceForUnitType(int unitType, int originalWarActionID);
 int GetBomberMaxLossForUnitType(int unitType, int originalWarActionID);
 
-// The research mission's view of the Defender copy's technologies (the player ids are not used).
-std::vector<int> GetEligibleTechsForBombing(int defenderPlayerID);
-int GetDefenderTechLevel(int defenderPlayerID, int techID);
-bool ReduceDefenderTechLevel(int defenderPlayerID, int techID, int levelsToReduce);
+// The research mission's view of the Defender copy's technologies.
+std::vector<int> GetEligibleTechsForBombing(const PlayerCopy& defender);
+int GetDefenderTechLevel(const PlayerCopy& defender, int techID);
+bool ReduceDefenderTechLevel(PlayerCopy& defender, int techID, int levelsToReduce);
 
 }  // namespace gridfront::BattleCalculator

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/constants_combat.h"
+#include "state/working_copy.h"
 
 namespace gridfront::BattleCalculator {
 namespace {
@@ -14,13 +15,13 @@ struct AntiAir {
     int tech = 1;
 };
 
-AntiAir AntiAirOf(const MapTileEntry* tile) {
+AntiAir AntiAirOf(const PlayerCopy& defender, const MapTileEntry* tile) {
     AntiAir aa;
     if (!tile || !tile->UnitsData) return aa;
     for (const auto& u : *tile->UnitsData) {
-        if (u.UnitType != 5) continue;
+        if (u.UnitType != unit::AntiAir) continue;
         aa.quantity = u.UnitQuantity;
-        aa.tech = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(5));
+        aa.tech = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(defender, unit::AntiAir));
         break;
     }
     return aa;
@@ -42,15 +43,15 @@ int LostShare(bool won, float winMin, float winMax, float loseMin, float loseMax
 
 float GetSeekAndDestroyHitChanceForUnitType(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return SeekAndDestroyHitChancePrecentTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return SeekAndDestroyHitChancePrecentArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return SeekAndDestroyHitChancePrecentTanks;
-        case 4:
+        case unit::Artillery:
             return SeekAndDestroyHitChancePrecentArtillery;
-        case 5:
+        case unit::AntiAir:
             return SeekAndDestroyHitChancePrecentAntiAir;
         default:
             return 0.0f;
@@ -59,22 +60,22 @@ float GetSeekAndDestroyHitChanceForUnitType(int unitType) {
 
 int GetSeekAndDestroyMaxLossForUnitType(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return SeekAndDestroyLossMaxCaseHitLandUnitTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return SeekAndDestroyLossMaxCaseHitLandUnitArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return SeekAndDestroyLossMaxCaseHitLandUnitTanks;
-        case 4:
+        case unit::Artillery:
             return SeekAndDestroyLossMaxCaseHitLandUnitArtillery;
-        case 5:
+        case unit::AntiAir:
             return SeekAndDestroyLossMaxCaseHitLandUnitAntiAir;
         default:
             return 0;
     }
 }
 
-SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*defenderPlayerID*/,
+SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, const PlayerCopy& defender, const PlayerCopy& z,
                                              const MapTileEntry* targetTileEntry, int attackerAttackHelicoptersQty,
                                              int attackerAttackHelicoptersTech) {
     SeekAndDestroyResult result;
@@ -82,7 +83,7 @@ SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*def
     if (attackerAttackHelicoptersQty < kCommitted) return result;
 
     const int t = combat::TechAtLeastOne(attackerAttackHelicoptersTech);
-    const AntiAir aa = AntiAirOf(targetTileEntry);
+    const AntiAir aa = AntiAirOf(defender, targetTileEntry);
     const float attack = static_cast<float>(t) * static_cast<float>(kCommitted);
     const float defence = static_cast<float>(aa.tech) * static_cast<float>(aa.quantity);
     int chance = SkirmishChance(SeekAndDestroyWinChancePrecent, SeekAndDestroyPowerRatioModifier, attack, defence);
@@ -108,7 +109,7 @@ SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*def
         // Helicopters per target kind; entries of one kind are each attacked with the whole count.
         const int survivors = kCommitted - lost;
         const int n = static_cast<int>(targets.size());
-        std::array<int, 6> count{};
+        std::array<int, unit::AntiAir + 1> count{};  // by the land kinds seek and destroy hits
         const int share = survivors / n > 1 ? survivors / n : 1;
         for (const auto* u : targets) count[u->UnitType] = share;
         for (int i = 0; i < survivors % n; ++i) count[targets[i]->UnitType] += 1;
@@ -116,7 +117,7 @@ SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*def
         for (const auto* u : targets) {
             const int helicopters = count[u->UnitType];
             if (helicopters < 1) continue;
-            const int d = combat::TechAtLeastOne(battlestate::ZTechnology(u->UnitType));
+            const int d = combat::TechAtLeastOne(z.TechnologyOfUnit(u->UnitType));
             const float hitChance =
                 combat::Clamp(GetSeekAndDestroyHitChanceForUnitType(u->UnitType) +
                                   SeekAndDestroyTechHitChanceBonusPerLevel * static_cast<float>(t - d),
@@ -144,7 +145,7 @@ SeekAndDestroyResult CalculateSeekAndDestroy(int /*attackerPlayerID*/, int /*def
     return result;
 }
 
-SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, int /*defenderPlayerID*/,
+SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, const PlayerCopy& defender,
                                              const MapTileEntry* targetTileEntry, int attackerDronesQty,
                                              int attackerDronesTech) {
     SwarmDronesResult result;
@@ -152,7 +153,7 @@ SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, int /*def
     if (attackerDronesQty < kCommitted) return result;
 
     const int t = combat::TechAtLeastOne(attackerDronesTech);
-    const AntiAir aa = AntiAirOf(targetTileEntry);
+    const AntiAir aa = AntiAirOf(defender, targetTileEntry);
     const float attack = static_cast<float>(t) * static_cast<float>(kCommitted);
     const float defence = static_cast<float>(aa.tech) * static_cast<float>(aa.quantity);
     int chance = SkirmishChance(SwarmDronesWinChancePrecent, SwarmDronesPowerRatioModifier, attack, defence);
@@ -171,7 +172,7 @@ SwarmDronesResult CalculateSwarmDronesAttack(int /*attackerPlayerID*/, int /*def
     const UnitsDataEntry* target = nullptr;
     if (targetTileEntry && targetTileEntry->UnitsData) {
         for (const auto& u : *targetTileEntry->UnitsData)
-            if (u.UnitType == 5 && u.UnitQuantity > 0) {
+            if (u.UnitType == unit::AntiAir && u.UnitQuantity > 0) {
                 target = &u;
                 break;
             }

@@ -21,11 +21,12 @@ struct SwarmDronesResult {
     int TotalAttackerDronesLost() const { return AttackerDronesLostInSkirmish + AttackerDronesLostOnImpact; }
 };
 
-// The player ids are accepted and not used.
-SeekAndDestroyResult CalculateSeekAndDestroy(int attackerPlayerID, int defenderPlayerID,
+// The stack's anti-air fights with the Defender copy's technology; seek and destroy hits the
+// stack's kinds at the Z copy's technologies. The attacker's id is accepted and not used.
+SeekAndDestroyResult CalculateSeekAndDestroy(int attackerPlayerID, const PlayerCopy& defender, const PlayerCopy& z,
                                              const MapTileEntry* targetTileEntry, int attackerAttackHelicoptersQty,
                                              int attackerAttackHelicoptersTech);
-SwarmDronesResult CalculateSwarmDronesAttack(int attackerPlayerID, int defenderPlayerID,
+SwarmDronesResult CalculateSwarmDronesAttack(int attackerPlayerID, const PlayerCopy& defender,
                                              const MapTileEntry* targetTileEntry, int attackerDronesQty,
                                              int attackerDronesTech);
 

@@ -1,5 +1,9 @@
 #include "combat/battle_garrison.h"
 
+#include <cstdint>
+
+#include "state/war_record.h"
+
 namespace gridfront::BattleCalculator {
 namespace {
 
@@ -7,11 +11,16 @@ void AddIfAny(UnitList& list, int owner, int type, int count) {
     if (count >= 1) list.push_back({0, owner, type, count});
 }
 
-void ApplyToCounter(int& counter, int type, const UnitCountMap& damage) {
+// A count less the damage, never below 0.
+int LeftAfter(int count, int damage) {
+    const int left = ClampToInt(std::int64_t{count} - damage);
+    return left > 0 ? left : 0;
+}
+
+void ApplyToCounter(WarRecord& war, int& counter, int type, const UnitCountMap& damage) {
     if (const int* d = damage.find(type)) {
-        const long long after = static_cast<long long>(counter) - *d;
-        counter = after > 0 ? (after > INT32_MAX ? INT32_MAX : static_cast<int>(after)) : 0;
-        if (*d > 0) RecordDefenderLossGlobally(type, *d);
+        counter = LeftAfter(counter, *d);
+        if (*d > 0) RecordDefenderLossGlobally(war, type, *d);
     } else if (counter < 0) {
         counter = 0;
     }
@@ -26,11 +35,11 @@ UnitList GetDefendersFromTileEntity(const MapTileEntry* tileEntry, int entityOwn
     if (tileEntry->CityID >= 1 && tileEntry->CitiesData) {
         for (const auto& c : *tileEntry->CitiesData) {
             if (c.CityDesignatedID != tileEntry->CityID) continue;
-            AddIfAny(list, owner, 1, c.CityDefendingTroops);
-            AddIfAny(list, owner, 2, c.CityDefendingAPCs);
-            AddIfAny(list, owner, 3, c.CityDefendingTanks);
-            AddIfAny(list, owner, 4, c.CityDefendingArtillery);
-            AddIfAny(list, owner, 5, c.CityDefendingAntiAir);
+            AddIfAny(list, owner, unit::Troops, c.CityDefendingTroops);
+            AddIfAny(list, owner, unit::ArmoredVehicles, c.CityDefendingAPCs);
+            AddIfAny(list, owner, unit::Tanks, c.CityDefendingTanks);
+            AddIfAny(list, owner, unit::Artillery, c.CityDefendingArtillery);
+            AddIfAny(list, owner, unit::AntiAir, c.CityDefendingAntiAir);
             break;
         }
         return list;
@@ -38,17 +47,17 @@ UnitList GetDefendersFromTileEntity(const MapTileEntry* tileEntry, int entityOwn
     if (tileEntry->ResourceID >= 1 && tileEntry->ResourcesData) {
         for (const auto& r : *tileEntry->ResourcesData) {
             if (r.ResourceDesignatedID != tileEntry->ResourceID) continue;
-            AddIfAny(list, owner, 1, r.ResourceDefendingTroops);
-            AddIfAny(list, owner, 2, r.ResourceDefendingAPCs);
-            AddIfAny(list, owner, 3, r.ResourceDefendingTanks);
-            AddIfAny(list, owner, 5, r.ResourceDefendingAntiAir);
+            AddIfAny(list, owner, unit::Troops, r.ResourceDefendingTroops);
+            AddIfAny(list, owner, unit::ArmoredVehicles, r.ResourceDefendingAPCs);
+            AddIfAny(list, owner, unit::Tanks, r.ResourceDefendingTanks);
+            AddIfAny(list, owner, unit::AntiAir, r.ResourceDefendingAntiAir);
             break;
         }
     }
     return list;
 }
 
-void ApplyBombingDamageToTarget(MapTileEntry* targetTileEntry, const UnitCountMap& damageDealt,
+void ApplyBombingDamageToTarget(WarRecord& war, MapTileEntry* targetTileEntry, const UnitCountMap& damageDealt,
                                 int originalWarActionID) {
     if (!targetTileEntry || damageDealt.empty()) return;
     MapTileEntry& tile = *targetTileEntry;
@@ -56,45 +65,46 @@ void ApplyBombingDamageToTarget(MapTileEntry* targetTileEntry, const UnitCountMa
         UnitList kept;
         for (const auto& u : *tile.UnitsData) {
             const int damage = combat::CountOf(damageDealt, u.UnitType);
-            const long long left = static_cast<long long>(u.UnitQuantity) - damage;
+            const int left = LeftAfter(u.UnitQuantity, damage);
             if (left > 0) {
                 UnitsDataEntry e = u;
-                e.UnitQuantity = left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
+                e.UnitQuantity = left;
                 kept.push_back(e);
             }
-            if (damage > 0) RecordDefenderLossGlobally(u.UnitType, damage);
+            if (damage > 0) RecordDefenderLossGlobally(war, u.UnitType, damage);
         }
         tile.UnitsData = NewList(std::move(kept));
         return;
     }
     // A cell holds one city or one site: the first record is the one hit.
     if (tile.CityID >= 1 && tile.CitiesData) {
-        if (!tile.CitiesData->empty()) RecordAndApplyGarrisonLosses(&tile.CitiesData->front(), damageDealt);
+        if (!tile.CitiesData->empty()) RecordAndApplyGarrisonLosses(war, &tile.CitiesData->front(), damageDealt);
     } else if (tile.ResourceID >= 1 && tile.ResourcesData && !tile.ResourcesData->empty()) {
-        RecordAndApplyGarrisonLosses(&tile.ResourcesData->front(), damageDealt);
+        RecordAndApplyGarrisonLosses(war, &tile.ResourcesData->front(), damageDealt);
     }
 }
 
-void RecordAndApplyGarrisonLosses(CitiesDataEntry* city, const UnitCountMap& damageDealt) {
+void RecordAndApplyGarrisonLosses(WarRecord& war, CitiesDataEntry* city, const UnitCountMap& damageDealt) {
     if (!city) return;
-    ApplyToCounter(city->CityDefendingTroops, 1, damageDealt);
-    ApplyToCounter(city->CityDefendingAPCs, 2, damageDealt);
-    ApplyToCounter(city->CityDefendingTanks, 3, damageDealt);
-    ApplyToCounter(city->CityDefendingArtillery, 4, damageDealt);
-    ApplyToCounter(city->CityDefendingAntiAir, 5, damageDealt);
+    ApplyToCounter(war, city->CityDefendingTroops, unit::Troops, damageDealt);
+    ApplyToCounter(war, city->CityDefendingAPCs, unit::ArmoredVehicles, damageDealt);
+    ApplyToCounter(war, city->CityDefendingTanks, unit::Tanks, damageDealt);
+    ApplyToCounter(war, city->CityDefendingArtillery, unit::Artillery, damageDealt);
+    ApplyToCounter(war, city->CityDefendingAntiAir, unit::AntiAir, damageDealt);
 }
 
-void RecordAndApplyGarrisonLosses(ResourcesDataEntry* resource, const UnitCountMap& damageDealt) {
+void RecordAndApplyGarrisonLosses(WarRecord& war, ResourcesDataEntry* resource, const UnitCountMap& damageDealt) {
     if (!resource) return;
-    ApplyToCounter(resource->ResourceDefendingTroops, 1, damageDealt);
-    ApplyToCounter(resource->ResourceDefendingAPCs, 2, damageDealt);
-    ApplyToCounter(resource->ResourceDefendingTanks, 3, damageDealt);
-    ApplyToCounter(resource->ResourceDefendingAntiAir, 5, damageDealt);
+    ApplyToCounter(war, resource->ResourceDefendingTroops, unit::Troops, damageDealt);
+    ApplyToCounter(war, resource->ResourceDefendingAPCs, unit::ArmoredVehicles, damageDealt);
+    ApplyToCounter(war, resource->ResourceDefendingTanks, unit::Tanks, damageDealt);
+    ApplyToCounter(war, resource->ResourceDefendingAntiAir, unit::AntiAir, damageDealt);
 }
 
-void RecordDefenderLossGlobally(int unitType, int quantity) {
-    if ((unitType >= 1 && unitType <= 5) || (unitType >= 11 && unitType <= 13))
-        battlestate::AddDefenderLost(unitType, quantity);
+void RecordDefenderLossGlobally(WarRecord& war, int unitType, int quantity) {
+    const bool land = unitType >= unit::Troops && unitType <= unit::AntiAir;
+    const bool ship = unitType >= unit::TransportShips && unitType <= unit::AircraftCarriers;
+    if (land || ship) war.AddDefenderLost(unitType, quantity);
 }
 
 }  // namespace gridfront::BattleCalculator

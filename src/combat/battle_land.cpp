@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rules/constants_combat.h"
+#include "state/working_copy.h"
 
 namespace gridfront::BattleCalculator {
 namespace {
@@ -35,7 +36,7 @@ RatioBand BandFor(float ratio) {
 
 bool HasTroops(const UnitList& units) {
     for (const auto& u : units)
-        if (u.UnitType == 1) return true;
+        if (u.UnitType == unit::Troops) return true;
     return false;
 }
 
@@ -79,33 +80,35 @@ int LossRank(float a, float d) {
 
 float GetBasePower(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return 1.0f;
-        case 2:
+        case unit::ArmoredVehicles:
             return 8.0f;
-        case 3:
+        case unit::Tanks:
             return 13.0f;
-        case 11:
+        case unit::TransportShips:
             return 0.01f;
-        case 12:
+        case unit::Battleships:
             return 15.0f;
-        case 13:
+        case unit::AircraftCarriers:
             return 35.0f;
-        case 14:
+        case unit::Submarines:
             return 12.0f;
         default:
             return 0.0f;
     }
 }
 
-int getDefenderUnitTypeTechnology(int unitType) { return battlestate::DefenderTechnology(unitType); }
+int getDefenderUnitTypeTechnology(const PlayerCopy& defender, int unitType) {
+    return defender.TechnologyOfUnit(unitType);
+}
 
-float CalculateTotalPower(const UnitList& units) {
+float CalculateTotalPower(const PlayerCopy& defender, const UnitList& units) {
     float total = 0.0f;
     for (const auto& u : units) {
         const float base = GetBasePower(u.UnitType);
         if (base == 0.0f) continue;
-        const int tech = getDefenderUnitTypeTechnology(u.UnitType);
+        const int tech = getDefenderUnitTypeTechnology(defender, u.UnitType);
         const int bonus = tech > 0 ? tech - 1 : 0;
         total += base * static_cast<float>(u.UnitQuantity) * (static_cast<float>(bonus) * 0.1f + 1.0f);
     }
@@ -128,11 +131,11 @@ void ApplyLosses(const UnitList& originalUnits, float lossPercent, UnitList& rem
     }
 }
 
-BattleResult CalculateBattle(const UnitList& attackerUnits, const UnitList& defenderUnits, bool isDefenderFortified,
-                             bool isDefenderMobileUnit) {
+BattleResult CalculateBattle(const PlayerCopy& defender, const UnitList& attackerUnits, const UnitList& defenderUnits,
+                             bool isDefenderFortified, bool isDefenderMobileUnit) {
     BattleResult result;
-    const float attack = CalculateTotalPower(attackerUnits);
-    const float defence = CalculateTotalPower(defenderUnits);
+    const float attack = CalculateTotalPower(defender, attackerUnits);
+    const float defence = CalculateTotalPower(defender, defenderUnits);
 
     // No battle: the attacker stakes everything and the defender nothing.
     RatioBand band = {0.0f, 0, 1.0f, 0.0f};

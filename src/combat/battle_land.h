@@ -3,8 +3,13 @@
 // application, the base strength per unit type and the Defender technology per unit type.
 #include <vector>
 
-#include "combat/battle_state.h"
 #include "combat/combat_math.h"
+#include "state/kinds.h"
+#include "state/records.h"
+
+namespace gridfront {
+struct PlayerCopy;
+}
 
 namespace gridfront::BattleCalculator {
 
@@ -23,11 +28,12 @@ struct BattleResult {
 
 // One attacking list against one defending list (a stack, or the garrison of a city or site when
 // isDefenderMobileUnit is false). The lists are never changed; exactly one roll is drawn.
-BattleResult CalculateBattle(const UnitList& attackerUnits, const UnitList& defenderUnits, bool isDefenderFortified,
-                             bool isDefenderMobileUnit);
+// Both lists are valued with the Defender copy's technologies.
+BattleResult CalculateBattle(const PlayerCopy& defender, const UnitList& attackerUnits, const UnitList& defenderUnits,
+                             bool isDefenderFortified, bool isDefenderMobileUnit);
 
 // Strength of a list, every entry valued with the Defender copy's technology for its type.
-float CalculateTotalPower(const UnitList& units);
+float CalculateTotalPower(const PlayerCopy& defender, const UnitList& units);
 
 // Each entry loses floor(quantity x lossPercent), at least 1 when the percent is above 0.01.
 void ApplyLosses(const UnitList& originalUnits, float lossPercent, UnitList& remainingUnits, UnitCountMap& losses);
@@ -36,6 +42,7 @@ void ApplyLosses(const UnitList& originalUnits, float lossPercent, UnitList& rem
 int OutcomeRank(bool attackerWins, float a, float d, bool isDefenderMobileUnit, bool attackerLeft, bool defenderLeft);
 
 float GetBasePower(int unitType);
-int getDefenderUnitTypeTechnology(int unitType);
+// The Defender copy's technology of unit types 1..14; 0 for any other type.
+int getDefenderUnitTypeTechnology(const PlayerCopy& defender, int unitType);
 
 }  // namespace gridfront::BattleCalculator

@@ -1,6 +1,7 @@
 #include "combat/battle_mines.h"
 
 #include "rules/constants_combat.h"
+#include "state/war_record.h"
 
 namespace gridfront::BattleCalculator {
 namespace {
@@ -9,15 +10,15 @@ using namespace gridfront::Constants;
 
 int LandMinePercent(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return LandMineCanHitPrecentTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return LandMineCanHitPrecentAPCs;
-        case 3:
+        case unit::Tanks:
             return LandMineCanHitPrecentTanks;
-        case 4:
+        case unit::Artillery:
             return LandMineCanHitPrecentArtillery;
-        case 5:
+        case unit::AntiAir:
             return LandMineCanHitPrecentAntiAir;
         default:
             return 0;
@@ -26,20 +27,20 @@ int LandMinePercent(int unitType) {
 
 int SeaMinePercent(int unitType) {
     switch (unitType) {
-        case 11:
+        case unit::TransportShips:
             return SeaMineCanHitPrecentTransportShips;
-        case 12:
+        case unit::Battleships:
             return SeaMineCanHitPrecentBattleships;
-        case 13:
+        case unit::AircraftCarriers:
             return SeaMineCanHitPrecentAircraftCarriers;
-        case 14:
+        case unit::Submarines:
             return SeaMineCanHitPrecentSubmarines;
         default:
             return 0;
     }
 }
 
-void ApplyMine(MapTileEntry* tile, int (*percentFor)(int)) {
+void ApplyMine(WarRecord& war, MapTileEntry* tile, int (*percentFor)(int)) {
     if (!tile || !tile->UnitsData) return;
     auto& units = *tile->UnitsData;
     std::vector<bool> emptied(units.size(), false);
@@ -54,7 +55,7 @@ void ApplyMine(MapTileEntry* tile, int (*percentFor)(int)) {
         int loss = combat::DrawInclusive(1, maxLoss > 1 ? maxLoss : 1);
         if (loss > u.UnitQuantity) loss = u.UnitQuantity;
         u.UnitQuantity -= loss;
-        battlestate::AddAttackerLost(u.UnitType, loss);
+        war.AddAttackerLost(u.UnitType, loss);
         if (u.UnitQuantity <= 0) emptied[i] = anyEmptied = true;
     }
     // Only the groups this mine emptied go; groups that were already empty stay where they are.
@@ -68,7 +69,11 @@ void ApplyMine(MapTileEntry* tile, int (*percentFor)(int)) {
 
 }  // namespace
 
-void CalculateAndApplyMinesDamage(MapTileEntry* unitTileEntry) { ApplyMine(unitTileEntry, LandMinePercent); }
-void CalculateAndApplySeaMinesDamage(MapTileEntry* unitTileEntry) { ApplyMine(unitTileEntry, SeaMinePercent); }
+void CalculateAndApplyMinesDamage(WarRecord& war, MapTileEntry* unitTileEntry) {
+    ApplyMine(war, unitTileEntry, LandMinePercent);
+}
+void CalculateAndApplySeaMinesDamage(WarRecord& war, MapTileEntry* unitTileEntry) {
+    ApplyMine(war, unitTileEntry, SeaMinePercent);
+}
 
 }  // namespace gridfront::BattleCalculator

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rules/constants_combat.h"
+#include "state/war_record.h"
 
 namespace gridfront::BattleCalculator {
 namespace {
@@ -117,13 +118,14 @@ DeepSeaAttackResult CalculateDeepSeaAttack(int attackerTroopsTech, int defenderT
     result.DefenderGuardCasualties = s.guardsKilled;
     if (s.won) {
         result.TargetEffectApplied = true;
-        result.ShipsSunkOrDamaged[11] = combat::DrawInclusive(0, 2);
-        result.ShipsSunkOrDamaged[12] = combat::DrawInclusive(0, 2);
+        result.ShipsSunkOrDamaged[unit::TransportShips] = combat::DrawInclusive(0, 2);
+        result.ShipsSunkOrDamaged[unit::Battleships] = combat::DrawInclusive(0, 2);
     }
     return result;
 }
 
-void ApplyDeepSeaShipLosses(UnitList& targetShipUnitsOnTile, const UnitCountMap& shipsToSinkFromSkirmishResult) {
+void ApplyDeepSeaShipLosses(WarRecord& war, UnitList& targetShipUnitsOnTile,
+                            const UnitCountMap& shipsToSinkFromSkirmishResult) {
     for (const auto& [type, count] : shipsToSinkFromSkirmishResult) {
         if (count <= 0) continue;
         for (auto& u : targetShipUnitsOnTile) {
@@ -131,7 +133,7 @@ void ApplyDeepSeaShipLosses(UnitList& targetShipUnitsOnTile, const UnitCountMap&
             int sunk = count < u.UnitQuantity ? count : u.UnitQuantity;
             if (sunk < 0) sunk = 0;
             u.UnitQuantity -= sunk;
-            if (type == 11 || type == 12) battlestate::AddDefenderLost(type, sunk);
+            if (type == unit::TransportShips || type == unit::Battleships) war.AddDefenderLost(type, sunk);
             break;
         }
     }

@@ -2,6 +2,10 @@
 // Commando and deep-sea raids: a small squad against the troops guarding a target, one skirmish each.
 #include "combat/battle_land.h"
 
+namespace gridfront {
+struct WarRecord;
+}
+
 namespace gridfront::BattleCalculator {
 
 struct CommandoAttackResult {
@@ -15,7 +19,7 @@ struct DeepSeaAttackResult {
     bool AttackerSkirmishWins = false;
     int AttackerSEALCasualties = 0;
     int DefenderGuardCasualties = 0;
-    UnitCountMap ShipsSunkOrDamaged;  // 11 transport ships, 12 battleships; filled only on a win
+    UnitCountMap ShipsSunkOrDamaged;  // transport ships and battleships; filled only on a win
     bool TargetEffectApplied = false;
 };
 
@@ -24,8 +28,9 @@ CommandoAttackResult CalculateCommandoAttack(int attackerTroopsTech, int defende
 DeepSeaAttackResult CalculateDeepSeaAttack(int attackerTroopsTech, int defenderTroopsTech,
                                            int actualDefenderTroopsAvailable, int actualAttackerSEALs);
 
-// Sinks the drawn ships from the fleet list in place, counts them as the defender's losses and drops
-// emptied entries.
-void ApplyDeepSeaShipLosses(UnitList& targetShipUnitsOnTile, const UnitCountMap& shipsToSinkFromSkirmishResult);
+// Sinks the drawn ships from the fleet list in place, counts them as the defender's losses on the war
+// record and drops emptied entries.
+void ApplyDeepSeaShipLosses(WarRecord& war, UnitList& targetShipUnitsOnTile,
+                            const UnitCountMap& shipsToSinkFromSkirmishResult);
 
 }  // namespace gridfront::BattleCalculator

@@ -1,8 +1,10 @@
 #include "combat/battle_shelling.h"
 
 #include <array>
+#include <cstdint>
 
 #include "rules/constants_combat.h"
+#include "state/working_copy.h"
 
 namespace gridfront::BattleCalculator {
 namespace {
@@ -50,7 +52,8 @@ int NavyLevel(float share, bool lossCaused, bool wipedOut) {
     return 2;
 }
 
-ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const UnitList& targets) {
+ArtilleryStrikeResult Strike(const StrikeKind& k, const PlayerCopy& attacker, const PlayerCopy& defender,
+                             const UnitList& firing, const UnitList& targets) {
     ArtilleryStrikeResult result;
     const UnitsDataEntry* shooters = nullptr;
     bool anyFiring = false;
@@ -65,7 +68,7 @@ ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const 
 
     UnitList& work = result.DefenderRemainingUnits;
     const int shells = shooters->UnitQuantity;
-    const int t = combat::TechAtLeastOne(battlestate::AttackerTechnology(k.firingType));
+    const int t = combat::TechAtLeastOne(attacker.TechnologyOfUnit(k.firingType));
 
     // Chance per entry; kinds this strike cannot hit are never targets.
     std::vector<float> chance(work.size(), 0.0f);
@@ -74,7 +77,7 @@ ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const 
         const auto& u = work[i];
         const float base = HitChance(k, u.UnitType);
         if (u.UnitQuantity < 1 || base <= 0.0f) continue;
-        const int d = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(u.UnitType));
+        const int d = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(defender, u.UnitType));
         float c = base;
         if (t > d) c = base + static_cast<float>(t - d) * k.techStep * 100.0f;
         if (d > t) c = base - static_cast<float>(d - t) * k.defenceStep * 100.0f;
@@ -83,7 +86,7 @@ ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const 
     }
 
     // Shells per target kind: an even share, the rest one each to the first targets.
-    std::array<int, 17> allotted{};
+    std::array<int, kUnitTypes + 1> allotted{};
     const int n = static_cast<int>(targetOrder.size());
     if (n > 0) {
         for (int i : targetOrder) allotted[work[i].UnitType] = shells / n;
@@ -111,10 +114,9 @@ ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const 
         if (k.drawPerHit) {
             for (int h = 0; h < hits; ++h) destroyed += combat::DrawInclusive(1, f * t);
         } else {
-            const long long hi = static_cast<long long>(hits) * t * f;
-            const long long lo = f == 1 ? hits : static_cast<long long>(hits) * t;
-            destroyed = combat::DrawInclusive(static_cast<int>(lo < INT32_MAX ? lo : INT32_MAX),
-                                              static_cast<int>(hi < INT32_MAX ? hi : INT32_MAX));
+            const std::int64_t hi = std::int64_t{hits} * t * f;
+            const std::int64_t lo = f == 1 ? hits : std::int64_t{hits} * t;
+            destroyed = combat::DrawInclusive(ClampToInt(lo), ClampToInt(hi));
         }
         if (destroyed > u.UnitQuantity) destroyed = u.UnitQuantity;
         if (destroyed >= 1) {
@@ -127,8 +129,8 @@ ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const 
     std::erase_if(work, [](const UnitsDataEntry& u) { return u.UnitQuantity <= 0; });
     result.TargetWipedOut = work.empty();
 
-    const float before = CalculateTotalPower(targets);
-    const float after = CalculateTotalPower(work);
+    const float before = CalculateTotalPower(defender, targets);
+    const float after = CalculateTotalPower(defender, work);
     float share = 0.0f;
     if (before > 0.001f) {
         share = (before - after) / before;
@@ -145,19 +147,19 @@ ArtilleryStrikeResult Strike(const StrikeKind& k, const UnitList& firing, const 
 
 float GetArtilleryHitChanceForUnitType(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return ArtilleryHitChancePrecentTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return ArtilleryHitChancePrecentArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return ArtilleryHitChancePrecentTanks;
-        case 4:
+        case unit::Artillery:
             return ArtilleryHitChancePrecentArtillery;
-        case 5:
+        case unit::AntiAir:
             return ArtilleryHitChancePrecentAntiAir;
-        case 12:
+        case unit::Battleships:
             return ArtilleryHitChancePrecentBattleships;
-        case 13:
+        case unit::AircraftCarriers:
             return ArtilleryHitChancePrecentAircraftCarriers;
         default:
             return 0.0f;
@@ -166,19 +168,19 @@ float GetArtilleryHitChanceForUnitType(int unitType) {
 
 int GetArtilleryLossMaxCaseHitUnitType(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return ArtilleryLossMaxCaseHitTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return ArtilleryLossMaxCaseHitArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return ArtilleryLossMaxCaseHitTanks;
-        case 4:
+        case unit::Artillery:
             return ArtilleryLossMaxCaseHitArtillery;
-        case 5:
+        case unit::AntiAir:
             return ArtilleryLossMaxCaseHitAntiAir;
-        case 12:
+        case unit::Battleships:
             return ArtilleryLossMaxCaseHitBattleships;
-        case 13:
+        case unit::AircraftCarriers:
             return ArtilleryLossMaxCaseHitAircraftCarriers;
         default:
             return 0;
@@ -188,28 +190,28 @@ int GetArtilleryLossMaxCaseHitUnitType(int unitType) {
 float GetNavyAttackHitChanceForUnitType(int unitType, bool targetIsNaval) {
     if (targetIsNaval) {
         switch (unitType) {
-            case 11:
+            case unit::TransportShips:
                 return NavyAttackHitChanceSeaTransportShips;
-            case 12:
+            case unit::Battleships:
                 return NavyAttackHitChanceSeaBattleships;
-            case 13:
+            case unit::AircraftCarriers:
                 return NavyAttackHitChanceSeaAircraftCarriers;
-            case 14:
+            case unit::Submarines:
                 return NavyAttackHitChanceSeaSubmarines;
             default:
                 return 0.0f;
         }
     }
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return NavyAttackHitChanceLandTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return NavyAttackHitChanceLandArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return NavyAttackHitChanceLandTanks;
-        case 4:
+        case unit::Artillery:
             return NavyAttackHitChanceLandArtillery;
-        case 5:
+        case unit::AntiAir:
             return NavyAttackHitChanceLandAntiAir;
         default:
             return 0.0f;
@@ -219,37 +221,38 @@ float GetNavyAttackHitChanceForUnitType(int unitType, bool targetIsNaval) {
 int GetNavyAttackLossMaxCaseHitUnitType(int unitType, bool targetIsNaval) {
     if (targetIsNaval) {
         switch (unitType) {
-            case 11:
+            case unit::TransportShips:
                 return NavyAttackLossMaxCaseHitSeaTransportShips;
-            case 12:
+            case unit::Battleships:
                 return NavyAttackLossMaxCaseHitSeaBattleships;
-            case 13:
+            case unit::AircraftCarriers:
                 return NavyAttackLossMaxCaseHitSeaAircraftCarriers;
-            case 14:
+            case unit::Submarines:
                 return NavyAttackLossMaxCaseHitSeaSubmarines;
             default:
                 return 0;
         }
     }
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return NavyAttackLossMaxCaseHitLandTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return NavyAttackLossMaxCaseHitLandArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return NavyAttackLossMaxCaseHitLandTanks;
-        case 4:
+        case unit::Artillery:
             return NavyAttackLossMaxCaseHitLandArtillery;
-        case 5:
+        case unit::AntiAir:
             return NavyAttackLossMaxCaseHitLandAntiAir;
         default:
             return 0;
     }
 }
 
-ArtilleryStrikeResult CalculateArtilleryStrikeOutcome(const UnitList& attackingArtilleryUnits,
+ArtilleryStrikeResult CalculateArtilleryStrikeOutcome(const PlayerCopy& attacker, const PlayerCopy& defender,
+                                                      const UnitList& attackingArtilleryUnits,
                                                       const UnitList& targetUnits) {
-    const StrikeKind kind{4,
+    const StrikeKind kind{unit::Artillery,
                           ArtilleryTechHitChanceBonusMultiplier,
                           ArtilleryTargetTechDefenseBonusPerLevel,
                           1000,
@@ -258,12 +261,13 @@ ArtilleryStrikeResult CalculateArtilleryStrikeOutcome(const UnitList& attackingA
                           false,
                           false,
                           true};
-    return Strike(kind, attackingArtilleryUnits, targetUnits);
+    return Strike(kind, attacker, defender, attackingArtilleryUnits, targetUnits);
 }
 
-NavyAttackResult CalculateNavyAttackOutcome(const UnitList& attackingBattleshipUnits,
+NavyAttackResult CalculateNavyAttackOutcome(const PlayerCopy& attacker, const PlayerCopy& defender,
+                                            const UnitList& attackingBattleshipUnits,
                                             const UnitList& originalTargetUnits, bool targetIsNaval) {
-    const StrikeKind kind{12,
+    const StrikeKind kind{unit::Battleships,
                           NavyAttackTechHitChanceBonusMultiplier,
                           NavyAttackTargetTechDefenseBonusPerLevel,
                           50,
@@ -272,7 +276,7 @@ NavyAttackResult CalculateNavyAttackOutcome(const UnitList& attackingBattleshipU
                           true,
                           targetIsNaval,
                           false};
-    return Strike(kind, attackingBattleshipUnits, originalTargetUnits);
+    return Strike(kind, attacker, defender, attackingBattleshipUnits, originalTargetUnits);
 }
 
 }  // namespace gridfront::BattleCalculator

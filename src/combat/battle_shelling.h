@@ -13,11 +13,15 @@ struct ArtilleryStrikeResult {
 };
 using NavyAttackResult = ArtilleryStrikeResult;
 
-// Fired by the first artillery entry of the first list, with `TechArtilleryAttacker`. Lists unchanged.
-ArtilleryStrikeResult CalculateArtilleryStrikeOutcome(const UnitList& attackingArtilleryUnits,
+// The attacker copy gives the firing technology, the Defender copy the targets'. Lists unchanged.
+// Fired by the first artillery entry of the first list, with `TechArtilleryAttacker`.
+ArtilleryStrikeResult CalculateArtilleryStrikeOutcome(const PlayerCopy& attacker, const PlayerCopy& defender,
+                                                      const UnitList& attackingArtilleryUnits,
                                                       const UnitList& targetUnits);
-// Fired by the first battleship entry, with `TechBattleshipsAttacker`, at land (1-5) or naval (11-14) targets.
-NavyAttackResult CalculateNavyAttackOutcome(const UnitList& attackingBattleshipUnits,
+// Fired by the first battleship entry, with `TechBattleshipsAttacker`, at land (troops to anti-air) or
+// naval (transport ships to submarines) targets.
+NavyAttackResult CalculateNavyAttackOutcome(const PlayerCopy& attacker, const PlayerCopy& defender,
+                                            const UnitList& attackingBattleshipUnits,
                                             const UnitList& originalTargetUnits, bool targetIsNaval);
 
 float GetArtilleryHitChanceForUnitType(int unitType);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "rules/constants_combat.h"
+#include "state/working_copy.h"
 
 namespace gridfront::BattleCalculator {
 namespace {
@@ -27,13 +28,13 @@ int SubmarinesLost(bool won, float winMin, float winMax, float loseMin, float lo
 
 float GetStealthAttackSeaHitChance(int unitType) {
     switch (unitType) {
-        case 11:
+        case unit::TransportShips:
             return StealthAttackSeaHitChancePrecentSeaUnitTransportShips;
-        case 12:
+        case unit::Battleships:
             return StealthAttackSeaHitChancePrecentSeaUnitBattleships;
-        case 13:
+        case unit::AircraftCarriers:
             return StealthAttackSeaHitChancePrecentSeaUnitAircraftCarriers;
-        case 14:
+        case unit::Submarines:
             return StealthAttackSeaHitChancePrecentSeaUnitSubmarines;
         default:
             return 0.0f;
@@ -42,13 +43,13 @@ float GetStealthAttackSeaHitChance(int unitType) {
 
 int GetStealthAttackSeaMaxLoss(int unitType) {
     switch (unitType) {
-        case 11:
+        case unit::TransportShips:
             return StealthAttackSeaLossMaxCaseHitSeaUnitTransportShips;
-        case 12:
+        case unit::Battleships:
             return StealthAttackSeaLossMaxCaseHitSeaUnitBattleships;
-        case 13:
+        case unit::AircraftCarriers:
             return StealthAttackSeaLossMaxCaseHitSeaUnitAircraftCarriers;
-        case 14:
+        case unit::Submarines:
             return StealthAttackSeaLossMaxCaseHitSeaUnitSubmarines;
         default:
             return 0;
@@ -101,8 +102,8 @@ StealthAttackCityResult CalculateStealthAttackCityOutcome(int attackerSubmarines
     return result;
 }
 
-StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQty, int attackerSubmarineTech,
-                                                         UnitList& defenderFleetOnTile,
+StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(const PlayerCopy& defender, int attackerSubmarinesQty,
+                                                         int attackerSubmarineTech, UnitList& defenderFleetOnTile,
                                                          int defenderSubmarineTechForSkirmish,
                                                          int /*defenderBattleshipTechForSkirmish*/) {
     StealthAttackSeaUnitResult result;
@@ -124,7 +125,7 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
         // Submarines dealt round after round over the targets; kinds pool their counts and fire in the
         // order in which they first got a submarine.
         const int k = static_cast<int>(targets.size());
-        std::array<int, 17> count{};
+        std::array<int, kUnitTypes + 1> count{};
         std::vector<int> kinds;
         for (int j = 0; j < k; ++j) {
             const int dealt = attackerSubmarinesQty / k + (j < attackerSubmarinesQty % k ? 1 : 0);
@@ -142,7 +143,7 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
                 }
             if (!entry || entry->UnitQuantity <= 0) continue;
             const int n = count[type];
-            const int d = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(type));
+            const int d = combat::TechAtLeastOne(getDefenderUnitTypeTechnology(defender, type));
             const float chance = combat::Clamp(
                 GetStealthAttackSeaHitChance(type) + static_cast<float>(t - d) * 0.01f * 100.0f, 5.0f, 95.0f);
             int hits = 0;
@@ -167,7 +168,7 @@ StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQ
     if (result.Detected) {
         int defenderSubmarines = 0;
         for (const auto& u : defenderFleetOnTile)
-            if (u.UnitType == 14 && u.UnitQuantity > 0) {
+            if (u.UnitType == unit::Submarines && u.UnitQuantity > 0) {
                 defenderSubmarines = u.UnitQuantity;
                 break;
             }

@@ -28,10 +28,11 @@ StealthAttackCityResult CalculateStealthAttackCityOutcome(int attackerSubmarines
                                                           int defenderSubmarinesQty, int defenderSubmarineTech,
                                                           int defenderAntiBallisticMissilesQty);
 
-// Sinks ships of defenderFleetOnTile in place before it is decided whether the submarines were seen.
-// defenderBattleshipTechForSkirmish is accepted and not used.
-StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(int attackerSubmarinesQty, int attackerSubmarineTech,
-                                                         UnitList& defenderFleetOnTile,
+// Sinks ships of defenderFleetOnTile in place before it is decided whether the submarines were seen;
+// each kind hit defends with the Defender copy's technology. defenderBattleshipTechForSkirmish is
+// accepted and not used.
+StealthAttackSeaUnitResult CalculateStealthAttackSeaUnit(const PlayerCopy& defender, int attackerSubmarinesQty,
+                                                         int attackerSubmarineTech, UnitList& defenderFleetOnTile,
                                                          int defenderSubmarineTechForSkirmish,
                                                          int defenderBattleshipTechForSkirmish);
 

@@ -22,9 +22,7 @@ int VolleyExpected(float chancePercent, int group) {
 int VolleyHits(int expected, float spreadShare, int group) {
     int spread = RoundHalfEven(static_cast<float>(expected) * spreadShare);
     if (spread < 1) spread = 1;
-    const long long hits = static_cast<long long>(expected) + DrawInclusive(-spread, spread);
-    if (hits < 0) return 0;
-    return hits > group ? group : static_cast<int>(hits);
+    return Clamp(AddClamped(expected, DrawInclusive(-spread, spread)), 0, group);
 }
 
 int UnitCountMap::Get(int unitType) const {

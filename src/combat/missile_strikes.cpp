@@ -1,10 +1,11 @@
 #include "combat/missile_strikes.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "combat/combat_math.h"
-#include "combat/war_state.h"
 #include "rules/constants_combat2.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::BattleCalculator {
 
@@ -19,20 +20,15 @@ UnitList CopyOf(const UnitList* units) { return units != nullptr ? *units : Unit
 
 // Interception and hits, shared by both strikes. False when nothing reaches the target; the
 // result then stands at casualty level 1 with the stack handed back unchanged.
-bool Launch(MissileStrikeResult& r, int defenderPlayerID, int launched, const UnitList* targetUnits, int volleyLimit,
-            int hitChance) {
+bool Launch(Zorv_Handler& state, MissileStrikeResult& r, int defenderPlayerID, int launched,
+            const UnitList* targetUnits, int volleyLimit, int hitChance) {
     r.AttackerMissilesLaunched = launched;
     if (launched < 1) {
         r.DefenderRemainingUnits = CopyOf(targetUnits);
         return false;
     }
-    Zorv_Handler* s = warstate::State();
-    if (s == nullptr) {
-        r.DefenderRemainingUnits = CopyOf(targetUnits);
-        return false;
-    }
-    s->getDefenderPlayerData(defenderPlayerID);
-    int& stock = s->Defender.AntiBallisticMissiles;
+    state.getDefenderPlayerData(defenderPlayerID);
+    int& stock = state.Defender.AntiBallisticMissiles;
     const int spent = std::max(std::min(stock, launched), 0);
     r.DefenderAntiBallisticMissilesUsed = spent;
     r.MissilesIntercepted = spent;
@@ -89,35 +85,35 @@ const ResourcesDataEntry* TargetSite(const MapTileEntry* cell) {
 
 int GetNuclearDamageMax(int unitType) {
     switch (unitType) {
-        case 1:
+        case unit::Troops:
             return C::NuclearAttackLossMaxCaseHitTroops;
-        case 2:
+        case unit::ArmoredVehicles:
             return C::NuclearAttackLossMaxCaseHitArmoredVehicles;
-        case 3:
+        case unit::Tanks:
             return C::NuclearAttackLossMaxCaseHitTanks;
-        case 4:
+        case unit::Artillery:
             return C::NuclearAttackLossMaxCaseHitArtillery;
-        case 5:
+        case unit::AntiAir:
             return C::NuclearAttackLossMaxCaseHitAntiAir;
-        case 11:
+        case unit::TransportShips:
             return C::NuclearAttackLossMaxCaseHitTransportShips;
-        case 12:
+        case unit::Battleships:
             return C::NuclearAttackLossMaxCaseHitBattleships;
-        case 13:
+        case unit::AircraftCarriers:
             return C::NuclearAttackLossMaxCaseHitAircraftCarriers;
-        case 14:
+        case unit::Submarines:
             return C::NuclearAttackLossMaxCaseHitSubmarines;
         default:
             return 0;
     }
 }
 
-BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, int defenderPlayerID,
-                                                      int attackerBallisticMissilesLaunched,
+BallisticStrikeResult CalculateBallisticStrikeOutcome(Zorv_Handler& state, int /*attackerPlayerID*/,
+                                                      int defenderPlayerID, int attackerBallisticMissilesLaunched,
                                                       const UnitList* targetUnits, const MapTileEntry* targetTileEntry,
                                                       int warActionID) {
     BallisticStrikeResult r;
-    if (!Launch(r, defenderPlayerID, attackerBallisticMissilesLaunched, targetUnits, 200,
+    if (!Launch(state, r, defenderPlayerID, attackerBallisticMissilesLaunched, targetUnits, 200,
                 C::BallisticAttackPrecentHitChance))
         return r;
     const int kills = r.MissilesThatHitTarget * C::BallisticAttackLossMaxCaseHitTroops;
@@ -125,21 +121,21 @@ BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, 
     bool damage = false;
     if (warActionID == 110 && targetUnits != nullptr) {
         UnitList remaining = *targetUnits;
-        before = CalculateTotalPower(remaining);
+        before = CalculateTotalPower(state.Defender, remaining);
         if (!remaining.empty()) {
             auto troops = std::find_if(remaining.begin(), remaining.end(),
-                                       [](const UnitsDataEntry& u) { return u.UnitType == 1; });
+                                       [](const UnitsDataEntry& u) { return u.UnitType == unit::Troops; });
             if (troops != remaining.end()) {
                 const int killed = std::min(troops->UnitQuantity, kills);
                 if (killed >= 1) {
                     troops->UnitQuantity -= killed;
-                    r.DefenderUnitLosses[1] += killed;
+                    r.DefenderUnitLosses[unit::Troops] += killed;
                     damage = true;
                 }
             }
         }
         std::erase_if(remaining, [](const UnitsDataEntry& u) { return u.UnitQuantity <= 0; });
-        after = CalculateTotalPower(remaining);
+        after = CalculateTotalPower(state.Defender, remaining);
         r.DefenderRemainingUnits = std::move(remaining);
     } else if ((warActionID == 209 || warActionID == 217) && targetTileEntry != nullptr) {
         int troops = 0;
@@ -150,7 +146,7 @@ BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, 
         }
         const int killed = std::min(troops, kills);
         if (killed > 0) {
-            r.DefenderGarrisonLosses[1] = killed;
+            r.DefenderGarrisonLosses[unit::Troops] = killed;
             damage = true;
         }
         before = static_cast<float>(troops);
@@ -160,11 +156,11 @@ BallisticStrikeResult CalculateBallisticStrikeOutcome(int /*attackerPlayerID*/, 
     return r;
 }
 
-NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int defenderPlayerID,
+NuclearStrikeResult CalculateNuclearStrikeOutcome(Zorv_Handler& state, int /*attackerPlayerID*/, int defenderPlayerID,
                                                   int attackerBallisticMissilesLaunched, const UnitList* targetUnits,
                                                   const MapTileEntry* targetTileEntry, int warActionID) {
     NuclearStrikeResult r;
-    if (!Launch(r, defenderPlayerID, attackerBallisticMissilesLaunched, targetUnits, 50,
+    if (!Launch(state, r, defenderPlayerID, attackerBallisticMissilesLaunched, targetUnits, 50,
                 C::NuclearAttackPrecentHitChance))
         return r;
 
@@ -180,21 +176,21 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
         };
         if (warActionID == 210) {
             if (const auto* city = TargetCity(targetTileEntry)) {
-                add(1, city->CityDefendingTroops);
-                add(2, city->CityDefendingAPCs);
-                add(3, city->CityDefendingTanks);
-                add(4, city->CityDefendingArtillery);
-                add(5, city->CityDefendingAntiAir);
+                add(unit::Troops, city->CityDefendingTroops);
+                add(unit::ArmoredVehicles, city->CityDefendingAPCs);
+                add(unit::Tanks, city->CityDefendingTanks);
+                add(unit::Artillery, city->CityDefendingArtillery);
+                add(unit::AntiAir, city->CityDefendingAntiAir);
             }
         } else if (const auto* site = TargetSite(targetTileEntry)) {
-            add(1, site->ResourceDefendingTroops);
-            add(2, site->ResourceDefendingAPCs);
-            add(3, site->ResourceDefendingTanks);
-            add(5, site->ResourceDefendingAntiAir);
+            add(unit::Troops, site->ResourceDefendingTroops);
+            add(unit::ArmoredVehicles, site->ResourceDefendingAPCs);
+            add(unit::Tanks, site->ResourceDefendingTanks);
+            add(unit::AntiAir, site->ResourceDefendingAntiAir);
         }
     }
 
-    const float before = CalculateTotalPower(work);
+    const float before = CalculateTotalPower(state.Defender, work);
     std::vector<std::size_t> targets;
     for (std::size_t i = 0; i < work.size(); ++i)
         if (work[i].UnitQuantity > 0 && GetNuclearDamageMax(work[i].UnitType) > 0) targets.push_back(i);
@@ -206,8 +202,8 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
         const int targetHits = hits / n + (k < hits % n ? 1 : 0);
         if (targetHits < 1) continue;
         UnitsDataEntry& entry = work[targets[static_cast<std::size_t>(k)]];
-        const long long wanted = static_cast<long long>(targetHits) * GetNuclearDamageMax(entry.UnitType);
-        const int lost = static_cast<int>(std::min<long long>(entry.UnitQuantity, wanted));
+        const int wanted = ClampToInt(std::int64_t{targetHits} * GetNuclearDamageMax(entry.UnitType));
+        const int lost = std::min(entry.UnitQuantity, wanted);
         if (lost >= 1) {
             entry.UnitQuantity -= lost;
             losses[entry.UnitType] += lost;
@@ -218,10 +214,10 @@ NuclearStrikeResult CalculateNuclearStrikeOutcome(int /*attackerPlayerID*/, int 
     float after = 0.0f;
     if (stackStrike) {
         std::erase_if(work, [](const UnitsDataEntry& u) { return u.UnitQuantity <= 0; });
-        after = CalculateTotalPower(work);
+        after = CalculateTotalPower(state.Defender, work);
         r.DefenderRemainingUnits = std::move(work);
     } else if (garrisonStrike) {
-        after = CalculateTotalPower(work);
+        after = CalculateTotalPower(state.Defender, work);
     }
     Conclude(r, before, after, damage);
     return r;

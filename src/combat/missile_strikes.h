@@ -4,6 +4,10 @@
 
 #include "combat/battle_land.h"
 
+namespace gridfront {
+class Zorv_Handler;
+}
+
 namespace gridfront::BattleCalculator {
 
 struct MissileStrikeResult {
@@ -22,12 +26,13 @@ struct NuclearStrikeResult : MissileStrikeResult {};
 
 // War actions: ballistic 110 a stack, 209 a city's troops, 217 a site's troops; nuclear 111 and
 // 112 a stack, 210 a city's garrison, 218 a site's garrison. targetUnits and the cell may be null.
-// Both lower the Defender copy's anti-ballistic stock by the missiles it spends.
-BallisticStrikeResult CalculateBallisticStrikeOutcome(int attackerPlayerID, int defenderPlayerID,
+// Both load the defender's saved values into the state's Defender copy and lower that copy's
+// anti-ballistic stock by the missiles it spends. The attacker's id is not used.
+BallisticStrikeResult CalculateBallisticStrikeOutcome(Zorv_Handler& state, int attackerPlayerID, int defenderPlayerID,
                                                       int attackerBallisticMissilesLaunched,
                                                       const UnitList* targetUnits, const MapTileEntry* targetTileEntry,
                                                       int warActionID);
-NuclearStrikeResult CalculateNuclearStrikeOutcome(int attackerPlayerID, int defenderPlayerID,
+NuclearStrikeResult CalculateNuclearStrikeOutcome(Zorv_Handler& state, int attackerPlayerID, int defenderPlayerID,
                                                   int attackerBallisticMissilesLaunched, const UnitList* targetUnits,
                                                   const MapTileEntry* targetTileEntry, int warActionID);
 

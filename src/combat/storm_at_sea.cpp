@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "combat/combat_math.h"
-#include "combat/war_state.h"
 #include "rules/constants_combat2.h"
+#include "state/working_copy.h"
 
 namespace gridfront::BattleCalculator {
 
@@ -179,12 +179,17 @@ UnitList FinalizeRemainingFleet(const UnitList* originalFleet, int remainingCarr
     const int id = any ? originalFleet->front().UnitDesignatedID : 0;
     const int owner = any ? originalFleet->front().UnitOwnership : 0;
     const std::pair<int, int> ships[] = {
-        {13, remainingCarriers}, {12, remainingBattleships}, {14, remainingSubmarines}, {11, remainingTransportShips}};
+        {unit::AircraftCarriers, remainingCarriers},
+        {unit::Battleships, remainingBattleships},
+        {unit::Submarines, remainingSubmarines},
+        {unit::TransportShips, remainingTransportShips},
+    };
     for (const auto& [type, count] : ships)
         if (count >= 1) fleet.push_back({id, owner, type, count});
     if (originalFleet != nullptr)
         for (const auto& u : *originalFleet)
-            if ((u.UnitType < 11 || u.UnitType > 14) && u.UnitQuantity > 0) fleet.push_back(u);
+            if ((u.UnitType < unit::TransportShips || u.UnitType > unit::Submarines) && u.UnitQuantity > 0)
+                fleet.push_back(u);
     return fleet;
 }
 
@@ -198,16 +203,16 @@ float CalculateFleetPower(const UnitList* fleet, int carrierTech, int battleship
     for (const auto& u : *fleet) {
         float one = 0.0f;
         switch (u.UnitType) {
-            case 11:
+            case unit::TransportShips:
                 one = ship(0.01f, 0.1f, transportShipTech);
                 break;
-            case 12:
+            case unit::Battleships:
                 one = ship(15.0f, 1.5f, battleshipTech);
                 break;
-            case 13:
+            case unit::AircraftCarriers:
                 one = ship(35.0f, 2.0f, carrierTech);
                 break;
-            case 14:
+            case unit::Submarines:
                 one = ship(12.0f, 1.2f, submarineTech);
                 break;
             default:
@@ -219,8 +224,8 @@ float CalculateFleetPower(const UnitList* fleet, int carrierTech, int battleship
 }
 
 StormAtSeaFullResult CalculateStormAtSeaOutcome(
-    const UnitList* attackerFleet, int attackerCarrierTech, int attackerInterceptorTech, int attackerBomberTech,
-    int attackerBattleshipTech, int attackerSubmarineTech, int attackerTransportShipTech,
+    const CellCopy& tileZ, const UnitList* attackerFleet, int attackerCarrierTech, int attackerInterceptorTech,
+    int attackerBomberTech, int attackerBattleshipTech, int attackerSubmarineTech, int attackerTransportShipTech,
     int attackerGlobalInterceptors, int attackerGlobalBombers, const UnitList* defenderFleet, int defenderCarrierTech,
     int defenderInterceptorTech, int defenderBomberTech, int defenderBattleshipTech, int defenderSubmarineTech,
     int defenderTransportShipTech, int defenderGlobalInterceptors, int defenderGlobalBombers) {
@@ -233,7 +238,12 @@ StormAtSeaFullResult CalculateStormAtSeaOutcome(
               dSub = std::max(defenderSubmarineTech, 1), dTra = std::max(defenderTransportShipTech, 1);
 
     auto initial = [](const UnitList* fleet, int carrierTech, int interceptors, int bombers) {
-        Fleet f{FirstOfType(fleet, 13), FirstOfType(fleet, 12), FirstOfType(fleet, 14), FirstOfType(fleet, 11), 0, 0};
+        Fleet f{FirstOfType(fleet, unit::AircraftCarriers),
+                FirstOfType(fleet, unit::Battleships),
+                FirstOfType(fleet, unit::Submarines),
+                FirstOfType(fleet, unit::TransportShips),
+                0,
+                0};
         if (f.carriers > 0) {
             f.interceptors =
                 std::min(interceptors,
@@ -267,8 +277,7 @@ StormAtSeaFullResult CalculateStormAtSeaOutcome(
         d.interceptors -= p.DefenderUnitsLost;
     }
     // One skill value counts for both sides' carriers.
-    const Zorv_Handler* state = warstate::State();
-    const int skill = state != nullptr ? state->TileZ.tExtraAircraftCarriersProtection : 0;
+    const int skill = tileZ.tExtraAircraftCarriersProtection;
     if (a.bombers > 0 && d.interceptors > 0) {
         const auto p =
             CalculateBomberInterception(a.bombers, aBom, d.interceptors, ProtectedTech(dInt, d.carriers, skill));

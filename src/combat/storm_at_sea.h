@@ -5,6 +5,10 @@
 
 #include "combat/battle_land.h"
 
+namespace gridfront {
+struct CellCopy;
+}
+
 namespace gridfront::BattleCalculator {
 
 struct StormAtSeaPhaseResult {
@@ -34,10 +38,10 @@ struct StormAtSeaFullResult {
     int BattleOutcomeRankForNews = 0;  // 1..3 victories, 4..6 defeats, best for the attacker first
 };
 
-// Reads the carrier protection skill of the Z cell copy; changes nothing it is given.
+// Reads the carrier protection skill of the Z cell copy (tileZ); changes nothing it is given.
 StormAtSeaFullResult CalculateStormAtSeaOutcome(
-    const UnitList* attackerFleet, int attackerCarrierTech, int attackerInterceptorTech, int attackerBomberTech,
-    int attackerBattleshipTech, int attackerSubmarineTech, int attackerTransportShipTech,
+    const CellCopy& tileZ, const UnitList* attackerFleet, int attackerCarrierTech, int attackerInterceptorTech,
+    int attackerBomberTech, int attackerBattleshipTech, int attackerSubmarineTech, int attackerTransportShipTech,
     int attackerGlobalInterceptors, int attackerGlobalBombers, const UnitList* defenderFleet, int defenderCarrierTech,
     int defenderInterceptorTech, int defenderBomberTech, int defenderBattleshipTech, int defenderSubmarineTech,
     int defenderTransportShipTech, int defenderGlobalInterceptors, int defenderGlobalBombers);

@@ -102,7 +102,7 @@ TEST_F(AirMissions, MilitaryMissionThroughItsThreeStages) {
         *cell.UnitsData = {{3, 2, 1, 1000}, {3, 2, 5, 100}};
         for (const Draw& d : c.draws) Script({d});
         const UnitList stack = *cell.UnitsData;
-        const auto r = CalculateBombMilitaryTargets(1, 2, 48, 2, 1, 1, &stack, &cell, 108);
+        const auto r = CalculateBombMilitaryTargets(S(), 1, 2, 48, 2, 1, 1, &stack, &cell, 108);
         EXPECT_EQ(r.NewsStep1OutcomeCode, c.step1);
         EXPECT_EQ(r.NewsStep2OutcomeCode, c.step2);
         EXPECT_EQ(r.NewsStep3OutcomeCode, c.step3);
@@ -122,7 +122,7 @@ TEST_F(AirMissions, DogfightLossesAndTheAntiAirCountAreRecorded) {
     // 0.05 x 48 = 2.4 -> 2 defenders, 0.25 x 24 = 6 bombers; anti-air 0.1 x 34 = 3.4 -> 3 interceptors.
     Script({I(45), F(0.3f), F(0.05f), F(0.25f), I(0), I(0), F(0.1f), F(0.0f)});
     for (int i = 0; i < 18; ++i) Script({F(99.0f)});  // 9 bombers per target type, all missing
-    const auto r = CalculateBombMilitaryTargets(1, 2, 60, 30, 1, 1, cell.UnitsData.get(), &cell, 108);
+    const auto r = CalculateBombMilitaryTargets(S(), 1, 2, 60, 30, 1, 1, cell.UnitsData.get(), &cell, 108);
     EXPECT_EQ(r.AttackerInterceptorsInitial, 60);
     EXPECT_EQ(r.AttackerBombersInitial, 30);
     EXPECT_EQ(r.DefenderInterceptorsInitial, 48);
@@ -158,7 +158,7 @@ TEST_F(AirMissions, DogfightChanceFollowsThePowerRatio) {
                 Script({I(roll), F(0.0f), F(0.2f)});
             else
                 Script({I(roll), F(0.2f), F(0.0f), F(0.2f), I(99)});
-            const auto r = CalculateBombMilitaryTargets(1, 2, c.interceptors, 0, c.tech, 1, nullptr, nullptr, 108);
+            const auto r = CalculateBombMilitaryTargets(S(), 1, 2, c.interceptors, 0, c.tech, 1, nullptr, nullptr, 108);
             EXPECT_EQ(r.DogfightWonByAttacker, wins);
         }
     }
@@ -168,7 +168,7 @@ TEST_F(AirMissions, NothingLeftToFlyAborts) {
     // No aircraft at all: the base chance, then nothing goes on.
     Defender(0, 1, 1);
     Script({I(44), F(0.0f), F(0.2f)});
-    auto r = CalculateBombMilitaryTargets(1, 2, 0, 0, 1, 1, nullptr, nullptr, 108);
+    auto r = CalculateBombMilitaryTargets(S(), 1, 2, 0, 0, 1, 1, nullptr, nullptr, 108);
     EXPECT_TRUE(r.DogfightWonByAttacker);
     EXPECT_EQ(r.NewsStep1OutcomeCode, 4);
     EXPECT_TRUE(r.MissionAborted);
@@ -178,7 +178,7 @@ TEST_F(AirMissions, NothingLeftToFlyAborts) {
     Defender(0, 1, 1);
     const MapTileEntry city = City(10);
     Script({I(0), F(0.0f), F(0.2f), I(0), F(0.0f), F(0.0f)});
-    r = CalculateBombMilitaryTargets(1, 2, 10, 0, 1, 1, nullptr, &city, 215);
+    r = CalculateBombMilitaryTargets(S(), 1, 2, 10, 0, 1, 1, nullptr, &city, 215);
     EXPECT_EQ(r.NewsStep1OutcomeCode, 1);
     EXPECT_EQ(r.NewsStep2OutcomeCode, 4);
     EXPECT_EQ(r.FinalBattleOutcomeRank, 0);
@@ -205,7 +205,8 @@ TEST_F(AirMissions, AntiAirChanceFollowsRatioAndCount) {
                 Script({F(0.0f), F(0.0f)});
             else
                 Script({F(0.15f), F(0.15f), I(99)});
-            const auto r = CalculateOperationBlackjack(1, 2, c.interceptors, c.bombers, c.interceptorTech, 1, &city);
+            const auto r =
+                CalculateOperationBlackjack(S(), 1, 2, c.interceptors, c.bombers, c.interceptorTech, 1, &city);
             EXPECT_EQ(r.AntiAirPenetrated, through);
             EXPECT_EQ(r.DefenderAAUnitsInitial, c.antiAir);
             EXPECT_EQ(r.NewsStep2OutcomeCode, through ? 1 : 5);
@@ -244,7 +245,7 @@ TEST_F(AirMissions, MilitaryAntiAirCountComesFromWhatDefendsTheCell) {
         // Won dogfight; against any anti-air the passage fails and the bombers turn back.
         Script({I(0), F(0.0f), F(0.2f)});
         if (c.count > 0) Script({I(99), F(0.15f), F(0.15f), I(99)});
-        const auto r = CalculateBombMilitaryTargets(1, 2, 48, 2, 1, 1, nullptr, &cell, 108);
+        const auto r = CalculateBombMilitaryTargets(S(), 1, 2, 48, 2, 1, 1, nullptr, &cell, 108);
         EXPECT_EQ(r.DefenderAAUnitsInitial, c.count);
         EXPECT_EQ(r.NewsStep2OutcomeCode, c.count > 0 ? 5 : 1);
     }
@@ -258,7 +259,7 @@ TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
     *fleet.UnitsData = {{4, 2, 13, 2}, {4, 2, 12, 1}};
     // Cover 2 x 3 x 10 = 60, strength 2 x 60 = 120 against attack 48 + 24 = 72: 60 - round(0.2) - 1 = 59.
     Script({I(0), F(0.0f), F(0.2f), I(59), F(0.15f), F(0.15f), I(99)});
-    const auto r = CalculateBombMilitaryTargets(1, 2, 48, 24, 1, 1, fleet.UnitsData.get(), &fleet, 109);
+    const auto r = CalculateBombMilitaryTargets(S(), 1, 2, 48, 24, 1, 1, fleet.UnitsData.get(), &fleet, 109);
     EXPECT_EQ(r.DefenderAAUnitsInitial, 60);
     EXPECT_FALSE(r.AntiAirPenetrated);
     EXPECT_EQ(r.NewsStep2OutcomeCode, 5);
@@ -268,7 +269,7 @@ TEST_F(AirMissions, FleetAirCoverComesFromItsCarriers) {
     Defender(0, 2, 1);
     *fleet.UnitsData = {{4, 2, 12, 1}, {4, 2, 1, 500}};
     Script({I(0), F(0.0f), F(0.2f), F(0.0f), I(1)});
-    const auto r2 = CalculateBombMilitaryTargets(1, 2, 48, 1, 1, 1, fleet.UnitsData.get(), &fleet, 109);
+    const auto r2 = CalculateBombMilitaryTargets(S(), 1, 2, 48, 1, 1, 1, fleet.UnitsData.get(), &fleet, 109);
     EXPECT_TRUE(r2.AntiAirPenetrated);
     EXPECT_EQ(r2.NewsStep2OutcomeCode, 1);
     EXPECT_EQ(r2.TargetDamage.Get(12), 1);
@@ -286,7 +287,7 @@ TEST_F(AirMissions, MilitaryBombersShareOutOverTheTargetTypes) {
     for (int i = 0; i < 11; ++i) Script({F(60.0f)});
     Script({F(17.9f), I(3)});
     for (int i = 0; i < 11; ++i) Script({F(18.0f)});
-    const auto r = CalculateBombMilitaryTargets(1, 2, 48, 24, 1, 1, cell.UnitsData.get(), &cell, 108);
+    const auto r = CalculateBombMilitaryTargets(S(), 1, 2, 48, 24, 1, 1, cell.UnitsData.get(), &cell, 108);
     EXPECT_EQ(r.TargetDamage.Get(1), 96);
     EXPECT_EQ(r.TargetDamage.Get(3), 3);
     EXPECT_EQ(r.FinalBattleOutcomeRank, 3);  // 99 of 1050
@@ -314,7 +315,7 @@ TEST_F(AirMissions, MilitaryRankFollowsTheShareDestroyed) {
             left -= hit;
         }
         const int bombers = (c.destroyed + 95) / 96;
-        const auto r = CalculateBombMilitaryTargets(1, 2, 48, bombers, 1, 1, nullptr, &city, 215);
+        const auto r = CalculateBombMilitaryTargets(S(), 1, 2, 48, bombers, 1, 1, nullptr, &city, 215);
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
         EXPECT_EQ((*city.CitiesData)[0].CityDefendingTroops, 1000) << "the cell is not changed";
     }
@@ -327,7 +328,7 @@ TEST_F(AirMissions, ResearchMissionLowersTechnologies) {
     const MapTileEntry city = City(0);
     // Bomber technology 5: hit chance 53.
     Script({I(0), F(0.0f), F(0.2f), F(52.9f), I(0), F(10.0f), I(0), F(53.0f)});
-    const auto r = CalculateBombResearchTargets(1, 2, 10, 3, 1, 5, &city);
+    const auto r = CalculateBombResearchTargets(S(), 1, 2, 10, 3, 1, 5, &city);
     EXPECT_EQ(r.TechLevelsLost.Get(23), 1);
     EXPECT_EQ(r.TechLevelsLost.Get(11), 1);
     EXPECT_EQ(r.FinalBattleOutcomeRank, 8);
@@ -339,7 +340,7 @@ TEST_F(AirMissions, ResearchMissionLowersTechnologies) {
     Fresh();
     Defender(0, 1, 1);
     Script({I(0), F(0.0f), F(0.2f)});
-    const auto none = CalculateBombResearchTargets(1, 2, 10, 3, 1, 5, &city);
+    const auto none = CalculateBombResearchTargets(S(), 1, 2, 10, 3, 1, 5, &city);
     EXPECT_EQ(none.NewsStep3OutcomeCode, 2);
     EXPECT_EQ(none.FinalBattleOutcomeRank, 1);
 }
@@ -348,12 +349,12 @@ TEST_F(AirMissions, TechnologyLookupsByIdReachOnlyTheTable) {
     Row(2)->TechEspionage = 4;
     Row(2)->TechBlackout = 5;
     S().getDefenderPlayerData(2);
-    EXPECT_EQ(GetDefenderTechLevel(2, 4), 4);
-    EXPECT_EQ(GetDefenderTechLevel(2, 6), 0);  // the countdown technologies are not bombed
-    EXPECT_FALSE(ReduceDefenderTechLevel(2, 6, 1));
-    EXPECT_TRUE(ReduceDefenderTechLevel(2, 4, 10));
+    EXPECT_EQ(GetDefenderTechLevel(S().Defender, 4), 4);
+    EXPECT_EQ(GetDefenderTechLevel(S().Defender, 6), 0);  // the countdown technologies are not bombed
+    EXPECT_FALSE(ReduceDefenderTechLevel(S().Defender, 6, 1));
+    EXPECT_TRUE(ReduceDefenderTechLevel(S().Defender, 4, 10));
     EXPECT_EQ(S().Defender.TechEspionage, 1);
-    EXPECT_FALSE(ReduceDefenderTechLevel(2, 4, 1));
+    EXPECT_FALSE(ReduceDefenderTechLevel(S().Defender, 4, 1));
 }
 
 TEST_F(AirMissions, IndustrialHaltScalesWithTheBombersLeft) {
@@ -366,7 +367,7 @@ TEST_F(AirMissions, IndustrialHaltScalesWithTheBombersLeft) {
         Defender(0, 1, 1);
         const MapTileEntry city = City(0);
         Script({I(0), F(0.0f), F(0.2f), F(74.9f), I(c.drawn)});
-        const auto r = CalculateBombIndustrialTargets(1, 2, 10, c.bombers, 1, 1, &city);
+        const auto r = CalculateBombIndustrialTargets(S(), 1, 2, 10, c.bombers, 1, 1, &city);
         EXPECT_EQ(r.FactoriesHaltedTurns, c.drawn);
         EXPECT_EQ(r.FinalBattleOutcomeRank, c.rank);
         EXPECT_EQ(rnd.Draws().back().min, c.lo);
@@ -376,7 +377,7 @@ TEST_F(AirMissions, IndustrialHaltScalesWithTheBombersLeft) {
     Defender(0, 1, 1);
     const MapTileEntry city = City(0);
     Script({I(0), F(0.0f), F(0.2f), F(75.0f)});
-    const auto miss = CalculateBombIndustrialTargets(1, 2, 10, 32, 1, 1, &city);
+    const auto miss = CalculateBombIndustrialTargets(S(), 1, 2, 10, 32, 1, 1, &city);
     EXPECT_EQ(miss.FactoriesHaltedTurns, 0);
     EXPECT_EQ(miss.NewsStep3OutcomeCode, 2);
 }
@@ -387,7 +388,7 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
     const MapTileEntry city = City(0);
     // Bomber technology 2: chance 82, 1 to 14 missiles per hit. The low loss range is 0 to 0.05.
     Script({I(0), F(0.05f), F(0.2f), F(81.9f), I(3), F(82.0f)});
-    const auto r = CalculateOperationBlackjack(1, 2, 10, 2, 1, 2, &city);
+    const auto r = CalculateOperationBlackjack(S(), 1, 2, 10, 2, 1, 2, &city);
     EXPECT_EQ(r.BallisticMissilesDestroyed, 3);
     EXPECT_EQ(r.FinalBattleOutcomeRank, 3);
     EXPECT_EQ(rnd.Draws()[1].max, 0.05f);
@@ -398,14 +399,14 @@ TEST_F(AirMissions, OperationBlackjackDestroysMissiles) {
     Defender(0, 1, 1);
     Row(2)->BallisticMissiles = 10;
     Script({I(0), F(0.0f), F(0.2f), F(0.0f), I(14)});
-    EXPECT_EQ(CalculateOperationBlackjack(1, 2, 10, 5, 1, 2, &city).FinalBattleOutcomeRank, 5);
+    EXPECT_EQ(CalculateOperationBlackjack(S(), 1, 2, 10, 5, 1, 2, &city).FinalBattleOutcomeRank, 5);
     EXPECT_EQ(rnd.Draws().size(), 5u) << "the stock is gone: the other bombers do not fly";
 
     // Without bombers the operation ends after the dogfight, whatever interceptors are left.
     Fresh();
     Defender(0, 1, 1);
     Script({I(0), F(0.0f), F(0.2f)});
-    EXPECT_EQ(CalculateOperationBlackjack(1, 2, 10, 0, 1, 2, &city).NewsStep1OutcomeCode, 4);
+    EXPECT_EQ(CalculateOperationBlackjack(S(), 1, 2, 10, 0, 1, 2, &city).NewsStep1OutcomeCode, 4);
 }
 
 TEST_F(AirMissions, CountryMissionsNeedACity) {
@@ -413,9 +414,9 @@ TEST_F(AirMissions, CountryMissionsNeedACity) {
     noCity.ResourceID = 3;
     for (const MapTileEntry* cell :
          {static_cast<const MapTileEntry*>(nullptr), static_cast<const MapTileEntry*>(&noCity)}) {
-        const auto a = CalculateBombResearchTargets(1, 2, 10, 10, 1, 1, cell);
-        const auto b = CalculateBombIndustrialTargets(1, 2, 10, 10, 1, 1, cell);
-        const auto c = CalculateOperationBlackjack(1, 2, 10, 10, 1, 1, cell);
+        const auto a = CalculateBombResearchTargets(S(), 1, 2, 10, 10, 1, 1, cell);
+        const auto b = CalculateBombIndustrialTargets(S(), 1, 2, 10, 10, 1, 1, cell);
+        const auto c = CalculateOperationBlackjack(S(), 1, 2, 10, 10, 1, 1, cell);
         for (const AirMissionResult* r :
              {static_cast<const AirMissionResult*>(&a), static_cast<const AirMissionResult*>(&b),
               static_cast<const AirMissionResult*>(&c)}) {

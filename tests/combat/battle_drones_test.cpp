@@ -48,8 +48,11 @@ TEST_F(Drones, SkirmishChanceAgainstTheAntiAir) {
         for (int roll : {c.chance, c.chance + 1}) {
             random = {};
             random.Int(roll).Float(c.drones ? 0.5f : 0.4f);  // a loss share valid after a lost skirmish
-            const bool won = c.drones ? CalculateSwarmDronesAttack(1, 2, &tile, 96, c.tech).AttackerWinsInitialSkirmish
-                                      : CalculateSeekAndDestroy(1, 2, &tile, 48, c.tech).AttackerWinsInitialSkirmish;
+            const bool won =
+                c.drones
+                    ? CalculateSwarmDronesAttack(1, state_->Defender, &tile, 96, c.tech).AttackerWinsInitialSkirmish
+                    : CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &tile, 48, c.tech)
+                          .AttackerWinsInitialSkirmish;
             EXPECT_EQ(won, roll == c.chance);
             EXPECT_EQ(random.Draws().front(), IntDraw(1, 100, roll));
         }
@@ -59,10 +62,10 @@ TEST_F(Drones, SkirmishChanceAgainstTheAntiAir) {
 
 TEST_F(Drones, TooFewAircraftDoNothing) {
     const MapTileEntry tile = Stack({{1, 100}});
-    const auto s = CalculateSeekAndDestroy(1, 2, &tile, 47, 1);
+    const auto s = CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &tile, 47, 1);
     EXPECT_EQ(s.BattleOutcomeRankForNews, 5);
     EXPECT_EQ(s.AttackerHelicoptersLost, 0);
-    const auto d = CalculateSwarmDronesAttack(1, 2, &tile, 95, 1);
+    const auto d = CalculateSwarmDronesAttack(1, state_->Defender, &tile, 95, 1);
     EXPECT_EQ(d.BattleOutcomeRankForNews, 5);
     EXPECT_EQ(d.TotalAttackerDronesLost(), 0);
     EXPECT_TRUE(random.Draws().empty());
@@ -84,12 +87,12 @@ TEST_F(Drones, LostSkirmishCostsAShareOfTheCommittedAircraft) {
         random = {};
         random.Int(100).Float(c.share);
         if (c.drones) {
-            const auto r = CalculateSwarmDronesAttack(1, 2, &tile, 96, 1);
+            const auto r = CalculateSwarmDronesAttack(1, state_->Defender, &tile, 96, 1);
             EXPECT_EQ(r.AttackerDronesLostInSkirmish, c.lost);
             EXPECT_EQ(r.BattleOutcomeRankForNews, 4);
             EXPECT_EQ(random.Draws()[1], FloatDraw(0.2f, 0.5f, c.share));
         } else {
-            const auto r = CalculateSeekAndDestroy(1, 2, &tile, 48, 1);
+            const auto r = CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &tile, 48, 1);
             EXPECT_EQ(r.AttackerHelicoptersLost, c.lost);
             EXPECT_EQ(r.BattleOutcomeRankForNews, 4);
             EXPECT_TRUE(r.DefenderUnitLosses.empty());
@@ -113,7 +116,7 @@ TEST_F(Drones, SeekAndDestroyHuntsEveryTargetKind) {
         random.Float(k.chance - 0.01f).Int(k.factor);
         Floats(k.helicopters - 1, k.chance);
     }
-    const auto r = CalculateSeekAndDestroy(1, 2, &tile, 60, 1);
+    const auto r = CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &tile, 60, 1);
     EXPECT_TRUE(r.AttackerWinsInitialSkirmish);
     EXPECT_EQ(r.AttackerHelicoptersLost, 0);
     const auto& d = random.Draws();
@@ -135,7 +138,7 @@ TEST_F(Drones, SeekAndDestroyUsesTheZCopysTechnologyAndCapsLosses) {
     random.Int(1).Float(0.05f);  // won; round(2.4) = 2 lost
     random.Float(37.99f).Int(20).Float(37.99f).Int(20);
     Floats(44, 38.0f);
-    const auto r = CalculateSeekAndDestroy(1, 2, &tile, 48, 2);
+    const auto r = CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &tile, 48, 2);
     EXPECT_EQ(r.AttackerHelicoptersLost, 2);
     EXPECT_EQ(random.Draws()[3], IntDraw(2, 20, 20));
     EXPECT_EQ(random.Draws().size(), 2u + 46u + 2u);
@@ -152,13 +155,15 @@ TEST_F(Drones, SeekAndDestroyRanks) {
         const MapTileEntry tile = c.others ? Stack({{1, c.troops}, {6, c.others}}) : Stack({{1, c.troops}});
         random.Int(1).Float(0.0f).Float(0.0f).Int(c.killed);
         Floats(47, 99.0f);
-        EXPECT_EQ(CalculateSeekAndDestroy(1, 2, &tile, 48, 10).BattleOutcomeRankForNews, c.rank) << c.killed;
+        EXPECT_EQ(CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &tile, 48, 10).BattleOutcomeRankForNews,
+                  c.rank)
+            << c.killed;
     }
     // Only drones and helicopters: nothing to hunt.
     random = {};
     const MapTileEntry air = Stack({{6, 10}, {8, 10}});
     random.Int(1).Float(0.0f);
-    const auto r = CalculateSeekAndDestroy(1, 2, &air, 48, 1);
+    const auto r = CalculateSeekAndDestroy(1, state_->Defender, state_->Z, &air, 48, 1);
     EXPECT_TRUE(r.AttackerWinsInitialSkirmish);
     EXPECT_EQ(r.BattleOutcomeRankForNews, 5);
 }
@@ -169,7 +174,7 @@ TEST_F(Drones, SwarmDivesUntilTheAntiAirIsGone) {
     const MapTileEntry tile = Stack({{1, 50}, {5, 3}});
     random.Int(1).Float(0.08f);  // won; round(7.68) = 8 lost
     Floats(3, 25.99f);           // 28 + 2 x (1 - 2) = 26
-    auto r = CalculateSwarmDronesAttack(1, 2, &tile, 96, 1);
+    auto r = CalculateSwarmDronesAttack(1, state_->Defender, &tile, 96, 1);
     EXPECT_EQ(r.AttackerDronesLostInSkirmish, 8);
     EXPECT_EQ(r.AttackerDronesLostOnImpact, 3);
     EXPECT_EQ(r.DefenderAALosses, 3);
@@ -186,7 +191,7 @@ TEST_F(Drones, SwarmDivesUntilTheAntiAirIsGone) {
         random.Int(1).Float(0.0f);
         Floats(c.hits, 0.0f);
         Floats(96 - c.hits, 26.0f);
-        r = CalculateSwarmDronesAttack(1, 2, &ten, 96, 1);
+        r = CalculateSwarmDronesAttack(1, state_->Defender, &ten, 96, 1);
         EXPECT_EQ(r.DefenderAALosses, c.hits);
         EXPECT_EQ(r.AttackerDronesLostOnImpact, c.hits);
         EXPECT_EQ(r.BattleOutcomeRankForNews, c.rank) << c.hits;
@@ -197,7 +202,7 @@ TEST_F(Drones, SwarmDivesUntilTheAntiAirIsGone) {
     random = {};
     const MapTileEntry none = Stack({{5, 0}, {1, 10}});
     random.Int(1).Float(0.0f);
-    EXPECT_EQ(CalculateSwarmDronesAttack(1, 2, &none, 96, 1).BattleOutcomeRankForNews, 5);
+    EXPECT_EQ(CalculateSwarmDronesAttack(1, state_->Defender, &none, 96, 1).BattleOutcomeRankForNews, 5);
     EXPECT_EQ(random.Draws().size(), 2u);
 }
 

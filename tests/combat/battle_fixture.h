@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the combat rule tests: the game fixture's scripted random source and clean working
-// copies.
+// Shared set-up of the combat rule tests: the game fixture's scripted random source and the central
+// state it owns, whose working copies and war record the rules are handed.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "combat/battle_state.h"
 #include "combat/combat_math.h"
 #include "platform/random.h"
 #include "state/zorv_handler.h"
@@ -48,13 +47,11 @@ protected:
     void ZTech(int unitType, int level) { SetTech(state_->Z, unitType, level); }
     // Clears the war-loss counters between cases, as the callers do before a war action.
     void ResetLosses() {
-        for (int type = 1; type <= 16; ++type) {
-            battlestate::AddAttackerLost(type, -battlestate::AttackerLost(type));
-            battlestate::AddDefenderLost(type, -battlestate::DefenderLost(type));
-        }
+        state_->AttackerLost.fill(0);
+        state_->DefenderLost.fill(0);
     }
-    static int AttackerLost(int unitType) { return battlestate::AttackerLost(unitType); }
-    static int DefenderLost(int unitType) { return battlestate::DefenderLost(unitType); }
+    int AttackerLost(int unitType) const { return state_->AttackerLostOf(unitType); }
+    int DefenderLost(int unitType) const { return state_->DefenderLostOf(unitType); }
 
     platform::ScriptedRandom& random = globals.random;
     testsupport::StateRef state_{globals};

@@ -72,7 +72,7 @@ TEST_F(Garrison, BombingDamage) {
     MapTileEntry stack;
     stack.UnitsID = 1;
     stack.UnitsData = NewList(Units({{1, 500}, {3, 5}, {6, 4}}));
-    ApplyBombingDamageToTarget(&stack, Damage({{1, 600}, {6, 1}}), 108);
+    ApplyBombingDamageToTarget(*state_, &stack, Damage({{1, 600}, {6, 1}}), 108);
     EXPECT_EQ(Groups(*stack.UnitsData), (G{{3, 5}, {6, 3}}));
     EXPECT_EQ(DefenderLost(1), 600);
     EXPECT_EQ(DefenderLost(6), 0);  // drones are not counted here
@@ -81,7 +81,7 @@ TEST_F(Garrison, BombingDamage) {
     MapTileEntry city = CityCell(500, 0, 10, 25, 3);
     city.UnitsID = 1;
     city.UnitsData = NewList(Units({{1, 50}}));
-    ApplyBombingDamageToTarget(&city, Damage({{1, 600}, {4, 5}}), 215);
+    ApplyBombingDamageToTarget(*state_, &city, Damage({{1, 600}, {4, 5}}), 215);
     const auto& c = city.CitiesData->front();
     EXPECT_EQ(c.CityDefendingTroops, 0);
     EXPECT_EQ(c.CityDefendingArtillery, 20);
@@ -92,23 +92,23 @@ TEST_F(Garrison, BombingDamage) {
 
     // A site has no artillery counter.
     MapTileEntry site = SiteCell(100, 5);
-    ApplyBombingDamageToTarget(&site, Damage({{4, 10}, {5, 2}}), 200);
+    ApplyBombingDamageToTarget(*state_, &site, Damage({{4, 10}, {5, 2}}), 200);
     EXPECT_EQ(site.ResourcesData->front().ResourceDefendingAntiAir, 3);
     EXPECT_EQ(DefenderLost(4), 5);
     EXPECT_EQ(DefenderLost(5), 2);
 
     // Counters the damage does not name are only mended when negative.
     MapTileEntry odd = CityCell(-4, 7, 0, 0, 0);
-    ApplyBombingDamageToTarget(&odd, Damage({{2, 1}}), 215);
+    ApplyBombingDamageToTarget(*state_, &odd, Damage({{2, 1}}), 215);
     EXPECT_EQ(odd.CitiesData->front().CityDefendingTroops, 0);
     EXPECT_EQ(odd.CitiesData->front().CityDefendingAPCs, 6);
 
-    ApplyBombingDamageToTarget(nullptr, Damage({{1, 1}}), 108);
-    ApplyBombingDamageToTarget(&site, Damage({}), 108);
+    ApplyBombingDamageToTarget(*state_, nullptr, Damage({{1, 1}}), 108);
+    ApplyBombingDamageToTarget(*state_, &site, Damage({}), 108);
 }
 
 TEST_F(Garrison, LossRecordingCoversLandKindsAndThreeShipKinds) {
-    for (int type = 1; type <= 16; ++type) BattleCalculator::RecordDefenderLossGlobally(type, type);
+    for (int type = 1; type <= 16; ++type) BattleCalculator::RecordDefenderLossGlobally(*state_, type, type);
     for (int type = 1; type <= 16; ++type) {
         const bool counted = (type >= 1 && type <= 5) || (type >= 11 && type <= 13);
         EXPECT_EQ(DefenderLost(type), counted ? type : 0) << type;

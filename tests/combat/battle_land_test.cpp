@@ -36,7 +36,7 @@ TEST_F(LandBattle, EveryRatioBandGivesItsChanceAndLossShares) {
     };
     for (const auto& c : cases) {
         random.Int(c.roll);
-        const auto r = CalculateBattle(Units({{1, c.attackers}}), Units({{1, 100}}), false, true);
+        const auto r = CalculateBattle(state_->Defender, Units({{1, c.attackers}}), Units({{1, 100}}), false, true);
         SCOPED_TRACE(c.attackers);
         EXPECT_EQ(r.AttackerWinChance, c.chance);
         EXPECT_EQ(r.AttackerWins, c.wins);
@@ -193,7 +193,7 @@ TEST_F(LandBattle, ScenariosWorkedByHand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         random.Int(c.roll);
-        const auto r = CalculateBattle(c.attacker, c.defender, c.fortified, c.mobile);
+        const auto r = CalculateBattle(state_->Defender, c.attacker, c.defender, c.fortified, c.mobile);
         EXPECT_EQ(r.AttackerWinChance, c.chance);
         EXPECT_EQ(r.AttackerWins, c.wins);
         EXPECT_EQ(Counts(r.AttackerLosses), c.attackerLosses);
@@ -210,18 +210,19 @@ TEST_F(LandBattle, BothArmiesAreValuedWithTheDefendersTechnology) {
     DefenderTech(2, 2);
     AttackerTech(1, 20);  // the attacker's own levels play no part
     random.Int(81);
-    const auto r = CalculateBattle(Units({{1, 66}}), Units({{2, 3}}), false, true);
+    const auto r = CalculateBattle(state_->Defender, Units({{1, 66}}), Units({{2, 3}}), false, true);
     EXPECT_EQ(r.AttackerWinChance, 80);
     EXPECT_FALSE(r.AttackerWins);
-    EXPECT_FLOAT_EQ(BattleCalculator::CalculateTotalPower(Units({{1, 10}, {2, 3}, {3, 1}, {12, 2}, {4, 50}})),
-                    10.0f + 26.4f + 13.0f + 30.0f);
+    EXPECT_FLOAT_EQ(
+        BattleCalculator::CalculateTotalPower(state_->Defender, Units({{1, 10}, {2, 3}, {3, 1}, {12, 2}, {4, 50}})),
+        10.0f + 26.4f + 13.0f + 30.0f);
 }
 
 TEST_F(LandBattle, OneRollFrom1To100AndTheInputsStayAsTheyWere) {
     const auto attacker = Units({{1, 1000}, {2, 10}});
     const auto defender = Units({{1, 500}});
     random.Int(42);
-    const auto r = CalculateBattle(attacker, defender, false, true);
+    const auto r = CalculateBattle(state_->Defender, attacker, defender, false, true);
     EXPECT_EQ(random.Draws(), (std::vector<Draw>{IntDraw(1, 100, 42)}));
     EXPECT_EQ(attacker, Units({{1, 1000}, {2, 10}}));
     EXPECT_EQ(defender, Units({{1, 500}}));

@@ -34,8 +34,8 @@ TEST_F(Mines, EachKindLosesUpToItsShare) {
         MapTileEntry tile;
         tile.UnitsData = NewList(Units({{c.type, c.quantity}}));
         random.Int(c.drawn);
-        c.sea ? BattleCalculator::CalculateAndApplySeaMinesDamage(&tile)
-              : BattleCalculator::CalculateAndApplyMinesDamage(&tile);
+        c.sea ? BattleCalculator::CalculateAndApplySeaMinesDamage(*state_, &tile)
+              : BattleCalculator::CalculateAndApplyMinesDamage(*state_, &tile);
         EXPECT_EQ(random.Draws(), (std::vector<Draw>{IntDraw(1, c.maxLoss, c.drawn)}));
         EXPECT_EQ(Groups(*tile.UnitsData), c.left);
         EXPECT_EQ(AttackerLost(c.type), c.drawn);
@@ -46,7 +46,7 @@ TEST_F(Mines, OtherKindsAndEmptyGroupsAreSpared) {
     MapTileEntry army;
     army.UnitsData = NewList(Units({{6, 10}, {1, 0}, {8, 4}, {1, 20}, {15, 3}, {12, 5}}));
     random.Int(7);
-    BattleCalculator::CalculateAndApplyMinesDamage(&army);
+    BattleCalculator::CalculateAndApplyMinesDamage(*state_, &army);
     EXPECT_EQ(random.Draws(), (std::vector<Draw>{IntDraw(1, 7, 7)}));
     EXPECT_EQ(Groups(*army.UnitsData), (G{{6, 10}, {1, 0}, {8, 4}, {1, 13}, {15, 3}, {12, 5}}));
     EXPECT_EQ(AttackerLost(1), 7);
@@ -57,15 +57,15 @@ TEST_F(Mines, OtherKindsAndEmptyGroupsAreSpared) {
     fleet.UnitsData = NewList(Units({{1, 100}, {14, 1}, {11, 3}}));
     random = {};
     random.Int(1).Int(1);
-    BattleCalculator::CalculateAndApplySeaMinesDamage(&fleet);
+    BattleCalculator::CalculateAndApplySeaMinesDamage(*state_, &fleet);
     EXPECT_EQ(Groups(*fleet.UnitsData), (G{{1, 100}, {11, 2}}));
     EXPECT_EQ(AttackerLost(14), 1);
     EXPECT_EQ(AttackerLost(11), 1);
 
-    BattleCalculator::CalculateAndApplyMinesDamage(nullptr);
+    BattleCalculator::CalculateAndApplyMinesDamage(*state_, nullptr);
     MapTileEntry bare;
     bare.UnitsData = nullptr;
-    BattleCalculator::CalculateAndApplySeaMinesDamage(&bare);
+    BattleCalculator::CalculateAndApplySeaMinesDamage(*state_, &bare);
     EXPECT_EQ(bare.UnitsData, nullptr);
 }
 

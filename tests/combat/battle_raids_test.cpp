@@ -151,14 +151,14 @@ TEST_F(Raids, ShipLossesComeOffTheFleetAndIntoTheDefendersCounters) {
     sink[12] = 2;
     sink[11] = 1;
     sink[13] = 0;
-    BattleCalculator::ApplyDeepSeaShipLosses(fleet, sink);
+    BattleCalculator::ApplyDeepSeaShipLosses(*state_, fleet, sink);
     EXPECT_EQ(Groups(fleet), (G{{11, 4}, {13, 2}}));
     EXPECT_EQ(DefenderLost(12), 1);
     EXPECT_EQ(DefenderLost(11), 1);
 
     // Nothing of the drawn kinds in the fleet: nothing sinks.
     auto subs = Units({{14, 3}});
-    BattleCalculator::ApplyDeepSeaShipLosses(subs, sink);
+    BattleCalculator::ApplyDeepSeaShipLosses(*state_, subs, sink);
     EXPECT_EQ(Groups(subs), (G{{14, 3}}));
 }
 

@@ -36,8 +36,10 @@ TEST_F(Shelling, EveryHitChanceAndDamageRow) {
             random = {};
             random.Float(draw);
             if (damage > 0) random.Int(damage);
-            return row.navy ? CalculateNavyAttackOutcome(Units({{12, 1}}), Units({{row.type, 1000}}), row.naval)
-                            : CalculateArtilleryStrikeOutcome(Units({{4, 1}}), Units({{row.type, 1000}}));
+            return row.navy ? CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 1}}),
+                                                         Units({{row.type, 1000}}), row.naval)
+                            : CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 1}}),
+                                                              Units({{row.type, 1000}}));
         };
         const auto hit = fire(row.chance - 0.01f, row.factor);
         EXPECT_EQ(combat::CountOf(hit.DefenderUnitLosses, row.type), row.factor);
@@ -49,11 +51,14 @@ TEST_F(Shelling, EveryHitChanceAndDamageRow) {
     }
     // Kinds a strike cannot hit take no shell at all.
     random = {};
-    const auto r = CalculateArtilleryStrikeOutcome(Units({{4, 10}}), Units({{14, 5}, {6, 5}, {11, 5}}));
+    const auto r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 10}}),
+                                                   Units({{14, 5}, {6, 5}, {11, 5}}));
     EXPECT_TRUE(random.Draws().empty());
     EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{14, 0}, {6, 0}, {11, 0}}));
     EXPECT_EQ(r.CasualtyLevel, 1);
-    EXPECT_EQ(CalculateNavyAttackOutcome(Units({{12, 10}}), Units({{1, 50}}), true).CasualtyLevel, 1);
+    EXPECT_EQ(CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 10}}), Units({{1, 50}}), true)
+                  .CasualtyLevel,
+              1);
     EXPECT_TRUE(random.Draws().empty());
 }
 
@@ -64,7 +69,7 @@ TEST_F(Shelling, ArtilleryDrawsShellByShellThenOneDamageDrawPerEntry) {
     for (int i = 0; i < 50; ++i) random.Float(i < 2 ? 4.9f : 5.0f);
     random.Int(2);
     const auto targets = Units({{1, 1000}, {3, 50}});
-    const auto r = CalculateArtilleryStrikeOutcome(Units({{4, 100}}), targets);
+    const auto r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 100}}), targets);
     const auto& draws = random.Draws();
     ASSERT_EQ(draws.size(), 102u);
     EXPECT_EQ(draws[0], FloatDraw(0, 100, 19.9f));
@@ -83,25 +88,31 @@ TEST_F(Shelling, TechnologyGapMovesTheChance) {
     AttackerTech(4, 5);
     DefenderTech(1, 2);
     random.Float(22.99f).Int(5);
-    EXPECT_EQ(
-        combat::CountOf(CalculateArtilleryStrikeOutcome(Units({{4, 1}}), Units({{1, 100}})).DefenderUnitLosses, 1), 5);
+    EXPECT_EQ(combat::CountOf(CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 1}}),
+                                                              Units({{1, 100}}))
+                                  .DefenderUnitLosses,
+                              1),
+              5);
     EXPECT_EQ(random.Draws()[1], IntDraw(5, 60, 5));
     random = {};
     random.Float(23.0f);
-    EXPECT_EQ(CalculateArtilleryStrikeOutcome(Units({{4, 1}}), Units({{1, 100}})).CasualtyLevel, 1);
+    EXPECT_EQ(CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 1}}), Units({{1, 100}}))
+                  .CasualtyLevel,
+              1);
 
     // Troops of 30 cannot be hit (20 - 25 < 0): every shell goes to the tanks.
     random = {};
     DefenderTech(1, 30);
     Floats(4, 99.0f);
-    CalculateArtilleryStrikeOutcome(Units({{4, 4}}), Units({{1, 100}, {3, 10}}));
+    CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 4}}), Units({{1, 100}, {3, 10}}));
     EXPECT_EQ(random.Draws().size(), 4u);
 
     // Battleships 3 against 1: 20 + 2 x 5 = 30 points on battleships.
     random = {};
     AttackerTech(12, 3);
     random.Float(29.99f).Int(3);
-    const auto navy = CalculateNavyAttackOutcome(Units({{12, 1}}), Units({{12, 10}}), true);
+    const auto navy =
+        CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 1}}), Units({{12, 10}}), true);
     EXPECT_EQ(random.Draws()[1], IntDraw(1, 3, 3));
     EXPECT_EQ(combat::CountOf(navy.DefenderUnitLosses, 12), 3);
 }
@@ -114,7 +125,8 @@ TEST_F(Shelling, SpareShellsGoToTheFirstTargets) {
     random.Int(2);
     Floats(2, 0.0f);
     random.Int(2);
-    CalculateArtilleryStrikeOutcome(Units({{4, 7}}), Units({{1, 100}, {2, 10}, {3, 10}}));
+    CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 7}}),
+                                    Units({{1, 100}, {2, 10}, {3, 10}}));
     const auto& d = random.Draws();
     ASSERT_EQ(d.size(), 10u);
     EXPECT_EQ(d[3], IntDraw(3, 36, 3));
@@ -131,7 +143,8 @@ TEST_F(Shelling, ShellsAreSharedPerKindAndOnlyOverKindsTheStrikeCanHit) {
     random.Int(4);
     Floats(1, 0.0f);
     random.Int(1);
-    auto r = CalculateArtilleryStrikeOutcome(Units({{4, 5}}), Units({{1, 100}, {1, 50}, {3, 10}}));
+    auto r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 5}}),
+                                             Units({{1, 100}, {1, 50}, {3, 10}}));
     ASSERT_EQ(random.Draws().size(), 10u);
     EXPECT_EQ(random.Draws()[3], IntDraw(3, 36, 3));
     EXPECT_EQ(random.Draws()[7], IntDraw(3, 36, 4));
@@ -144,7 +157,8 @@ TEST_F(Shelling, ShellsAreSharedPerKindAndOnlyOverKindsTheStrikeCanHit) {
     AttackerTech(4, 3);
     Floats(4, 0.0f);
     random.Int(12);
-    r = CalculateArtilleryStrikeOutcome(Units({{4, 4}}), Units({{14, 5}, {1, 100}, {11, 5}}));
+    r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 4}}),
+                                        Units({{14, 5}, {1, 100}, {11, 5}}));
     ASSERT_EQ(random.Draws().size(), 5u);
     EXPECT_EQ(random.Draws()[4], IntDraw(12, 144, 12));
     EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{14, 0}, {1, 12}, {11, 0}}));
@@ -153,7 +167,8 @@ TEST_F(Shelling, ShellsAreSharedPerKindAndOnlyOverKindsTheStrikeCanHit) {
 TEST_F(Shelling, LargeVolleys) {
     // 2,500 guns at troops: expected 500, spread 25, then one damage draw.
     random.Int(-25).Int(475);
-    auto r = CalculateArtilleryStrikeOutcome(Units({{4, 2500}}), Units({{1, 100000}}));
+    auto r =
+        CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 2500}}), Units({{1, 100000}}));
     EXPECT_EQ(random.Draws()[0], IntDraw(-25, 25, -25));
     EXPECT_EQ(random.Draws()[1], IntDraw(475, 5700, 475));
     EXPECT_EQ(combat::CountOf(r.DefenderUnitLosses, 1), 475);
@@ -161,14 +176,14 @@ TEST_F(Shelling, LargeVolleys) {
     // 1,250 guns: expected 250, spread round(12.5) = 12, not 13.
     random = {};
     random.Int(12).Int(262);
-    CalculateArtilleryStrikeOutcome(Units({{4, 1250}}), Units({{1, 100000}}));
+    CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 1250}}), Units({{1, 100000}}));
     EXPECT_EQ(random.Draws()[0], IntDraw(-12, 12, 12));
 
     // 60 battleships at 40 transport ships: expected round(16.8) = 17, spread 2; each hit sinks 1 to t.
     random = {};
     random.Int(2);
     for (int i = 0; i < 19; ++i) random.Int(1);
-    r = CalculateNavyAttackOutcome(Units({{12, 60}}), Units({{11, 40}}), true);
+    r = CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 60}}), Units({{11, 40}}), true);
     EXPECT_EQ(random.Draws()[0], IntDraw(-2, 2, 2));
     EXPECT_EQ(random.Draws().size(), 20u);
     EXPECT_EQ(random.Draws()[19], IntDraw(1, 1, 1));
@@ -179,7 +194,7 @@ TEST_F(Shelling, LargeVolleys) {
     random = {};
     random.Int(0);
     for (int i = 0; i < 53; ++i) random.Int(1);
-    r = CalculateNavyAttackOutcome(Units({{12, 350}}), Units({{2, 1000}}), false);
+    r = CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 350}}), Units({{2, 1000}}), false);
     EXPECT_EQ(random.Draws()[0], IntDraw(-5, 5, 0));
     EXPECT_EQ(combat::CountOf(r.DefenderUnitLosses, 2), 53);
 }
@@ -188,7 +203,7 @@ TEST_F(Shelling, CasualtyLevelCountsStrengthOnly) {
     // Every anti-air unit of an anti-air stack destroyed: no strength before, all gone: level 8.
     Floats(10, 0.0f);
     random.Int(10);
-    auto r = CalculateArtilleryStrikeOutcome(Units({{4, 10}}), Units({{5, 5}}));
+    auto r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 10}}), Units({{5, 5}}));
     EXPECT_TRUE(r.TargetWipedOut);
     EXPECT_TRUE(r.DefenderRemainingUnits.empty());
     EXPECT_EQ(combat::CountOf(r.DefenderUnitLosses, 5), 5);
@@ -198,7 +213,8 @@ TEST_F(Shelling, CasualtyLevelCountsStrengthOnly) {
     random = {};
     AttackerTech(4, 5);
     random.Float(99.0f).Float(9.99f).Int(5);
-    r = CalculateArtilleryStrikeOutcome(Units({{4, 2}}), Units({{1, 500}, {5, 10}}));
+    r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{4, 2}}),
+                                        Units({{1, 500}, {5, 10}}));
     EXPECT_EQ(random.Draws()[2], IntDraw(1, 5, 5));
     EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{1, 0}, {5, 5}}));
     EXPECT_EQ(r.CasualtyLevel, 2);
@@ -206,15 +222,18 @@ TEST_F(Shelling, CasualtyLevelCountsStrengthOnly) {
     // A fleet sunk to the last ship: level 8.
     random = {};
     random.Float(0.0f).Float(0.0f).Int(1).Int(1);
-    EXPECT_EQ(CalculateNavyAttackOutcome(Units({{12, 2}}), Units({{14, 2}}), true).CasualtyLevel, 8);
+    EXPECT_EQ(CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 2}}), Units({{14, 2}}), true)
+                  .CasualtyLevel,
+              8);
 }
 
 TEST_F(Shelling, NothingToFireOrNothingToHit) {
-    auto r = CalculateArtilleryStrikeOutcome(Units({{1, 100}}), Units({{1, 10}, {3, 0}}));
+    auto r = CalculateArtilleryStrikeOutcome(state_->Attacker, state_->Defender, Units({{1, 100}}),
+                                             Units({{1, 10}, {3, 0}}));
     EXPECT_EQ(Groups(r.DefenderRemainingUnits), (G{{1, 10}, {3, 0}}));
     EXPECT_EQ(Counts(r.DefenderUnitLosses), (G{{1, 0}, {3, 0}}));
     EXPECT_EQ(r.CasualtyLevel, 1);
-    r = CalculateNavyAttackOutcome(Units({{12, 5}}), {}, false);
+    r = CalculateNavyAttackOutcome(state_->Attacker, state_->Defender, Units({{12, 5}}), {}, false);
     EXPECT_TRUE(r.DefenderRemainingUnits.empty());
     EXPECT_EQ(r.CasualtyLevel, 1);
     EXPECT_TRUE(random.Draws().empty());

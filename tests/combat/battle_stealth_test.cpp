@@ -75,7 +75,7 @@ TEST_F(Stealth, NoSubmarinesNoAttack) {
     EXPECT_EQ(city.DefenderABMsInitially, 30);
     EXPECT_FALSE(city.MissilesLaunchedSuccessfully);
     auto fleet = Units({{12, 5}});
-    const auto sea = CalculateStealthAttackSeaUnit(0, 1, fleet, 1, 1);
+    const auto sea = CalculateStealthAttackSeaUnit(state_->Defender, 0, 1, fleet, 1, 1);
     EXPECT_EQ(sea.BattleOutcomeRankForNews, 5);
     EXPECT_EQ(Groups(fleet), (G{{12, 5}}));
     EXPECT_TRUE(random.Draws().empty());
@@ -87,7 +87,7 @@ TEST_F(Stealth, FleetAttackDealsSubmarinesOverTheTargets) {
     random.Float(32.99f).Float(33.0f).Float(0.0f).Int(1).Int(1);
     random.Float(24.99f).Float(25.0f).Int(1);
     random.Int(31);  // not detected
-    const auto r = CalculateStealthAttackSeaUnit(5, 1, fleet, 1, 1);
+    const auto r = CalculateStealthAttackSeaUnit(state_->Defender, 5, 1, fleet, 1, 1);
     EXPECT_EQ(random.Draws(),
               (std::vector<Draw>{FloatDraw(0, 100, 32.99f), FloatDraw(0, 100, 33.0f), FloatDraw(0, 100, 0.0f),
                                  IntDraw(1, 1, 1), IntDraw(1, 1, 1), FloatDraw(0, 100, 24.99f),
@@ -106,7 +106,7 @@ TEST_F(Stealth, FleetTorpedoesByTechnology) {
     DefenderTech(13, 1);
     auto fleet = Units({{13, 6}});
     random.Float(15.99f).Float(15.99f).Int(4).Int(4).Int(31);
-    auto r = CalculateStealthAttackSeaUnit(2, 4, fleet, 1, 1);
+    auto r = CalculateStealthAttackSeaUnit(state_->Defender, 2, 4, fleet, 1, 1);
     EXPECT_EQ(random.Draws()[2], IntDraw(4, 4, 4));
     EXPECT_EQ(Counts(r.DefenderShipLosses), (G{{13, 6}}));
     EXPECT_TRUE(fleet.empty() || fleet[0].UnitQuantity == 0);
@@ -118,7 +118,7 @@ TEST_F(Stealth, FleetTorpedoesByTechnology) {
     random.Int(-5);
     for (int i = 0; i < 45; ++i) random.Int(1);
     random.Int(31);
-    r = CalculateStealthAttackSeaUnit(200, 1, battleships, 1, 1);
+    r = CalculateStealthAttackSeaUnit(state_->Defender, 200, 1, battleships, 1, 1);
     EXPECT_EQ(random.Draws()[0], IntDraw(-5, 5, -5));
     EXPECT_EQ(combat::CountOf(r.DefenderShipLosses, 12), 45);
 }
@@ -159,7 +159,7 @@ TEST_F(Stealth, DetectionAndSkirmishDecideTheRank) {
         }
         random.Int(c.detection);
         if (c.detection <= 30) random.Int(c.won ? c.chance : c.chance + 1).Float(c.won ? 0.0f : 0.15f);
-        const auto r = CalculateStealthAttackSeaUnit(c.subs, c.tech, fleet, c.defenderTech, 9);
+        const auto r = CalculateStealthAttackSeaUnit(state_->Defender, c.subs, c.tech, fleet, c.defenderTech, 9);
         EXPECT_EQ(random.Remaining(), 0u);
         EXPECT_EQ(r.Detected, c.detection <= 30);
         EXPECT_EQ(r.AttackerWonSkirmish, c.won);

@@ -44,7 +44,7 @@ protected:
 TEST_F(MissileStrikes, InterceptionSpendsOneAntiBallisticMissileEach) {
     Row(2)->AntiBallisticMissiles = 25;
     const UnitList stack = {{5, 2, 1, 300}};
-    const auto r = CalculateBallisticStrikeOutcome(1, 2, 10, &stack, nullptr, 110);
+    const auto r = CalculateBallisticStrikeOutcome(S(), 1, 2, 10, &stack, nullptr, 110);
     EXPECT_EQ(r.MissilesIntercepted, 10);
     EXPECT_EQ(r.DefenderAntiBallisticMissilesUsed, 10);
     EXPECT_EQ(S().Defender.AntiBallisticMissiles, 15);
@@ -55,14 +55,14 @@ TEST_F(MissileStrikes, InterceptionSpendsOneAntiBallisticMissileEach) {
     Fresh();
     Row(2)->AntiBallisticMissiles = 5;
     Hits(20, 5);
-    const auto r2 = CalculateBallisticStrikeOutcome(1, 2, 30, &stack, nullptr, 110);
+    const auto r2 = CalculateBallisticStrikeOutcome(S(), 1, 2, 30, &stack, nullptr, 110);
     EXPECT_EQ(r2.MissilesIntercepted, 5);
     EXPECT_EQ(r2.MissilesThatHitTarget, 20);
     EXPECT_EQ(S().Defender.AntiBallisticMissiles, 0);
 
     // Nothing launched: no reload, nothing spent.
     Fresh();
-    const auto none = CalculateNuclearStrikeOutcome(1, 2, 0, &stack, nullptr, 111);
+    const auto none = CalculateNuclearStrikeOutcome(S(), 1, 2, 0, &stack, nullptr, 111);
     EXPECT_EQ(none.CasualtyLevel, 1);
     EXPECT_EQ(none.DefenderRemainingUnits, stack);
 }
@@ -85,10 +85,10 @@ TEST_F(MissileStrikes, LargeVolleysTakeTheExpectedCountWithASpread) {
         else
             rnd.Int(c.offset);
         const UnitList stack = {{5, 2, 1, 100000}};
-        const MissileStrikeResult r = c.nuclear
-                                          ? static_cast<MissileStrikeResult>(
-                                                CalculateNuclearStrikeOutcome(1, 2, c.launched, &stack, nullptr, 111))
-                                          : CalculateBallisticStrikeOutcome(1, 2, c.launched, &stack, nullptr, 110);
+        const MissileStrikeResult r =
+            c.nuclear ? static_cast<MissileStrikeResult>(
+                            CalculateNuclearStrikeOutcome(S(), 1, 2, c.launched, &stack, nullptr, 111))
+                      : CalculateBallisticStrikeOutcome(S(), 1, 2, c.launched, &stack, nullptr, 110);
         if (c.spread == 0) {
             EXPECT_EQ(r.MissilesThatHitTarget, c.launched);
             EXPECT_EQ(rnd.Draws().size(), static_cast<std::size_t>(c.launched));
@@ -104,7 +104,7 @@ TEST_F(MissileStrikes, BallisticHitsKillTroopsOnly) {
     // 3 hits on 250 troops and 10 tanks: the troops are gone, the tanks stay.
     Hits(3, 0);
     const UnitList stack = {{5, 2, 1, 250}, {5, 2, 3, 10}};
-    const auto r = CalculateBallisticStrikeOutcome(1, 2, 3, &stack, nullptr, 110);
+    const auto r = CalculateBallisticStrikeOutcome(S(), 1, 2, 3, &stack, nullptr, 110);
     EXPECT_EQ(r.DefenderUnitLosses.Get(1), 250);
     EXPECT_EQ(r.DefenderRemainingUnits, (UnitList{{5, 2, 3, 10}}));
     EXPECT_EQ(r.CasualtyLevel, 6);  // strength 380 -> 130: 0.66
@@ -128,7 +128,7 @@ TEST_F(MissileStrikes, BallisticHitsKillTroopsOnly) {
         Fresh();
         Hits(c.hits, 0);
         const MapTileEntry cell = Garrison(c.city, c.troops);
-        const auto g = CalculateBallisticStrikeOutcome(1, 2, c.hits, nullptr, &cell, c.warAction);
+        const auto g = CalculateBallisticStrikeOutcome(S(), 1, 2, c.hits, nullptr, &cell, c.warAction);
         EXPECT_EQ(g.DefenderGarrisonLosses.Get(1), c.killed);
         EXPECT_EQ(g.CasualtyLevel, c.level);
         EXPECT_EQ(g.TargetWipedOut, c.wiped);
@@ -141,7 +141,7 @@ TEST_F(MissileStrikes, NuclearHitsShareOutOverTheTargets) {
     // 7 hits on 3 targets: 3, 2 and 2 in list order; drones are immune and take none.
     Hits(7, 0);
     const UnitList stack = {{5, 2, 6, 40}, {5, 2, 1, 10000}, {5, 2, 3, 100}, {5, 2, 4, 100}};
-    const auto r = CalculateNuclearStrikeOutcome(1, 2, 7, &stack, nullptr, 111);
+    const auto r = CalculateNuclearStrikeOutcome(S(), 1, 2, 7, &stack, nullptr, 111);
     EXPECT_EQ(r.DefenderUnitLosses.Get(1), 3000);
     EXPECT_EQ(r.DefenderUnitLosses.Get(3), 24);
     EXPECT_EQ(r.DefenderUnitLosses.Get(4), 24);
@@ -162,7 +162,7 @@ TEST_F(MissileStrikes, NuclearHitsShareOutOverTheTargets) {
         Fresh();
         Row(2)->TechBattleships = 1;
         Hits(c.hits, 0);
-        const auto n = CalculateNuclearStrikeOutcome(1, 2, c.hits, &c.stack, nullptr, 112);
+        const auto n = CalculateNuclearStrikeOutcome(S(), 1, 2, c.hits, &c.stack, nullptr, 112);
         EXPECT_EQ(n.CasualtyLevel, c.level);
     }
 }
@@ -171,7 +171,7 @@ TEST_F(MissileStrikes, NuclearGarrisonStrikes) {
     // A city with 500 troops, 10 armoured vehicles and 5 artillery; 2 hits: troops and vehicles.
     Hits(2, 0);
     const MapTileEntry city = Garrison(true, 500, 10, 5);
-    const auto r = CalculateNuclearStrikeOutcome(1, 2, 2, nullptr, &city, 210);
+    const auto r = CalculateNuclearStrikeOutcome(S(), 1, 2, 2, nullptr, &city, 210);
     EXPECT_EQ(r.DefenderGarrisonLosses.Get(1), 500);
     EXPECT_EQ(r.DefenderGarrisonLosses.Get(2), 10);
     EXPECT_FALSE(r.DefenderGarrisonLosses.Contains(4));
@@ -183,14 +183,14 @@ TEST_F(MissileStrikes, NuclearGarrisonStrikes) {
     Fresh();
     Hits(1, 0);
     const MapTileEntry site = Garrison(false, 2500);
-    const auto s = CalculateNuclearStrikeOutcome(1, 2, 1, nullptr, &site, 218);
+    const auto s = CalculateNuclearStrikeOutcome(S(), 1, 2, 1, nullptr, &site, 218);
     EXPECT_EQ(s.DefenderGarrisonLosses.Get(1), 1000);
     EXPECT_EQ(s.CasualtyLevel, 4);  // 0.4
 
     // No hit at all: level 1.
     Fresh();
     Hits(0, 2);
-    EXPECT_EQ(CalculateNuclearStrikeOutcome(1, 2, 2, nullptr, &site, 218).CasualtyLevel, 1);
+    EXPECT_EQ(CalculateNuclearStrikeOutcome(S(), 1, 2, 2, nullptr, &site, 218).CasualtyLevel, 1);
 }
 
 TEST(MissileTables, NuclearDamagePerHit) {

@@ -7,15 +7,16 @@ namespace {
 
 using namespace BattleCalculator;
 
-using StormAtSea = WarFixture;
-
-StormAtSeaFullResult Storm(const UnitList& attacker, const UnitList& defender, int attackerInterceptors = 0,
-                           int attackerBombers = 0, int defenderInterceptors = 0, int defenderBombers = 0,
-                           int attackerBomberTech = 1, int defenderInterceptorTech = 1) {
-    return CalculateStormAtSeaOutcome(&attacker, 3, 1, attackerBomberTech, 1, 1, 1, attackerInterceptors,
-                                      attackerBombers, &defender, 1, defenderInterceptorTech, 1, 1, 1, 1,
-                                      defenderInterceptors, defenderBombers);
-}
+class StormAtSea : public WarFixture {
+protected:
+    static StormAtSeaFullResult Storm(const UnitList& attacker, const UnitList& defender, int attackerInterceptors = 0,
+                                      int attackerBombers = 0, int defenderInterceptors = 0, int defenderBombers = 0,
+                                      int attackerBomberTech = 1, int defenderInterceptorTech = 1) {
+        return CalculateStormAtSeaOutcome(S().TileZ, &attacker, 3, 1, attackerBomberTech, 1, 1, 1, attackerInterceptors,
+                                          attackerBombers, &defender, 1, defenderInterceptorTech, 1, 1, 1, 1,
+                                          defenderInterceptors, defenderBombers);
+    }
+};
 
 TEST_F(StormAtSea, EngagementChanceAndLossShares) {
     // 40 of technology 2 against 20 of technology 2: ratio 2, chance 50 + 7; base shares 0.8 and 0.25.
