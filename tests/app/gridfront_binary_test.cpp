@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/save_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -82,7 +83,8 @@ TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
                  {1, "http://play.example.org/", "not an https address"}};
     for (const Case& c : cases) {
         testsupport::TempDir dir;
-        const std::string save = "{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}";
+        const std::string save =
+            testsupport::CompleteSave("{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}");
         testsupport::WriteFile(dir / "Save.json", save);
         testsupport::WriteFile(dir / "settings.json", std::string("{\"serverBaseAddress\":\"") + c.server + "\"}");
         auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");
