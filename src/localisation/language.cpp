@@ -136,11 +136,13 @@ void Language::OnCreate() {
         }
         parseXmlFile(*xml, container.LanguageName);
     }
+    const auto english = static_cast<std::size_t>(languages::kEnglish);
     for (std::size_t i = 0; i < problems_.size(); ++i)
-        if (!problems_[i].empty() && FirstWithAsset(i) == i)
+        if (!problems_[i].empty() && FirstWithAsset(i) == i) {
+            const bool isEnglish = english < problems_.size() && FirstWithAsset(english) == i;
             platform::Log::Error("Language file " + languageContainers[i].xmlTextAsset + ": " + problems_[i] +
-                                 (i == languages::kEnglish ? "; its missing texts stay empty"
-                                                           : "; its missing texts show in English"));
+                                 (isEnglish ? "; its missing texts stay empty" : "; its missing texts show in English"));
+        }
     FillMissingFromEnglish();
 }
 

@@ -114,7 +114,7 @@ LanguageFileParse ParseLanguageFile(std::string_view xml) {
     LanguageFileParse result;
     const platform::XmlParseResult parsed = platform::ParseXml(xml);
     if (!parsed.ok) {
-        result.problem = "it is not well-formed XML (" + parsed.error + ")";
+        result.problem = parsed.tooDeep ? "its " + parsed.error : "it is not well-formed XML (" + parsed.error + ")";
         return result;
     }
     const platform::XmlNode* root = parsed.Root();

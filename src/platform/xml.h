@@ -29,6 +29,7 @@ struct XmlParseResult {
     bool ok = false;
     std::string error;       // what is wrong, with the byte offset
     long offset = 0;
+    bool tooDeep = false;    // well-formed, but nested deeper than kMaxXmlDepth
     XmlNode document;        // the document node; its element children are the roots
     const XmlNode* Root() const;  // the first element, or nullptr
 };

@@ -87,6 +87,7 @@ XmlParseResult ParseXml(std::string_view text) {
     }
     // The plain tree is built, searched and destroyed recursively: the file must not choose how deep.
     if (!DepthWithin(doc, kMaxXmlDepth)) {
+        result.tooDeep = true;
         result.error = "elements are nested deeper than " + std::to_string(kMaxXmlDepth);
         return result;
     }

@@ -75,8 +75,11 @@ void GameSettings::Load() {
         if (auto text = platform::ReadWholeFile(path, platform::FileKind::Settings, &reason)) {
             doc = platform::ParseJson(*text);
             if (!doc || !doc->is_object()) {
+                reason = doc ? "it is not a JSON object"
+                             : !platform::JsonDepthWithin(*text)
+                                   ? "it is nested deeper than " + std::to_string(platform::kMaxJsonDepth) + " levels"
+                                   : "it is not well-formed JSON";
                 doc.reset();
-                reason = "it is not a JSON object";
             }
         }
         if (doc) {

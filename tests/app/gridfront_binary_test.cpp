@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -97,5 +100,51 @@ TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
         std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
         std::erase_if(keptBytes, [](char ch) { return ch == ' ' || ch == '\n'; });
         EXPECT_NE(keptBytes.find("\"langID\":" + std::to_string(c.langID)), std::string::npos) << keptBytes;
+    }
+}
+
+// Files that would hang the start or overflow the stack: the game starts, says so once, and goes on.
+TEST(GridfrontBinary, StartsPromptlyOnFilesThatWouldHangOrOverflowIt) {
+    const std::string deepXml = [] {
+        std::string xml = "<resources><s>";
+        for (int i = 0; i < 100000; ++i) xml += "<b>";
+        for (int i = 0; i < 100000; ++i) xml += "</b>";
+        return xml + "</s></resources>";
+    }();
+    const struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& data, const std::filesystem::path& assets)> plant;
+        const char* said;
+        const char* keptAs;
+    } cases[] = {
+        {"a pipe for a save", [](const auto& data, const auto&) { ASSERT_EQ(::mkfifo((data / "Save.json").c_str(), 0600), 0); },
+         "not a regular file", "Save.unreadable-1.json"},
+        {"settings 10,000 levels deep",
+         [](const auto& data, const auto&) {
+             testsupport::WriteFile(data / "settings.json",
+                                    "{\"junk\":" + std::string(10000, '[') + std::string(10000, ']') + "}");
+         },
+         "nested deeper than 200 levels", "settings.unreadable-1.json"},
+        {"a language file 100,000 elements deep",
+         [&deepXml](const auto&, const auto& assets) { testsupport::WriteFile(assets / "lang/1_en.xml", deepXml); },
+         "nested deeper than 200", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto data = dir / "data";
+        const auto assets = dir / "assets";
+        std::filesystem::create_directories(data);
+        std::filesystem::copy(std::string(GRIDFRONT_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+        c.plant(data, assets);
+        const auto start = std::chrono::steady_clock::now();
+        auto run = Gridfront("--data-dir '" + data.string() + "' --asset-dir '" + assets.string() + "' --frames 5");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        if (c.keptAs) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data / c.keptAs))) << run.out;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / "Save.json")) << "a save was written";
     }
 }
