@@ -116,6 +116,10 @@ void BM_LoadFullGame(benchmark::State& state) {
         SaveManager::Unload();
         SaveManager::Load();
         benchmark::DoNotOptimize(SaveManager::GetSaveData());
+        if (SaveManager::LastLoadProblem().badFileMovedAside) {
+            state.SkipWithError("the full game's save was not read");  // timing a fresh start would mislead
+            break;
+        }
     }
     SaveManager::Unload();
 }

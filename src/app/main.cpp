@@ -10,6 +10,7 @@
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (line.seed) platform::Random::Seed(*line.seed);
+    if (line.assetDir) platform::Resources::SetRoot(*line.assetDir);
 
     // ---- game state: settings and the save file, read once at start ----
     gridfront::GameSettings::Load();

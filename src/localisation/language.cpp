@@ -118,7 +118,15 @@ void Language::OnCreate() {
     if (instance_ == nullptr) instance_ = this;
     language.clear();
     problems_.clear();
-    for (const auto& container : languageContainers) {
+    for (std::size_t i = 0; i < languageContainers.size(); ++i) {
+        const auto& container = languageContainers[i];
+        // Several ids share the English file: it is read and parsed once.
+        const std::size_t first = FirstWithAsset(i);
+        if (first != i) {
+            language.push_back({container.LanguageName, language[first].languageData});
+            problems_.push_back(problems_[first]);
+            continue;
+        }
         const auto xml = platform::Resources::ReadText(container.xmlTextAsset);
         if (!xml) {
             language.push_back({container.LanguageName, {}});
@@ -127,12 +135,20 @@ void Language::OnCreate() {
         }
         parseXmlFile(*xml, container.LanguageName);
     }
+    const auto english = static_cast<std::size_t>(languages::kEnglish);
     for (std::size_t i = 0; i < problems_.size(); ++i)
-        if (!problems_[i].empty())
+        if (!problems_[i].empty() && FirstWithAsset(i) == i) {
+            const bool isEnglish = english < problems_.size() && FirstWithAsset(english) == i;
             platform::Log::Error("Language file " + languageContainers[i].xmlTextAsset + ": " + problems_[i] +
-                                 (i == languages::kEnglish ? "; its missing texts stay empty"
-                                                           : "; its missing texts show in English"));
+                                 (isEnglish ? "; its missing texts stay empty" : "; its missing texts show in English"));
+        }
     FillMissingFromEnglish();
+}
+
+std::size_t Language::FirstWithAsset(std::size_t index) const {
+    for (std::size_t i = 0; i < index; ++i)
+        if (languageContainers[i].xmlTextAsset == languageContainers[index].xmlTextAsset) return i;
+    return index;
 }
 
 void Language::parseXmlFile(std::string_view xmlData, std::string languageName) {

@@ -127,6 +127,8 @@ public:
 
 private:
     void FillMissingFromEnglish();
+    // The first container, up to this one, that reads the same file.
+    std::size_t FirstWithAsset(std::size_t index) const;
     int SavedLanguageId();
 
     static inline Language* instance_ = nullptr;

@@ -114,15 +114,16 @@ LanguageFileParse ParseLanguageFile(std::string_view xml) {
     LanguageFileParse result;
     const platform::XmlParseResult parsed = platform::ParseXml(xml);
     if (!parsed.ok) {
-        result.problem = "it is not well-formed XML (" + parsed.error + ")";
+        result.problem = parsed.tooDeep ? "its " + parsed.error : "it is not well-formed XML (" + parsed.error + ")";
         return result;
     }
     const platform::XmlNode* root = parsed.Root();
-    // The root must be "resources" itself: a prefixed name or a default namespace selects nothing.
+    // The root must be "resources" itself: a prefixed name or a default namespace selects nothing
+    // (an empty default namespace is no namespace).
     bool namespaced = false;
     if (root != nullptr)
         for (const auto& [name, value] : root->attributes)
-            if (name == "xmlns") namespaced = true;
+            if (name == "xmlns" && !value.empty()) namespaced = true;
     if (root == nullptr || root->name != "resources" || namespaced) {
         result.problem = root == nullptr ? "it has no root element"
                                          : "its root element is <" + root->name + ">, not a plain <resources>";

@@ -33,6 +33,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (!value(v)) break;
             if (v.empty()) { line.error = "--data-dir needs a folder"; break; }
             line.dataDir = v;
+        } else if (a == "--asset-dir") {
+            if (!value(v)) break;
+            if (v.empty()) { line.error = "--asset-dir needs a folder"; break; }
+            line.assetDir = v;
         } else if (a == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed = 0;
@@ -63,6 +67,7 @@ std::string CommandLine::Usage() {
            "  --help             show this text and quit\n"
            "  --version          show the version and quit\n"
            "  --data-dir DIR     keep the save and settings in DIR instead of the user's data folder\n"
+           "  --asset-dir DIR    read the game's assets from DIR instead of the installed ones (for tests)\n"
            "  --seed N           seed the random source with N (for repeatable runs)\n"
            "  --frames N         run N frames, then quit (for tests)\n"
            "  --screenshot FILE  save the window as a PNG after the last frame (for tests)\n";

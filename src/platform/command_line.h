@@ -11,6 +11,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::optional<std::string> dataDir;      // --data-dir DIR
+    std::optional<std::string> assetDir;     // --asset-dir DIR: another copy of assets/
     std::optional<std::uint64_t> seed;       // --seed N
     std::optional<long> frames;              // --frames N: run N frames, then quit
     std::optional<std::string> screenshot;   // --screenshot FILE: save the window after the last frame

@@ -1,13 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <new>
 
 namespace platform {
 namespace {
@@ -103,13 +103,79 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes
     return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::string stem = file.stem().string();
+    const std::string ext = file.extension().string();
+    for (int n = 1; n < 10000; ++n) {
+        auto candidate = file.parent_path() / (stem + ".unreadable-" + std::to_string(n) + ext);
+        if (std::filesystem::exists(candidate, ec) || std::filesystem::is_symlink(candidate, ec)) continue;
+        std::filesystem::rename(file, candidate, ec);
+        return ec ? std::filesystem::path() : candidate;
+    }
+    return {};
+}
+
+std::size_t SizeCap(FileKind kind) {
+    switch (kind) {
+        case FileKind::Save: return std::size_t{64} << 20;
+        case FileKind::Settings: return std::size_t{1} << 20;
+        case FileKind::Asset: return std::size_t{16} << 20;
+    }
+    return 0;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileKind kind, std::string* error) {
+    // Non-blocking, so that opening a pipe never waits for a writer; a regular file ignores it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        SetError(error, errno == ENOENT ? "there is no such file" : Errno("open"));
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        SetError(error, Errno("stat"));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        SetError(error, S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file");
+        return std::nullopt;
+    }
+    const std::size_t cap = SizeCap(kind);
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > cap) {
+        SetError(error, "it is larger than " + std::to_string(cap >> 20) + " MB");
+        return std::nullopt;
+    }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::string text;
+    try {
+        text.resize(size);
+    } catch (const std::bad_alloc&) {
+        SetError(error, "there is not enough memory to read it");
+        return std::nullopt;
+    }
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, text.data() + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            SetError(error, Errno("read"));
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    // A file that shrank or grew while it was read is not the file we measured: read nothing.
+    char extra = 0;
+    if (done != size || ::read(fd, &extra, 1) != 0) {
+        SetError(error, "it changed size while it was read");
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace platform

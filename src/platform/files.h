@@ -1,5 +1,6 @@
 #pragma once
 // The app's private data folder and whole-file reads and writes in it.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,27 @@ public:
 // the temporary file is removed.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// How large a file of each kind may be, far above any real one: a late game's save on the
+// largest map is about 3 MB, a language file under 100 KB, the settings a few lines.
+enum class FileKind { Save, Settings, Asset };
+std::size_t SizeCap(FileKind kind);
+
+// The whole file, or nothing when it cannot be read: a missing file, one that is not a regular
+// file (a folder, a pipe, a device), one above its kind's size cap, a read that stops short and
+// memory running out all give nothing, with what went wrong in error. Never blocks on a pipe.
+// Without a kind the smallest cap holds.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileKind kind = FileKind::Settings,
+                                         std::string* error = nullptr);
+
+// A file the game could not read, kept aside so that nothing overwrites it.
+struct KeptAside {
+    bool badFileMovedAside = false;  // the file was bad (whether or not the move succeeded)
+    std::filesystem::path movedTo;   // empty when the file could not be moved
+    std::string reason;
+};
+// Renames the file to a name no file has yet, "<stem>.unreadable-1<ext>", "-2", ...; the new
+// path, or empty when it could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
 
 // Fault injection for tests of the write path: the next atomic write fails at the given step.
 enum class WriteFault { None, HalfWritten, BeforeRename };

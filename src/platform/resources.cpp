@@ -38,7 +38,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 std::optional<std::string> Resources::ReadText(std::string_view path) {
     auto file = Find(path);
     if (!file) return std::nullopt;
-    return ReadWholeFile(*file);
+    return ReadWholeFile(*file, FileKind::Asset);
 }
 
 std::string Resources::StripExtension(std::string_view path) {

@@ -2,6 +2,7 @@
 // XML documents (pugixml underneath), read into a plain tree. Document type declarations are
 // skipped and no entity beyond the five predefined ones and character references is expanded,
 // so a document can never pull in another file.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +29,13 @@ struct XmlParseResult {
     bool ok = false;
     std::string error;       // what is wrong, with the byte offset
     long offset = 0;
+    bool tooDeep = false;    // well-formed, but nested deeper than kMaxXmlDepth
     XmlNode document;        // the document node; its element children are the roots
     const XmlNode* Root() const;  // the first element, or nullptr
 };
+
+// A document nested deeper than this is refused, as deep JSON is.
+inline constexpr std::size_t kMaxXmlDepth = 200;
 
 XmlParseResult ParseXml(std::string_view text);
 

@@ -4,6 +4,29 @@
 
 namespace platform {
 namespace {
+// Whether no node lies deeper than the limit under the document, walked without recursion.
+bool DepthWithin(const pugi::xml_node& document, std::size_t limit) {
+    std::size_t depth = 0;
+    pugi::xml_node node = document.first_child();
+    if (node) depth = 1;
+    while (node) {
+        if (depth > limit) return false;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node == document) return true;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return true;
+}
+
+// Recursive, which the depth check before it keeps shallow.
 void Convert(const pugi::xml_node& from, XmlNode& to) {
     for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
         XmlNode node;
@@ -60,6 +83,12 @@ XmlParseResult ParseXml(std::string_view text) {
     result.offset = static_cast<long>(parsed.offset);
     if (!parsed) {
         result.error = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+        return result;
+    }
+    // The plain tree is built, searched and destroyed recursively: the file must not choose how deep.
+    if (!DepthWithin(doc, kMaxXmlDepth)) {
+        result.tooDeep = true;
+        result.error = "elements are nested deeper than " + std::to_string(kMaxXmlDepth);
         return result;
     }
     result.ok = true;

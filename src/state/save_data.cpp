@@ -381,6 +381,61 @@ struct Out {
 
 // ---- reading ----
 
+// The parts of a save: each must be there, and of its kind, or the file is not a save. Inside a
+// record, a member missing or of the wrong kind only takes its default.
+template <class T>
+struct IsPart : std::false_type {};
+template <>
+struct IsPart<SaveFile> : std::true_type {};
+template <>
+struct IsPart<GameStateFile> : std::true_type {};
+template <class T>
+bool PartFits(Token t, const std::vector<T>*) {
+    return t == Token::Array;
+}
+template <class T>
+bool PartFits(Token t, const std::optional<T>*) {  // the map: none until a map was made
+    return t == Token::Object || t == Token::Null;
+}
+template <class T>
+std::enable_if_t<IsRecord<T>::value, bool> PartFits(Token t, const T*) {
+    return t == Token::Object;
+}
+
+// How many entries a list read from a save may hold: what a game can hold, so that a small file
+// cannot ask for gigabytes. Rows kept per country: ids 0..12. Histories (news, finished games,
+// tokens) grow over many games and get a bound far above any real one.
+inline constexpr std::size_t kCountryRows = kMaxPlayers + 1;
+inline constexpr std::size_t kHistoryRows = 100000;
+inline constexpr std::size_t kMapCells = 64 * 40;  // the largest map
+inline constexpr std::size_t kCellListRows = 64;   // units, skills, cities, resources of one cell
+template <class T>
+inline constexpr std::size_t kListCap = 4096;  // the values of one row
+template <> inline constexpr std::size_t kListCap<TblPlayerData> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblCountryRelations> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsActions> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsAgreements> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsNoSpyOffers> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsResearchOffers> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsTradeOffers> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsUnitedNationsOffers> = kCountryRows;
+template <> inline constexpr std::size_t kListCap<TblRelationsNews> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblSpyNews> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblWarNews> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblUnitedNationsResolutions> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblUnitedNationsVotes> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblPlayerStatus> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblMarket> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<TblTokens> = kHistoryRows;
+template <> inline constexpr std::size_t kListCap<std::string> = kMapCells;  // the cell keys
+template <> inline constexpr std::size_t kListCap<TilePtr> = kMapCells;
+template <> inline constexpr std::size_t kListCap<Cell> = kMapCells;
+template <> inline constexpr std::size_t kListCap<RevealedMineEntry> = kCountryRows * kCountryRows;
+template <> inline constexpr std::size_t kListCap<CitiesDataEntry> = kCellListRows;
+template <> inline constexpr std::size_t kListCap<ResourcesDataEntry> = kCellListRows;
+template <> inline constexpr std::size_t kListCap<UnitsDataEntry> = kCellListRows;
+template <> inline constexpr std::size_t kListCap<SkillsDataEntry> = kCellListRows;
+
 // A record to list the member names of.
 template <class T>
 struct Probe {
@@ -401,7 +456,12 @@ struct Probe<SaveFile> {
 // the member keeps its default.
 struct In {
     Reader& r;
-    std::string key;
+    std::string problem;  // the first reason the file is not a save
+    std::string_view member;  // the name of the member being read
+
+    void Problem(std::string what) {
+        if (problem.empty()) problem = std::move(what);
+    }
 
     void Value(int& v) {
         if (r.Peek() != Token::Number) return r.Skip();
@@ -437,8 +497,17 @@ struct In {
     template <class T>
     void Value(std::vector<T>& list) {
         list.clear();
+        const std::string_view name = member;
         if (!r.BeginArray()) return r.Skip();
         while (r.NextElement()) {
+            if (list.size() == kListCap<T>) {
+                Problem("the list \"" + std::string(name) + "\" holds more than " + std::to_string(kListCap<T>) +
+                        " entries");
+                list.clear();
+                do r.Skip();
+                while (r.NextElement());
+                return;
+            }
             list.emplace_back();
             Value(list.back());
         }
@@ -465,6 +534,7 @@ struct In {
     std::enable_if_t<IsRecord<T>::value> Value(T& record) {
         if (!r.BeginObject()) return r.Skip();
         const auto& names = Names<T>();
+        std::vector<bool> seen(IsPart<T>::value ? names.size() : 0);
         std::size_t hint = 0;
         std::string memberKey;
         while (r.NextKey(memberKey)) {
@@ -480,8 +550,13 @@ struct In {
                 continue;
             }
             hint = at + 1;
+            if constexpr (IsPart<T>::value) seen[at] = true;
             Member<T> pick{*this, at, 0};
             Visit(record, pick);
+        }
+        if constexpr (IsPart<T>::value) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (!seen[i]) Problem("the save has no part \"" + names[i] + "\"");
         }
     }
 
@@ -491,8 +566,16 @@ struct In {
         std::size_t target;
         std::size_t index;
         template <class M>
-        void operator()(std::string_view, M& m) {
-            if (index++ == target) in.Value(m);
+        void operator()(std::string_view name, M& m) {
+            if (index++ != target) return;
+            if constexpr (IsPart<T>::value) {
+                if (!PartFits(in.r.Peek(), static_cast<const M*>(nullptr))) {
+                    in.Problem("the part \"" + std::string(name) + "\" is not of its kind");
+                    return in.r.Skip();
+                }
+            }
+            in.member = name;
+            in.Value(m);
         }
     };
     template <class T>
@@ -579,10 +662,14 @@ SaveReadResult ReadSaveJson(std::string_view text) {
     }
     SaveData save;
     SaveFile file{&save, {&save.game, {}}};
-    In in{r, {}};
+    In in{r, {}, {}};
     in.Value(file);
     if (!r.AtEnd()) {
         result.error = "the file is not well-formed JSON";
+        return result;
+    }
+    if (!in.problem.empty()) {
+        result.error = std::move(in.problem);
         return result;
     }
     if (file.game.map) {

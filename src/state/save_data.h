@@ -40,8 +40,10 @@ struct SaveData {
 std::string WriteSaveJson(const SaveData& save);
 
 // The save read from JSON, or nothing with a reason when the text is not a save (not JSON, not
-// an object, map lists of unequal length). Unknown members are ignored, missing ones and ones of
-// the wrong kind take their defaults, and every id and array length read is checked.
+// an object, a part such as "game" or "tblMapData" missing or of the wrong kind, a list longer
+// than a game can hold, map lists of unequal length). Inside the records, unknown members are
+// ignored, missing ones and ones of the wrong kind take their defaults, and every id read is
+// brought into range.
 struct SaveReadResult {
     std::optional<SaveData> save;
     std::string error;

@@ -4,6 +4,60 @@
 
 namespace gridfront::savejson {
 
+namespace {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+void AppendUtf8(std::string& s, std::uint32_t cp) {
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+// The length of the well-formed UTF-8 sequence at p (shortest form, no surrogates, at most
+// U+10FFFF), or 0 when the bytes there are not one.
+std::size_t Utf8SequenceLength(const char* p, const char* end) {
+    const auto b0 = static_cast<unsigned char>(p[0]);
+    if (b0 < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(end - p) < n) return 0;
+    const auto b1 = static_cast<unsigned char>(p[1]);
+    if (b1 < lo || b1 > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k)
+        if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) return 0;
+    return n;
+}
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+}  // namespace
+
 // ---- writer ----
 
 void Writer::Key(std::string_view name) {
@@ -27,8 +81,21 @@ void Writer::String(std::string_view s) {
     Separate();
     static const char* hex = "0123456789abcdef";
     out_ += '"';
-    for (char ch : s) {
+    const char* const end = s.data() + s.size();
+    for (const char* p = s.data(); p != end; ++p) {
+        const char ch = *p;
         const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80) {
+            // Only well-formed UTF-8 goes into the file; a stray byte becomes U+FFFD.
+            const std::size_t n = Utf8SequenceLength(p, end);
+            if (n == 0) {
+                out_ += kReplacement;
+            } else {
+                out_.append(p, n);
+                p += n - 1;
+            }
+            continue;
+        }
         switch (c) {
             case '"': out_ += "\\\""; break;
             case '\\': out_ += "\\\\"; break;
@@ -169,31 +236,6 @@ bool Reader::ReadInt(std::int64_t& v) {
     return ec == std::errc() && ptr == intEnd;
 }
 
-namespace {
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-void AppendUtf8(std::string& s, std::uint32_t cp) {
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-}  // namespace
 
 bool Reader::ReadString(std::string& s) {
     if (Peek() != Token::String) return false;
@@ -201,9 +243,23 @@ bool Reader::ReadString(std::string& s) {
     s.clear();
     for (;;) {
         const char* run = p_;
-        while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20) ++p_;
+        while (p_ != end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
+               static_cast<unsigned char>(*p_) < 0x80)
+            ++p_;
         s.append(run, p_);
         if (p_ == end_) return Fail();
+        if (static_cast<unsigned char>(*p_) >= 0x80) {
+            // Texts hold only well-formed UTF-8: each byte that starts no sequence reads as U+FFFD.
+            const std::size_t n = Utf8SequenceLength(p_, end_);
+            if (n == 0) {
+                s += kReplacement;
+                ++p_;
+            } else {
+                s.append(p_, n);
+                p_ += n;
+            }
+            continue;
+        }
         if (*p_ == '"') {
             ++p_;
             return true;
@@ -236,12 +292,18 @@ bool Reader::ReadString(std::string& s) {
                 std::uint32_t cp = 0;
                 if (!read4(cp)) return Fail();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    // Only a low surrogate right after is taken with it; any other escape is left
+                    // to be read on its own.
                     std::uint32_t low = 0;
+                    const char* afterHigh = p_;
                     if (end_ - p_ >= 6 && p_[0] == '\\' && p_[1] == 'u') {
                         p_ += 2;
-                        if (!read4(low)) return Fail();
+                        if (!read4(low) || low < 0xDC00 || low > 0xDFFF) {
+                            p_ = afterHigh;
+                            low = 0;
+                        }
                     }
-                    cp = (low >= 0xDC00 && low <= 0xDFFF) ? 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
+                    cp = low != 0 ? 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00) : 0xFFFD;
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     cp = 0xFFFD;
                 }

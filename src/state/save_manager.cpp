@@ -18,18 +18,6 @@ State& S() {
     return state;
 }
 
-// Moves the file to a name no file has yet: "Save.unreadable-1.json", "-2", ...
-std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        auto candidate = file.parent_path() / ("Save.unreadable-" + std::to_string(n) + ".json");
-        if (std::filesystem::exists(candidate, ec) || std::filesystem::is_symlink(candidate, ec)) continue;
-        std::filesystem::rename(file, candidate, ec);
-        return ec ? std::filesystem::path() : candidate;
-    }
-    return {};
-}
-
 }  // namespace
 
 SaveData* SaveManager::GetSaveData() { return S().data.get(); }
@@ -46,12 +34,13 @@ void SaveManager::Load() {
         Save();
         return;
     }
-    const auto text = platform::ReadWholeFile(path);
+    std::string readError;
+    const auto text = platform::ReadWholeFile(path, platform::FileKind::Save, &readError);
     SaveReadResult read;
     if (text) {
         read = ReadSaveJson(*text);
     } else {
-        read.error = "the file cannot be read";
+        read.error = readError;
     }
     if (read.save) {
         s.data = std::make_unique<SaveData>(std::move(*read.save));
@@ -62,7 +51,7 @@ void SaveManager::Load() {
 
     s.problem.badFileMovedAside = true;
     s.problem.reason = read.error;
-    s.problem.movedTo = MoveAside(path);
+    s.problem.movedTo = platform::MoveAside(path);
     s.data = std::make_unique<SaveData>();
     if (s.problem.movedTo.empty()) {
         s.writingBlocked = true;

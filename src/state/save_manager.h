@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/files.h"
 #include "state/save_data.h"
 
 namespace gridfront {
@@ -27,11 +28,7 @@ public:
     static SaveData& Data();
 
     // What the last load had to do about a bad file, for the message dialog.
-    struct LoadProblem {
-        bool badFileMovedAside = false;
-        std::filesystem::path movedTo;  // empty when the file could not be moved
-        std::string reason;
-    };
+    using LoadProblem = platform::KeptAside;
     static const LoadProblem& LastLoadProblem();
 
     // Forgets the data in memory, so the next use reads the file again (tests, tools).

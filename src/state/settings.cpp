@@ -53,18 +53,50 @@ GameSettings& GameSettings::Current() {
     return current;
 }
 
+namespace {
+platform::KeptAside& Problem() {
+    static platform::KeptAside problem;
+    return problem;
+}
+}  // namespace
+
+const platform::KeptAside& GameSettings::LastLoadProblem() { return Problem(); }
+
 void GameSettings::Load() {
     GameSettings s = FromBuild();
+    Problem() = {};
     const auto path = platform::DataFolder::File(kFileName);
-    if (auto text = platform::ReadWholeFile(path)) {
-        auto doc = platform::ParseJson(*text);
-        if (!doc || !doc->is_object()) {
-            platform::Log::Warning(std::string(kFileName) + " is not a JSON object; the built-in settings are used");
-        } else {
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec);
+    // The file as read, kept to be written back with the cipher settings added.
+    std::optional<platform::Json> doc;
+    if (present) {
+        std::string reason;
+        if (auto text = platform::ReadWholeFile(path, platform::FileKind::Settings, &reason)) {
+            doc = platform::ParseJson(*text);
+            if (!doc || !doc->is_object()) {
+                reason = doc ? "it is not a JSON object"
+                             : !platform::JsonDepthWithin(*text)
+                                   ? "it is nested deeper than " + std::to_string(platform::kMaxJsonDepth) + " levels"
+                                   : "it is not well-formed JSON";
+                doc.reset();
+            }
+        }
+        if (doc) {
             for (const auto& e : kEntries) {
                 auto it = doc->find(e.name);
                 if (it != doc->end() && it->is_string()) s.*e.member = it->get<std::string>();
             }
+        } else {
+            // Never replaced in place: its keys may be the only way to read the token record.
+            auto& problem = Problem();
+            problem.badFileMovedAside = true;
+            problem.reason = reason;
+            problem.movedTo = platform::MoveAside(path);
+            platform::Log::Error(std::string("the settings in ") + path.string() + " cannot be read (" + reason +
+                                 (problem.movedTo.empty() ? ") and cannot be moved aside; the built-in settings are used"
+                                                          : "); it was kept as " + problem.movedTo.filename().string() +
+                                                                " and the built-in settings are used"));
         }
     }
     // Without a configured cipher the local token record could not be kept, and tokens would be
@@ -73,17 +105,15 @@ void GameSettings::Load() {
     if (s.cipherKey.size() != 16 || s.cipherIV.size() != 16) {
         if (s.cipherKey.size() != 16) s.cipherKey = RandomSettingText();
         if (s.cipherIV.size() != 16) s.cipherIV = RandomSettingText();
-        platform::Json doc = platform::Json::object();
-        bool keepable = true;  // a settings file we cannot read is left as the player wrote it
-        if (auto text = platform::ReadWholeFile(path)) {
-            auto old = platform::ParseJson(*text);
-            keepable = old && old->is_object();
-            if (keepable) doc = std::move(*old);
-        }
-        doc["cipherKey"] = s.cipherKey;
-        doc["cipherIV"] = s.cipherIV;
+        // A bad file that could not be moved aside stays as it is; these keys last for this run.
+        const bool fileInTheWay = Problem().badFileMovedAside && Problem().movedTo.empty();
+        if (!doc) doc = platform::Json::object();
+        (*doc)["cipherKey"] = s.cipherKey;
+        (*doc)["cipherIV"] = s.cipherIV;
         std::string error;
-        if (keepable && !platform::WriteFileAtomic(path, doc.dump(2), &error))
+        // The document is at most kMaxJsonDepth deep, so the recursive writer is safe here.
+        if (!fileInTheWay &&
+            !platform::WriteFileAtomic(path, doc->dump(2, ' ', false, platform::Json::error_handler_t::replace), &error))
             platform::Log::Warning(std::string("cannot keep the cipher settings in ") + kFileName + ": " + error);
     }
     Current() = std::move(s);

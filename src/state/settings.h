@@ -5,6 +5,8 @@
 // logged. Further settings are added as members and one line in the table in settings.cpp.
 #include <string>
 
+#include "platform/files.h"
+
 namespace gridfront {
 
 struct GameSettings {
@@ -18,8 +20,10 @@ struct GameSettings {
     // The settings in force (the build's values until Load() reads the file).
     static GameSettings& Current();
     // The build's values, then those of the settings file in the data folder. A missing file is
-    // normal; a file that is not a JSON object is reported in the log and ignored.
+    // normal; a file that cannot be read or is not a JSON object is moved aside (never replaced
+    // in place), reported in one log line and kept in LastLoadProblem() for the message dialog.
     static void Load();
+    static const platform::KeptAside& LastLoadProblem();
     static GameSettings FromBuild();
 };
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
+#include "support/save_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -82,7 +86,8 @@ TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
                  {1, "http://play.example.org/", "not an https address"}};
     for (const Case& c : cases) {
         testsupport::TempDir dir;
-        const std::string save = "{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}";
+        const std::string save =
+            testsupport::CompleteSave("{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}");
         testsupport::WriteFile(dir / "Save.json", save);
         testsupport::WriteFile(dir / "settings.json", std::string("{\"serverBaseAddress\":\"") + c.server + "\"}");
         auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");
@@ -110,4 +115,50 @@ TEST(GridfrontBinary, AFirstStartWritesTheNewEmptyGame) {
     for (const char* part : {"\"playerSettings\":{", "\"tblTokens\":[]", "\"game\":{\"tblPlayerData\":[]",
                              "\"tblWarNews\":[]", "\"tblMarket\":[]", "\"tblMapData\":null"})
         EXPECT_NE(save.find(part), std::string::npos) << part << " in " << save;
+}
+
+// Files that would hang the start or overflow the stack: the game starts, says so once, and goes on.
+TEST(GridfrontBinary, StartsPromptlyOnFilesThatWouldHangOrOverflowIt) {
+    const std::string deepXml = [] {
+        std::string xml = "<resources><s>";
+        for (int i = 0; i < 100000; ++i) xml += "<b>";
+        for (int i = 0; i < 100000; ++i) xml += "</b>";
+        return xml + "</s></resources>";
+    }();
+    const struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& data, const std::filesystem::path& assets)> plant;
+        const char* said;
+        const char* keptAs;
+    } cases[] = {
+        {"a pipe for a save", [](const auto& data, const auto&) { ASSERT_EQ(::mkfifo((data / "Save.json").c_str(), 0600), 0); },
+         "not a regular file", "Save.unreadable-1.json"},
+        {"settings 10,000 levels deep",
+         [](const auto& data, const auto&) {
+             testsupport::WriteFile(data / "settings.json",
+                                    "{\"junk\":" + std::string(10000, '[') + std::string(10000, ']') + "}");
+         },
+         "nested deeper than 200 levels", "settings.unreadable-1.json"},
+        {"a language file 100,000 elements deep",
+         [&deepXml](const auto&, const auto& assets) { testsupport::WriteFile(assets / "lang/1_en.xml", deepXml); },
+         "nested deeper than 200", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        const auto data = dir / "data";
+        const auto assets = dir / "assets";
+        std::filesystem::create_directories(data);
+        std::filesystem::copy(std::string(GRIDFRONT_SOURCE_DIR) + "/assets", assets, std::filesystem::copy_options::recursive);
+        c.plant(data, assets);
+        const auto start = std::chrono::steady_clock::now();
+        auto run = Gridfront("--data-dir '" + data.string() + "' --asset-dir '" + assets.string() + "' --frames 5");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        if (c.keptAs) {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data / c.keptAs))) << run.out;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(data / "Save.json")) << "a save was written";
+    }
 }

@@ -99,6 +99,16 @@ TEST(LanguageFile, BrokenFilesSayWhatIsWrong) {
         {"<resources xmlns=\"urn:x\"><s>a</s></resources>", 0, "not a plain <resources>"},
         {File(2241), 2241, "holds 2241 of the 2242 entries"},
         {"", 0, "not well-formed"},
+        // An empty default namespace is no namespace.
+        {"<resources xmlns=\"\"><s>a</s></resources>", 1, "holds 1 of the 2242 entries"},
+        // Too deep to read: one entry nested 100,000 elements deep refuses the whole file.
+        {"<resources><s>" + [] {
+             std::string deep;
+             for (int i = 0; i < 100000; ++i) deep += "<b>";
+             for (int i = 0; i < 100000; ++i) deep += "</b>";
+             return deep;
+         }() + "</s></resources>",
+         0, "nested deeper than 200"},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseLanguageFile(c.xml);

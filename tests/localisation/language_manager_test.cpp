@@ -170,6 +170,18 @@ TEST_F(LanguageManager, BrokenFilesReadAsEnglishAndSayWhy) {
     EXPECT_NE(log_[3].find("lang/5.xml: it cannot be read"), std::string::npos) << log_[3];
 }
 
+// Ids 0 and 1 share the English file: one reading, one complaint about it.
+TEST_F(LanguageManager, TheSharedEnglishFileIsReadOnceAndReportedOnce) {
+    testsupport::WriteFile(dir_.Path() / "lang/1.xml", LanguageFile(1, 5));
+    FakeSettings settings(events_, 1);
+    Language& manager = AddManager(settings);
+    EXPECT_EQ(manager.language[0].languageData.Field("app_name"), "1:app_name");
+    EXPECT_EQ(manager.language[0].languageData.filledEntries, 5);
+    EXPECT_EQ(manager.language[0].LanguageName, "L0");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("lang/1.xml: it holds 5 of the 2242 entries"), std::string::npos) << log_[0];
+}
+
 TEST_F(LanguageManager, RefreshReachesScreensThatJoinDuringIt) {
     FakeSettings settings(events_, 1);
     Language& manager = AddManager(settings);

@@ -5,6 +5,7 @@
 #include "platform/json.h"
 #include "state/database.h"
 #include "state_fixture.h"
+#include "support/save_fixture.h"
 #include "support/temp_dir.h"
 
 using namespace gridfront;
@@ -88,9 +89,9 @@ TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousSaveWhole) {
 }
 
 TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOrMistypedOnesTakeTheirDefaults) {
-    testsupport::WriteFile(SaveFile(), R"({"future":{"a":[1,{"b":null}]},"playerSettings":{"langID":"five",
+    testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"future":{"a":[1,{"b":null}]},"playerSettings":{"langID":"five",
         "login":12,"sound":1,"extra":true},"game":{"tblPlayerData":[{"_PlayerID":2,"_CountryName":"\u00e9\ud83d\ude00",
-        "_TurnNumber":4.5,"_PlayerData":[1,2,3]}]}})");
+        "_TurnNumber":4.5,"_PlayerData":[1,2,3]}]}})"));
     Reload();
     EXPECT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
     const auto& s = SaveManager::PlayerSettings();
@@ -106,7 +107,7 @@ TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOrMistypedOnesTakeTheirDe
 }
 
 TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
-    testsupport::WriteFile(SaveFile(), R"({"playerSettings":{"langID":40},
+    testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"playerSettings":{"langID":40},
         "game":{"tblPlayerData":[{"_PlayerID":1,"_GameMap":99},{"_PlayerID":77},{"_PlayerID":-3}],
         "tblCountryRelations":[{"_CRPlayerID":1,"_CountryRelationsCountryData":[0,100]}],
         "tblWarNews":[{"_WarID":1,"_WarBattleData":[5]}],
@@ -114,7 +115,7 @@ TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
           {"_UnitsGeneralType":9,"_Ownership":-1,"_UnitsData":[{"_UnitType":0,"_UnitQuantity":5},
             {"_UnitType":3,"_UnitQuantity":-5}],"_ResourcesData":[{"_ResourceType":19}],
             "_CitiesData":[{"_CityLevel":99}],"_UnitsGeneralSkills":[{"_SkillType":13}]},
-          {}, null]}}})");
+          {}, null]}}})"));
     Reload();
     ASSERT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
     EXPECT_EQ(SaveManager::PlayerSettings().langID, 1);
@@ -163,7 +164,7 @@ TEST(CellKeys, OnlyThreeIntegersMakeACell) {
 }
 
 TEST_F(SaveFileTest, ALanguageNoLongerOfferedBecomesEnglishInTheFileToo) {
-    testsupport::WriteFile(SaveFile(), R"({"playerSettings":{"langID":40,"login":3}})");
+    testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"playerSettings":{"langID":40,"login":3}})"));
     Reload();
     EXPECT_EQ(SaveManager::PlayerSettings().langID, 1);
     auto doc = platform::ParseJson(*platform::ReadWholeFile(SaveFile()));

@@ -120,9 +120,12 @@ TEST_F(Tokens, SettingsComeFromTheFileInTheDataFolder) {
     EXPECT_EQ(GameSettings::Current().cipherKey, "file-key-16-char");
     EXPECT_EQ(GameSettings::Current().accessCode, GameSettings::FromBuild().accessCode);
     testsupport::WriteFile(dir / "settings.json", "{broken");
+    logLines.clear();
     GameSettings::Load();
-    EXPECT_EQ(platform::ReadWholeFile(dir / "settings.json"), "{broken") << "a file we cannot read is left alone";
-    ASSERT_FALSE(logLines.empty());
+    EXPECT_EQ(platform::ReadWholeFile(dir / "settings.unreadable-1.json"), "{broken")
+        << "a file we cannot read is kept aside, never replaced in place";
+    EXPECT_EQ(GameSettings::LastLoadProblem().movedTo, dir / "settings.unreadable-1.json");
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 TEST_F(Tokens, AGameWithoutCipherSettingsMakesItsOwnOnceAndKeepsThem) {
