@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
+#include "support/game_fixture.h"
 #include "support/save_fixture.h"
 #include "support/temp_dir.h"
 
@@ -72,23 +73,12 @@ std::string WithCells(std::size_t count) {
     return WriteSaveJson(save);
 }
 
-class HostileFiles : public ::testing::Test {
+class HostileFiles : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(platform::DataFolder::Set(dir.Path()));
-        saved = GameSettings::Current();
-        SaveManager::Unload();
-        previousSink = platform::Log::SetSink([this](platform::LogLevel, std::string_view line) {
-            logLines.emplace_back(line);
-        });
         // Neighbours that must come through untouched.
         testsupport::WriteFile(dir / "Preferences.json", "{\"shots\":3}");
         testsupport::WriteFile(dir / "install_id", "0123456789abcdef0123456789abcdef\n");
-    }
-    void TearDown() override {
-        platform::Log::SetSink(previousSink);
-        SaveManager::Unload();
-        GameSettings::Current() = saved;
     }
     // The bad file `name` is now `keptAs`, as it was; everything else but the file written anew
     // in its place is as it was.
@@ -117,10 +107,8 @@ protected:
         return Take(dir.Path());
     }
 
-    testsupport::TempDir dir;
-    GameSettings saved;
-    platform::Log::Sink previousSink;
-    std::vector<std::string> logLines;
+    testsupport::TempDir& dir = globals.Dir();
+    std::vector<std::string>& logLines = globals.logLines;
 };
 
 struct Case {
