@@ -77,13 +77,13 @@ TEST_F(WarCatalogue, EveryExplanationInBothForms) {
     for (const Explained& e : kExplained) {
         SCOPED_TRACE(e.id);
         Language::GlobalLanguageVariable = 1;
-        EXPECT_EQ(War::GetWarMissionExplainTextLTR(e.id), Expand(e.ltr));
+        EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), e.id), Expand(e.ltr));
         Language::GlobalLanguageVariable = 22;
-        EXPECT_EQ(War::GetWarMissionExplainTextRTL(e.id), Expand(e.rtlReversed));
+        EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), e.id), Expand(e.rtlReversed));
     }
     for (int id : {100, 101, 115, 116, 119, 200, 201, 206, 211, 213, 99, 300}) {
-        EXPECT_EQ(War::GetWarMissionExplainTextLTR(id), "???") << id;
-        EXPECT_EQ(War::GetWarMissionExplainTextRTL(id), "???") << id;
+        EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), id), "???") << id;
+        EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), id), "???") << id;
     }
 }
 
@@ -91,22 +91,22 @@ TEST_F(WarCatalogue, RightToLeftFormKeepsItsOrderInALeftToRightLanguage) {
     for (int language : {1, 2, 3, 18, 22, 4}) {
         Language::GlobalLanguageVariable = language;
         const bool reversed = language == 2 || language == 3 || language == 18 || language == 22;
-        EXPECT_EQ(War::GetWarMissionExplainTextRTL(102),
+        EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), 102),
                   Expand(reversed ? "11043|11045|11042|11039|11041" : "11041|11039|11042|11045|11043"))
             << language;
     }
     // The storm's steps stand in descending order in the right-to-left form whatever the language.
     Language::GlobalLanguageVariable = 1;
-    EXPECT_EQ(War::GetWarMissionExplainTextRTL(107),
+    EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), 107),
               Expand("11315|11316|11317'4: '11321|11317'3: '11320|11317'2: '11319|11317'1: '11318|11322"));
 }
 
 TEST_F(WarCatalogue, OptionCatalogueViewDropsTheCountrysOwnLines) {
     S().optionViewScreen = 777;
-    EXPECT_EQ(War::GetWarMissionExplainTextLTR(107),
+    EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), 107),
               Expand("11315|11322/11317'1: '11318|11317'2: '11319|11317'3: '11320|11317'4: '11321"));
-    EXPECT_EQ(War::GetWarMissionExplainTextLTR(205), Expand("11307|11308|11309/11310/11311/11312"));
-    EXPECT_EQ(War::GetWarMissionExplainTextRTL(205), Expand("11307|11308|11309/11310/11311/11312"));
+    EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), 205), Expand("11307|11308|11309/11310/11311/11312"));
+    EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), 205), Expand("11307|11308|11309/11310/11311/11312"));
 }
 
 TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
@@ -136,26 +136,26 @@ TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
         {"_GAMETEXT11701", "{minShips}"}};
 
     auto first = [](const std::string& text) { return text.substr(0, text.find("\r\n")); };
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(209)), "12,500|80|100\nend");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(218)), "12,500|80");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(202)), "50/4/20/1");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(106)), "50/4/20/{turnsLost}");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(103)), "48/45");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(113)), "96/35");
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(109).find("48/24/{turnsHalted}"), std::string::npos);
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(207).find("60/32/2-7"), std::string::npos);
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(208).find("72/48/{turnsHalted}"), std::string::npos);
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(212)), "80/7");
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(212).find("48/24"), std::string::npos);
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(114)), "30");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(118)), "20");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(205)), "Ruritania/35/35/70/12/1,500");
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(107).find("2/30/12/6/4"), std::string::npos);
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 209)), "12,500|80|100\nend");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 218)), "12,500|80");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 202)), "50/4/20/1");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 106)), "50/4/20/{turnsLost}");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 103)), "48/45");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 113)), "96/35");
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 109).find("48/24/{turnsHalted}"), std::string::npos);
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 207).find("60/32/2-7"), std::string::npos);
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 208).find("72/48/{turnsHalted}"), std::string::npos);
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 212)), "80/7");
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 212).find("48/24"), std::string::npos);
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 114)), "30");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 118)), "20");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 205)), "Ruritania/35/35/70/12/1,500");
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 107).find("2/30/12/6/4"), std::string::npos);
 
     // The option catalogue's view shows no country's own forces, except in the right-to-left form of 205.
     S().optionViewScreen = 777;
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(205)), "Ruritania/35/35/70/12/{totalSubmarines}");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextRTL(205)), "Ruritania/35/35/70/12/1,500");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 205)), "Ruritania/35/35/70/12/{totalSubmarines}");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextRTL(S(), 205)), "Ruritania/35/35/70/12/1,500");
 }
 
 TEST_F(WarCatalogue, NamesAndPicturesOfEveryAction) {
