@@ -4,8 +4,9 @@
 
 #include "combat/combat_math.h"
 #include "combat/offers.h"
-#include "combat/war_state.h"
 #include "combat/war_text.h"
+#include "state/numbers.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::Diplomacy {
 
@@ -15,9 +16,6 @@ using wartext::T;
 namespace {
 
 constexpr int kOwnEntry = 100;
-
-// Only reached from the entry points below, which return early outside a game.
-Zorv_Handler& S() { return *warstate::State(); }
 
 // The row's entry for a country; a country without a row, or an id outside it, counts as level 0.
 int LevelIn(const RelationCopies& copy, int id) {
@@ -34,8 +32,8 @@ void SetLevel(RelationCopies& copy, int id, int level) {
 // Levels stay within war (1) and alliance (10).
 int Bounded(int level) { return std::clamp(level, 1, 10); }
 
-void Remember(int owner, AI_EventType type, int subject, int turn) {
-    S().AddMemoryEvent(owner, {turn, type, subject});
+void Remember(Zorv_Handler& s, int owner, AI_EventType type, int subject, int turn) {
+    s.AddMemoryEvent(owner, {turn, type, subject});
 }
 
 int CountLevel(const RelationCopies& copy, int players, int level) {
@@ -44,10 +42,6 @@ int CountLevel(const RelationCopies& copy, int players, int level) {
     for (int i = 1; i <= players; ++i)
         if (static_cast<std::size_t>(i) < row.size() && row[static_cast<std::size_t>(i)] == level) ++count;
     return count;
-}
-
-std::int32_t ClampedMoney(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 struct ActionRule {
@@ -81,31 +75,14 @@ std::string countriesRelationsLevelImage(int select) {
     return std::string("Images/diplomacy/relations_level_") + name;
 }
 
-// Outside a game there is no country to count.
-int CountriesAtWarX() {
-    const Zorv_Handler* s = warstate::State();
-    return s != nullptr ? CountLevel(s->X, s->X.MapNumberPlayers, 1) : 0;
-}
-int CountriesAtAllianceX() {
-    const Zorv_Handler* s = warstate::State();
-    return s != nullptr ? CountLevel(s->X, s->X.MapNumberPlayers, 10) : 0;
-}
-int CountriesAtWarY() {
-    const Zorv_Handler* s = warstate::State();
-    return s != nullptr ? CountLevel(s->Y, s->X.MapNumberPlayers, 1) : 0;
-}
-int CountriesAtWarZ() {
-    const Zorv_Handler* s = warstate::State();
-    return s != nullptr ? CountLevel(s->Z, s->Z.MapNumberPlayers, 1) : 0;
-}
-int CountriesAtWarAttacker() {
-    const Zorv_Handler* s = warstate::State();
-    return s != nullptr ? CountLevel(s->Attacker, s->Attacker.MapNumberPlayers, 1) : 0;
-}
+int CountriesAtWarX(const Zorv_Handler& s) { return CountLevel(s.X, s.X.MapNumberPlayers, 1); }
+int CountriesAtAllianceX(const Zorv_Handler& s) { return CountLevel(s.X, s.X.MapNumberPlayers, 10); }
+int CountriesAtWarY(const Zorv_Handler& s) { return CountLevel(s.Y, s.X.MapNumberPlayers, 1); }
+int CountriesAtWarZ(const Zorv_Handler& s) { return CountLevel(s.Z, s.Z.MapNumberPlayers, 1); }
+int CountriesAtWarAttacker(const Zorv_Handler& s) { return CountLevel(s.Attacker, s.Attacker.MapNumberPlayers, 1); }
 
-void quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
-    if (countryIDGet == targetIDGet || warstate::State() == nullptr) return;
-    auto& s = S();
+void quickUpdateRelations(Zorv_Handler& s, int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
+    if (countryIDGet == targetIDGet) return;
     s.getCountryRelationsDataY(targetIDGet, numberOfPlayers);
     s.getCountryRelationsDataZ(countryIDGet, numberOfPlayers);
     const int old = LevelIn(s.Z, targetIDGet);
@@ -130,8 +107,8 @@ void quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo, int n
         remember = false;
     }
     if (remember) {
-        Remember(countryIDGet, own, targetIDGet, turn);
-        Remember(targetIDGet, theirs, countryIDGet, turn);
+        Remember(s, countryIDGet, own, targetIDGet, turn);
+        Remember(s, targetIDGet, theirs, countryIDGet, turn);
     }
 
     // A country without a saved row keeps having none: its copy holds nothing of its own to write.
@@ -150,9 +127,7 @@ int checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy) {
 
 bool checkIfCanIncreaseRelations(int RelationsStatus, int /*increaseBy*/) { return RelationsStatus < 10; }
 
-void quickLowerRelations(int attackingID, int decreaseBy, int numberOfPlayers) {
-    if (warstate::State() == nullptr) return;
-    auto& s = S();
+void quickLowerRelations(Zorv_Handler& s, int attackingID, int decreaseBy, int numberOfPlayers) {
     s.getCountryRelationsDataY(attackingID, numberOfPlayers);
     // Whatever the step asked for, a level never drops below war.
     auto lowered = [&](int level) {
@@ -173,9 +148,7 @@ void quickLowerRelations(int attackingID, int decreaseBy, int numberOfPlayers) {
     if (s.Y.countryRelationsData) s.updateCountryRelationsY(1, attackingID);
 }
 
-void quickImproveRelations(int targetID, int improveBy, int numberOfPlayers) {
-    if (warstate::State() == nullptr) return;
-    auto& s = S();
+void quickImproveRelations(Zorv_Handler& s, int targetID, int improveBy, int numberOfPlayers) {
     s.getCountryRelationsDataYY(targetID, numberOfPlayers);
     const bool targetHasRow = s.YY.countryRelationsData.has_value();
     for (int a = 0; a <= numberOfPlayers; ++a) {
@@ -211,9 +184,8 @@ void quickImproveRelations(int targetID, int improveBy, int numberOfPlayers) {
     if (targetHasRow) s.updateCountryRelationsYY(1, targetID);
 }
 
-int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID, int moneyAmount, int thirdPartyID) {
-    if (warstate::State() == nullptr) return 0;
-    auto& s = S();
+int ExecuteDiplomaticAction(Zorv_Handler& s, int actingPlayerID, int targetPlayerID, int actionID, int moneyAmount,
+                            int thirdPartyID) {
     const int r = combat::DrawInclusive(1, 1001);
     const int turn = s.X.TurnNumber;
     s.relationsSelected = actionID;
@@ -235,58 +207,58 @@ int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID
         case 3:
         case 5:
             answer();
-            if (accepted) quickUpdateRelations(actingPlayerID, targetPlayerID, Bounded(L + 1), n);
+            if (accepted) quickUpdateRelations(s, actingPlayerID, targetPlayerID, Bounded(L + 1), n);
             break;
         case 2:
         case 4:
         case 7:
             s.relationsRespond = 0;
-            quickUpdateRelations(actingPlayerID, targetPlayerID, Bounded(L - 1), n);
+            quickUpdateRelations(s, actingPlayerID, targetPlayerID, Bounded(L - 1), n);
             break;
         case 6:
             answer();
-            if (accepted) quickUpdateRelations(actingPlayerID, targetPlayerID, 10, n);
+            if (accepted) quickUpdateRelations(s, actingPlayerID, targetPlayerID, 10, n);
             break;
         case 8:
             answer();
-            if (accepted) Offers::quickUpdateNoSpyOffers(actingPlayerID, targetPlayerID, 1, n);
+            if (accepted) Offers::quickUpdateNoSpyOffers(s, actingPlayerID, targetPlayerID, 1, n);
             break;
         case 9:
             s.relationsRespond = 0;
-            s.Z.Money = ClampedMoney(static_cast<std::int64_t>(s.Z.Money) - moneyAmount);
-            s.Y.Money = ClampedMoney(static_cast<std::int64_t>(s.Y.Money) + moneyAmount);
+            s.Z.Money = AddClamped(s.Z.Money, -std::int64_t{moneyAmount});
+            s.Y.Money = AddClamped(s.Y.Money, moneyAmount);
             s.updatePlayerDataZ();
             s.updatePlayerDataY();
-            Remember(actingPlayerID, AI_EventType::GaveAid, targetPlayerID, turn);
-            Remember(targetPlayerID, AI_EventType::ReceivedAid, actingPlayerID, turn);
+            Remember(s, actingPlayerID, AI_EventType::GaveAid, targetPlayerID, turn);
+            Remember(s, targetPlayerID, AI_EventType::ReceivedAid, actingPlayerID, turn);
             break;
         case 10:
             s.relationsRespond = 0;
-            quickUpdateRelations(actingPlayerID, targetPlayerID, 1, n);
+            quickUpdateRelations(s, actingPlayerID, targetPlayerID, 1, n);
             break;
         case 11:
             answer();
-            if (accepted) Offers::quickUpdateResearchOffers(actingPlayerID, targetPlayerID, 1, n);
+            if (accepted) Offers::quickUpdateResearchOffers(s, actingPlayerID, targetPlayerID, 1, n);
             break;
         case 12:
             answer();
-            if (accepted) Offers::quickUpdateTradeOffers(actingPlayerID, targetPlayerID, 1, n);
+            if (accepted) Offers::quickUpdateTradeOffers(s, actingPlayerID, targetPlayerID, 1, n);
             break;
         case 15:
             if (thirdPartyID < 1) return 0;
             answer();
-            if (accepted) quickUpdateRelations(targetPlayerID, thirdPartyID, 1, n);
+            if (accepted) quickUpdateRelations(s, targetPlayerID, thirdPartyID, 1, n);
             break;
         case 17:
             answer();
             if (accepted) {
-                quickUpdateRelations(actingPlayerID, targetPlayerID, Bounded(L + 1), n);
+                quickUpdateRelations(s, actingPlayerID, targetPlayerID, Bounded(L + 1), n);
             } else {
-                quickUpdateRelations(actingPlayerID, targetPlayerID, Bounded(L - 1), n);
-                Remember(targetPlayerID, AI_EventType::RequestRejected, actingPlayerID, turn);
+                quickUpdateRelations(s, actingPlayerID, targetPlayerID, Bounded(L - 1), n);
+                Remember(s, targetPlayerID, AI_EventType::RequestRejected, actingPlayerID, turn);
             }
-            Remember(actingPlayerID, AI_EventType::Threatened, targetPlayerID, turn);
-            Remember(targetPlayerID, AI_EventType::ThreatenedBy, actingPlayerID, turn);
+            Remember(s, actingPlayerID, AI_EventType::Threatened, targetPlayerID, turn);
+            Remember(s, targetPlayerID, AI_EventType::ThreatenedBy, actingPlayerID, turn);
             break;
         default:
             return 0;
@@ -297,9 +269,7 @@ int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID
     return 1;
 }
 
-void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, int thirdPartyID) {
-    if (warstate::State() == nullptr) return;
-    auto& s = S();
+void ResolveOfferAcceptance(Zorv_Handler& s, int offeringAI_ID, int humanPlayerID, int actionID, int thirdPartyID) {
     const int n = s.X.MapNumberPlayers;
     s.getCountryRelationsDataZ(offeringAI_ID, n);
     const int L = LevelIn(s.Z, humanPlayerID);
@@ -308,22 +278,22 @@ void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, 
         case 3:
         case 5:
         case 17:
-            quickUpdateRelations(offeringAI_ID, humanPlayerID, Bounded(L + 1), n);
+            quickUpdateRelations(s, offeringAI_ID, humanPlayerID, Bounded(L + 1), n);
             break;
         case 6:
-            quickUpdateRelations(offeringAI_ID, humanPlayerID, 10, n);
+            quickUpdateRelations(s, offeringAI_ID, humanPlayerID, 10, n);
             break;
         case 8:
-            Offers::quickUpdateNoSpyOffers(offeringAI_ID, humanPlayerID, 1, n);
+            Offers::quickUpdateNoSpyOffers(s, offeringAI_ID, humanPlayerID, 1, n);
             break;
         case 11:
-            Offers::quickUpdateResearchOffers(offeringAI_ID, humanPlayerID, 1, n);
+            Offers::quickUpdateResearchOffers(s, offeringAI_ID, humanPlayerID, 1, n);
             break;
         case 12:
-            Offers::quickUpdateTradeOffers(offeringAI_ID, humanPlayerID, 1, n);
+            Offers::quickUpdateTradeOffers(s, offeringAI_ID, humanPlayerID, 1, n);
             break;
         case 15:
-            if (thirdPartyID >= 1) quickUpdateRelations(humanPlayerID, thirdPartyID, 1, n);
+            if (thirdPartyID >= 1) quickUpdateRelations(s, humanPlayerID, thirdPartyID, 1, n);
             break;
         case 16: {
             s.getPlayerDataZ(offeringAI_ID);
@@ -332,8 +302,8 @@ void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, 
             const float share = static_cast<float>(static_cast<std::int64_t>(s.Y.Money) * 5) * 0.01f;
             const auto amount = static_cast<std::int64_t>(share);
             if (s.Y.Money >= amount) {
-                s.Z.Money = ClampedMoney(s.Z.Money + amount);
-                s.Y.Money = ClampedMoney(s.Y.Money - amount);
+                s.Z.Money = AddClamped(s.Z.Money, amount);
+                s.Y.Money = AddClamped(s.Y.Money, -amount);
                 s.updatePlayerDataZ();
                 s.updatePlayerDataY();
             }
@@ -349,9 +319,7 @@ bool IsAtWarWith(int targetID, const std::vector<int>* relations) {
            (*relations)[static_cast<std::size_t>(targetID)] == 1;
 }
 
-int FindStrongestEnemyPlayerID(int myPlayerID, int numberOfPlayers) {
-    if (warstate::State() == nullptr) return -1;
-    auto& s = S();
+int FindStrongestEnemyPlayerID(Zorv_Handler& s, int myPlayerID, int numberOfPlayers) {
     s.getCountryRelationsDataZ(myPlayerID, numberOfPlayers);
     int best = -1;
     int bestPower = 0;

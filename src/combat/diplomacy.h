@@ -10,31 +10,36 @@
 #include <string>
 #include <vector>
 
+namespace gridfront {
+class Zorv_Handler;
+}
+
 namespace gridfront::Diplomacy {
 
 std::string countriesRelationsLevelText(int select);
 std::string relationsText(int select);
 std::string countriesRelationsLevelImage(int select);  // the icon's path
 
-int CountriesAtWarX();
-int CountriesAtAllianceX();
-int CountriesAtWarY();
-int CountriesAtWarZ();
-int CountriesAtWarAttacker();
+int CountriesAtWarX(const Zorv_Handler& s);
+int CountriesAtAllianceX(const Zorv_Handler& s);
+int CountriesAtWarY(const Zorv_Handler& s);
+int CountriesAtWarZ(const Zorv_Handler& s);
+int CountriesAtWarAttacker(const Zorv_Handler& s);
 
-void quickUpdateRelations(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers);
-void quickLowerRelations(int attackingID, int decreaseBy, int numberOfPlayers);
-void quickImproveRelations(int targetID, int improveBy, int numberOfPlayers);
+void quickUpdateRelations(Zorv_Handler& s, int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers);
+void quickLowerRelations(Zorv_Handler& s, int attackingID, int decreaseBy, int numberOfPlayers);
+void quickImproveRelations(Zorv_Handler& s, int targetID, int improveBy, int numberOfPlayers);
 int checkIfCanDecreaseRelations(int RelationsStatus, int decreaseBy);
 bool checkIfCanIncreaseRelations(int RelationsStatus, int increaseBy);
 
 // The caller holds the acting country in the Z player copy and the target in the Y copy. Returns 1
 // when the action was carried out and a relations news row written, 0 otherwise.
-int ExecuteDiplomaticAction(int actingPlayerID, int targetPlayerID, int actionID, int moneyAmount, int thirdPartyID);
-void ResolveOfferAcceptance(int offeringAI_ID, int humanPlayerID, int actionID, int thirdPartyID);
+int ExecuteDiplomaticAction(Zorv_Handler& s, int actingPlayerID, int targetPlayerID, int actionID, int moneyAmount,
+                            int thirdPartyID);
+void ResolveOfferAcceptance(Zorv_Handler& s, int offeringAI_ID, int humanPlayerID, int actionID, int thirdPartyID);
 
 bool IsAtWarWith(int targetID, const std::vector<int>* relations);
-int FindStrongestEnemyPlayerID(int myPlayerID, int numberOfPlayers);
+int FindStrongestEnemyPlayerID(Zorv_Handler& s, int myPlayerID, int numberOfPlayers);
 std::int64_t GetDiplomaticActionCost(int actionID);
 
 }  // namespace gridfront::Diplomacy

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/war_state.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::Offers {
 
@@ -36,30 +36,30 @@ void SetEntry(PactFields copy, int index, int value) {
     copy.totalPartners = static_cast<int>(std::count_if(copy.id.begin(), copy.id.end(), [](int v) { return v > 0; }));
 }
 
-void UpdatePact(Pact kind, int country, int target, int changeTo, int numberOfPlayers) {
-    Zorv_Handler* s = warstate::State();
-    if (country == target || s == nullptr) return;
-    s->getRelationsOffersData(kind, s->X, country, numberOfPlayers);
-    s->getRelationsOffersData(kind, s->Z, target, numberOfPlayers);
-    SetEntry(FieldsOf(kind, s->X), target, changeTo);
-    SetEntry(FieldsOf(kind, s->Z), country, changeTo);
-    s->updateRelationsOffers(kind, s->X, 1, country);
-    s->updateRelationsOffers(kind, s->Z, 1, target);
+void UpdatePact(Zorv_Handler& s, Pact kind, int country, int target, int changeTo, int numberOfPlayers) {
+    if (country == target) return;
+    s.getRelationsOffersData(kind, s.X, country, numberOfPlayers);
+    s.getRelationsOffersData(kind, s.Z, target, numberOfPlayers);
+    SetEntry(FieldsOf(kind, s.X), target, changeTo);
+    SetEntry(FieldsOf(kind, s.Z), country, changeTo);
+    s.updateRelationsOffers(kind, s.X, 1, country);
+    s.updateRelationsOffers(kind, s.Z, 1, target);
 }
 
 }  // namespace
 
-void quickUpdateNoSpyOffers(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
-    UpdatePact(Pact::NoSpy, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
+void quickUpdateNoSpyOffers(Zorv_Handler& s, int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
+    UpdatePact(s, Pact::NoSpy, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
 }
-void quickUpdateResearchOffers(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
-    UpdatePact(Pact::Research, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
+void quickUpdateResearchOffers(Zorv_Handler& s, int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
+    UpdatePact(s, Pact::Research, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
 }
-void quickUpdateTradeOffers(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
-    UpdatePact(Pact::Trade, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
+void quickUpdateTradeOffers(Zorv_Handler& s, int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
+    UpdatePact(s, Pact::Trade, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
 }
-void quickUpdateUnitedNationsOffers(int countryIDGet, int targetIDGet, int changeTo, int numberOfPlayers) {
-    UpdatePact(Pact::UnitedNations, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
+void quickUpdateUnitedNationsOffers(Zorv_Handler& s, int countryIDGet, int targetIDGet, int changeTo,
+                                    int numberOfPlayers) {
+    UpdatePact(s, Pact::UnitedNations, countryIDGet, targetIDGet, changeTo, numberOfPlayers);
 }
 
 }  // namespace gridfront::Offers

@@ -6,7 +6,10 @@
 // at a cell (satellite and drone reconnaissance).
 #include <string>
 
-#include "state/zorv_handler.h"
+namespace gridfront {
+class Zorv_Handler;
+struct MapTileEntry;
+}  // namespace gridfront
 
 namespace gridfront::Spy {
 
@@ -34,20 +37,23 @@ int GetSpyIncreasesChance(int missionID);
 int GetMaxSpyActions(int level);
 std::string GetSpyMissionExplainText1(int missionID);
 std::string GetSpyMissionExplainText2(int missionID);
-std::string GetSpySuccessRateExplainText1(int missionID);
-std::string GetSpySuccessRateExplainText2(int missionID);
+// The rate texts show the spying country's levels (the Attacker copy) and the selected mission's
+// base rate; the option catalogue's view (`optionViewScreen` 777) leaves the country out.
+std::string GetSpySuccessRateExplainText1(const Zorv_Handler& s, int missionID);
+std::string GetSpySuccessRateExplainText2(const Zorv_Handler& s, int missionID);
 
 // ---- resolution ----
 // The Attacker copy spies on the Defender copy. Returns 1 on success, 0 on failure, and leaves
 // the mission's values in spyDataA..spyDataD.
-int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile);
+int GetSpyMissionResult(Zorv_Handler& s, int missionID, const MapTileEntry* targetTile);
 // Drone reconnaissance against the Z cell copy; a drone shot down costs the Attacker one drone.
-int GetSpyDronesResults(int spyType);
-bool showButtonResults(int spyMissionID, bool resultsSpyMission);
+int GetSpyDronesResults(Zorv_Handler& s, int spyType);
+// Read from the Z cell copy and the Attacker copy.
+bool showButtonResults(const Zorv_Handler& s, int spyMissionID, bool resultsSpyMission);
 std::string GetSpyMissionSabotageTechText(int selectedTechID);
 
-// The technology that sabotage index 1..20 (`spyDataA` of mission 206) names in a player copy;
-// null for other indices.
-int PlayerCopy::*SabotageTechnology(int selectedTechID);
+// The technology id (tech::Id) that sabotage index 1..20 (`spyDataA` of mission 206) names; 0 for
+// other indices.
+int SabotageTechnology(int selectedTechID);
 
 }  // namespace gridfront::Spy

@@ -1,8 +1,9 @@
 #include <string_view>
 
 #include "combat/spy.h"
-#include "combat/war_state.h"
 #include "combat/war_text.h"
+#include "rules/constants_spy.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::Spy {
 
@@ -11,6 +12,8 @@ using wartext::ReplaceAll;
 using wartext::T;
 
 namespace {
+
+namespace C = Constants;
 
 struct Mission {
     int id;
@@ -25,26 +28,31 @@ struct Mission {
 };
 
 constexpr Mission kMissions[] = {
-    {101, "spy_military_intelligence_general", 10522, 55000, 40, 5, 10523, 10526, "", 0},
-    {102, "spy_cause_dissension", 10528, 250000, 8, 3, 10529, 10530, "{precentTroopsLeave}", DesertingTroopsPerHundred},
-    {103, "spy11", 10531, 400000, 2, 1, 10532, 10533, "", 0},
-    {104, "spy_disrupt_communication", 10567, 175000, 20, 3, 10568, 10569, "{turnLost}", DisruptionTurns},
-    {105, "spy13", 10570, 750000, 5, 1, 10571, 10572, "", 0},
-    {201, "spy1", 10522, 55000, 40, 5, 10524, 10527, "", 0},
-    {202, "spy_assassinate_leader", 10534, 500000, 2, 1, 10535, 10536, "{turnLost}", AssassinationTurns},
-    {203, "spy2", 10537, 50000, 60, 5, 10538, 10539, "", 0},
-    {204, "spy3", 10540, 85000, 35, 5, 10541, 10542, "", 0},
-    {205, "spy4", 10543, 185000, 15, 3, 10544, 10545, "{canLost}", InterceptorsDestroyedMax},
-    {206, "spy5", 10546, 200000, 10, 3, 10547, 10548, "{canLost}", SabotageLevelsMax},
-    {207, "spy6", 10549, 250000, 17, 3, 10550, 10551, "", 0},
-    {208, "spy_steal_money", 10552, 100000, 13, 3, 10553, 10554, "{precentCanLose}", StolenMoneyPerHundred},
-    {209, "spy_frame_other_country", 10555, 700000, 5, 1, 10556, 10557, "{levelsNumber}", FramedLevelsMax},
-    {210, "spy10", 10558, 225000, 7, 3, 10559, 10560, "", 0},
-    {211, "spy_rig_elections", 10561, 950000, 3, 1, 10562, 10563, "", 0},
-    {212, "spy_cyber_attack", 10564, 145000, 5, 3, 10565, 10566, "{turnLost}", FactoriesHaltedTurns},
-    {213, "spy_infiltrate_war_room", 10573, 225000, 6, 2, 10574, 10575, "", 0},
-    {301, "spy_satellite", 10587, 250000, 0, 0, 10593, 10594, "", 0},
-    {302, "spy_uav", 10588, 2500, 20, 0, 10849, 10850, "", 0},
+    {101, "spy_military_intelligence_general", 10522, C::MilitaryIntelligenceSpyCost, 40, 5, 10523, 10526, "", 0},
+    {102, "spy_cause_dissension", 10528, C::CauseDissensionSpyCost, 8, 3, 10529, 10530, "{precentTroopsLeave}",
+     DesertingTroopsPerHundred},
+    {103, "spy11", 10531, C::AssassinateGeneralSpyCost, 2, 1, 10532, 10533, "", 0},
+    {104, "spy_disrupt_communication", 10567, C::DisruptCommunicationSpyCost, 20, 3, 10568, 10569, "{turnLost}",
+     DisruptionTurns},
+    {105, "spy13", 10570, C::BribeGeneralSpyCost, 5, 1, 10571, 10572, "", 0},
+    {201, "spy1", 10522, C::MilitaryIntelligenceSpyCost, 40, 5, 10524, 10527, "", 0},
+    {202, "spy_assassinate_leader", 10534, C::AssassinateLeaderSpyCost, 2, 1, 10535, 10536, "{turnLost}",
+     AssassinationTurns},
+    {203, "spy2", 10537, C::EconomicIntelligenceSpyCost, 60, 5, 10538, 10539, "", 0},
+    {204, "spy3", 10540, C::TechnologicalIntelligenceSpyCost, 35, 5, 10541, 10542, "", 0},
+    {205, "spy4", 10543, C::BombAirbaseSpyCost, 15, 3, 10544, 10545, "{canLost}", InterceptorsDestroyedMax},
+    {206, "spy5", 10546, C::SabotageTechnologySpyCost, 10, 3, 10547, 10548, "{canLost}", SabotageLevelsMax},
+    {207, "spy6", 10549, C::DamageEconomySpyCost, 17, 3, 10550, 10551, "", 0},
+    {208, "spy_steal_money", 10552, C::StealMoneySpyCost, 13, 3, 10553, 10554, "{precentCanLose}",
+     StolenMoneyPerHundred},
+    {209, "spy_frame_other_country", 10555, C::FrameACountrySpyCost, 5, 1, 10556, 10557, "{levelsNumber}",
+     FramedLevelsMax},
+    {210, "spy10", 10558, C::SabotageMissilesSpyCost, 7, 3, 10559, 10560, "", 0},
+    {211, "spy_rig_elections", 10561, C::RigElectionsSpyCost, 3, 1, 10562, 10563, "", 0},
+    {212, "spy_cyber_attack", 10564, C::CyberAttackSpyCost, 5, 3, 10565, 10566, "{turnLost}", FactoriesHaltedTurns},
+    {213, "spy_infiltrate_war_room", 10573, C::InfiltrateWarRoomSpyCost, 6, 2, 10574, 10575, "", 0},
+    {301, "spy_satellite", 10587, C::SatelliteSpyCost, 0, 0, 10593, 10594, "", 0},
+    {302, "spy_uav", 10588, C::DronesSpyCost, 20, 0, 10849, 10850, "", 0},
 };
 
 const Mission* Find(int missionID) {
@@ -99,14 +107,11 @@ int GetMaxSpyActions(int level) {
 std::string GetSpyMissionExplainText1(int missionID) { return Paragraph(missionID, &Mission::paragraph1); }
 std::string GetSpyMissionExplainText2(int missionID) { return Paragraph(missionID, &Mission::paragraph2); }
 
-std::string GetSpySuccessRateExplainText1(int missionID) {
-    // Outside a game the texts show no country's levels: they read as 0.
-    const Zorv_Handler* state = warstate::State();
-    const std::string selectedRate =
-        std::to_string(GetSpyMissionBaseSuccessRate(state != nullptr ? state->spySelectedMission : 0));
-    const int drones = state != nullptr ? state->Attacker.TechDrones : 0;
-    const int espionage = state != nullptr ? state->Attacker.TechEspionage : 0;
-    const bool optionView = state != nullptr && state->optionViewScreen == 777;
+std::string GetSpySuccessRateExplainText1(const Zorv_Handler& s, int missionID) {
+    const std::string selectedRate = std::to_string(GetSpyMissionBaseSuccessRate(s.spySelectedMission));
+    const int drones = s.Attacker.TechDrones;
+    const int espionage = s.Attacker.TechEspionage;
+    const bool optionView = s.optionViewScreen == 777;
     std::string text;
     if (missionID == 301) {
         text = T(11033) + "\r\n" + T(11035);
@@ -129,11 +134,9 @@ std::string GetSpySuccessRateExplainText1(int missionID) {
     return LineBreaks(std::move(text));
 }
 
-std::string GetSpySuccessRateExplainText2(int /*missionID*/) {
-    const Zorv_Handler* state = warstate::State();
+std::string GetSpySuccessRateExplainText2(const Zorv_Handler& s, int /*missionID*/) {
     std::string text = T(11034);
-    ReplaceAll(text, "{baseSuccessRate}",
-               std::to_string(GetSpyMissionBaseSuccessRate(state != nullptr ? state->spySelectedMission : 0)));
+    ReplaceAll(text, "{baseSuccessRate}", std::to_string(GetSpyMissionBaseSuccessRate(s.spySelectedMission)));
     return LineBreaks(std::move(text));
 }
 

@@ -4,11 +4,12 @@
 
 #include "combat/combat_math.h"
 #include "combat/spy.h"
-#include "combat/war_state.h"
-#include "online/achievements.h"
 #include "combat/war_text.h"
+#include "online/achievements.h"
 #include "rules/generals.h"
+#include "state/kinds.h"
 #include "state/power.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::Spy {
 
@@ -16,45 +17,45 @@ using combat::DrawInclusive;
 
 namespace {
 
-// Only reached from the entry points below, which return early outside a game.
-Zorv_Handler& S() { return *warstate::State(); }
-
 struct SabotageEntry {
-    int PlayerCopy::*field;
+    int technology;  // tech::Id
     int nameText;
 };
 // Battleships come before transport ships here, as in the saved player array.
 constexpr SabotageEntry kSabotageOrder[20] = {
-    {&PlayerCopy::TechTroops, 10652},
-    {&PlayerCopy::TechArmoredVehicles, 10267},
-    {&PlayerCopy::TechTanks, 10269},
-    {&PlayerCopy::TechArtillery, 10271},
-    {&PlayerCopy::TechAntiAir, 10273},
-    {&PlayerCopy::TechDrones, 10275},
-    {&PlayerCopy::TechTransportHelicopters, 10277},
-    {&PlayerCopy::TechAttackHelicopters, 10279},
-    {&PlayerCopy::TechInterceptors, 10281},
-    {&PlayerCopy::TechBombers, 10283},
-    {&PlayerCopy::TechBattleships, 10287},
-    {&PlayerCopy::TechTransportShips, 10285},
-    {&PlayerCopy::TechAircraftCarriers, 10291},
-    {&PlayerCopy::TechSubmarines, 10289},
-    {&PlayerCopy::TechMilitaryIndustry, 10236},
-    {&PlayerCopy::TechNuclearWarHead, 10218},
-    {&PlayerCopy::TechEspionage, 10251},
-    {&PlayerCopy::TechCounterEspionage, 10254},
-    {&PlayerCopy::TechCommandNetwork, 10245},
-    {&PlayerCopy::TechLogisticsNetwork, 10248},
+    {tech::Troops, 10652},
+    {tech::ArmoredVehicles, 10267},
+    {tech::Tanks, 10269},
+    {tech::Artillery, 10271},
+    {tech::AntiAir, 10273},
+    {tech::Drones, 10275},
+    {tech::TransportHelicopters, 10277},
+    {tech::AttackHelicopters, 10279},
+    {tech::Interceptors, 10281},
+    {tech::Bombers, 10283},
+    {tech::Battleships, 10287},
+    {tech::TransportShips, 10285},
+    {tech::AircraftCarriers, 10291},
+    {tech::Submarines, 10289},
+    {tech::MilitaryIndustry, 10236},
+    {tech::NuclearWarHead, 10218},
+    {tech::Espionage, 10251},
+    {tech::CounterEspionage, 10254},
+    {tech::CommandNetwork, 10245},
+    {tech::LogisticsNetwork, 10248},
 };
 
+// The level of sabotage index 1..20 in a player copy.
+int SabotageLevel(const PlayerCopy& copy, int index) { return *copy.Technology(kSabotageOrder[index - 1].technology); }
+
 // Achievements count the human's own missions only, never a computer country's.
-void CompleteForHuman(int achievement) {
-    if (S().Attacker.PlayerID == 1) Achievements::CompleteAchievement(S(), achievement);
+void CompleteForHuman(Zorv_Handler& s, int achievement) {
+    if (s.Attacker.PlayerID == 1) Achievements::CompleteAchievement(s, achievement);
 }
 
-int SuccessChance(int missionID) {
-    const int e = S().Attacker.TechEspionage;
-    const int k = S().Defender.TechCounterEspionage;
+int SuccessChance(const Zorv_Handler& s, int missionID) {
+    const int e = s.Attacker.TechEspionage;
+    const int k = s.Defender.TechCounterEspionage;
     const int base = GetSpyMissionBaseSuccessRate(missionID);
     const int gain = GetSpyIncreasesChance(missionID);
     if (e - k >= 2) return base + gain * (e - k);
@@ -62,8 +63,7 @@ int SuccessChance(int missionID) {
     return base;
 }
 
-void FailureTexts(int missionID, const MapTileEntry& tile) {
-    auto& s = S();
+void FailureTexts(Zorv_Handler& s, int missionID, const MapTileEntry& tile) {
     switch (missionID) {
         case 103:
         case 105:
@@ -82,26 +82,25 @@ void FailureTexts(int missionID, const MapTileEntry& tile) {
     }
 }
 
-int Sabotage() {
-    const PlayerCopy& d = S().Defender;
+int Sabotage(Zorv_Handler& s) {
+    const PlayerCopy& d = s.Defender;
     const int drawn = DrawInclusive(1, 20);
     int index = 0;
-    if (d.*kSabotageOrder[drawn - 1].field >= 2) {
+    if (SabotageLevel(d, drawn) >= 2) {
         index = drawn;
     } else {
         for (int i = 1; i <= 20 && index == 0; ++i)
-            if (d.*kSabotageOrder[i - 1].field >= 2) index = i;
+            if (SabotageLevel(d, i) >= 2) index = i;
     }
     if (index == 0) return 0;
-    const int level = d.*kSabotageOrder[index - 1].field;
-    S().spyDataA = index;
-    S().spyDataB = std::min(DrawInclusive(1, SabotageLevelsMax), level - 1);
-    CompleteForHuman(23);
+    const int level = SabotageLevel(d, index);
+    s.spyDataA = index;
+    s.spyDataB = std::min(DrawInclusive(1, SabotageLevelsMax), level - 1);
+    CompleteForHuman(s, 23);
     return 1;
 }
 
-int StealMoney() {
-    auto& s = S();
+int StealMoney(Zorv_Handler& s) {
     const std::int32_t money = s.Defender.Money;
     s.spyDataA = 1;
     const int most = (money / 100) * StolenMoneyPerHundred;
@@ -110,12 +109,11 @@ int StealMoney() {
         s.spyDataB = DrawInclusive(least, most);
     else  // a treasury under a hundred: take from what is there, nothing from an empty one
         s.spyDataB = money >= 1 ? DrawInclusive(1, money) : 0;
-    CompleteForHuman(24);
+    CompleteForHuman(s, 24);
     return 1;
 }
 
-int FrameAnotherCountry() {
-    auto& s = S();
+int FrameAnotherCountry(Zorv_Handler& s) {
     const int attacker = s.Attacker.PlayerID;
     const int defender = s.Defender.PlayerID;
     s.getCountryRelationsData(s.Defender, defender, s.Defender.MapNumberPlayers);
@@ -148,8 +146,7 @@ int FrameAnotherCountry() {
     return 1;
 }
 
-int RigElections() {
-    auto& s = S();
+int RigElections(Zorv_Handler& s) {
     const int attacker = s.Attacker.PlayerID;
     const int defender = s.Defender.PlayerID;
     s.getCountryRelationsDataAttacker(attacker, s.Attacker.MapNumberPlayers);
@@ -165,8 +162,8 @@ int RigElections() {
 }
 
 // The thirteen stack counts of the Z cell copy, in the order the military value takes them.
-std::array<int*, 13> StackCountsZ() {
-    auto& c = S().TileZ;
+std::array<int*, 13> StackCountsZ(Zorv_Handler& s) {
+    auto& c = s.TileZ;
     return {&c.dataTroops,
             &c.dataAPC,
             &c.dataTanks,
@@ -182,16 +179,18 @@ std::array<int*, 13> StackCountsZ() {
             &c.dataSubmarines};
 }
 
-int BribeCommander(const MapTileEntry& tile) {
-    auto& s = S();
+int BribeCommander(Zorv_Handler& s, const MapTileEntry& tile) {
     if (tile.UnitsGeneralID < 1) return 0;
-    const auto counts = StackCountsZ();
+    const auto counts = StackCountsZ(s);
     if (tile.UnitsID >= 1) {
         for (int* c : counts) *c = 0;
         for (const UnitsDataEntry& u : Items(tile.UnitsData)) {
             if (u.UnitQuantity < 1) continue;
             const int t = u.UnitType;
-            const int slot = (t >= 1 && t <= 10) ? t - 1 : (t >= 12 && t <= 14) ? t - 2 : -1;  // no transport ships
+            // Troops .. bombers, then battleships .. submarines: transport ships count for nothing.
+            const int slot = (t >= unit::Troops && t <= unit::Bombers)           ? t - unit::Troops
+                             : (t >= unit::Battleships && t <= unit::Submarines) ? t - unit::Battleships + 10
+                                                                                 : -1;
             if (slot >= 0) *counts[static_cast<std::size_t>(slot)] += u.UnitQuantity;
         }
     }
@@ -201,40 +200,38 @@ int BribeCommander(const MapTileEntry& tile) {
         *counts[4], *counts[5], *counts[6], *counts[7], *counts[8], *counts[9], *counts[10], *counts[11], *counts[12]);
     s.spyDataC = tile.UnitsGeneralName;
     s.spyDataD = s.Defender.CountryName;
-    CompleteForHuman(20);
+    CompleteForHuman(s, 20);
     return 1;
 }
 
 }  // namespace
 
-int PlayerCopy::*SabotageTechnology(int selectedTechID) {
-    if (selectedTechID < 1 || selectedTechID > 20) return nullptr;
-    return kSabotageOrder[selectedTechID - 1].field;
+int SabotageTechnology(int selectedTechID) {
+    if (selectedTechID < 1 || selectedTechID > 20) return 0;
+    return kSabotageOrder[selectedTechID - 1].technology;
 }
 
-int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
-    if (targetTile == nullptr || warstate::State() == nullptr) return 0;
-    auto& s = S();
+int GetSpyMissionResult(Zorv_Handler& s, int missionID, const MapTileEntry* targetTile) {
+    if (targetTile == nullptr) return 0;
     const MapTileEntry& tile = *targetTile;
-    const bool success = SuccessChance(missionID) >= DrawInclusive(1, 100);
+    const bool success = SuccessChance(s, missionID) >= DrawInclusive(1, 100);
     if (success && s.Attacker.PlayerID >= 1 && s.Defender.PlayerID >= 1) {
         s.AddMemoryEvent(s.Attacker.PlayerID,
-                                 {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
-        s.AddMemoryEvent(s.Defender.PlayerID,
-                                 {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
+                         {s.Attacker.TurnNumber, AI_EventType::SpySuccessAgainst, s.Defender.PlayerID});
+        s.AddMemoryEvent(s.Defender.PlayerID, {s.Attacker.TurnNumber, AI_EventType::SpySuccessBy, s.Attacker.PlayerID});
     }
     s.spyDataA = 0;
     s.spyDataB = 0;
     s.spyDataC.clear();
     s.spyDataD.clear();
     if (!success) {
-        FailureTexts(missionID, tile);
+        FailureTexts(s, missionID, tile);
         return 0;
     }
 
     const UnitsDataEntry* troops = nullptr;
     for (const UnitsDataEntry& u : Items(tile.UnitsData))
-        if (u.UnitType == 1) {
+        if (u.UnitType == unit::Troops) {
             troops = &u;
             break;
         }
@@ -253,15 +250,15 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
             s.spyDataA = 1;
             s.spyDataC = tile.UnitsGeneralName;
             s.spyDataD = s.Defender.CountryName;
-            CompleteForHuman(21);
+            CompleteForHuman(s, 21);
             return 1;
         case 104:
             if (tile.UnitsID < 1) return 0;
             s.spyDataA = 1;
-            CompleteForHuman(19);
+            CompleteForHuman(s, 19);
             return 1;
         case 105:
-            return BribeCommander(tile);
+            return BribeCommander(s, tile);
         case 201:
             return 1;
         case 202:
@@ -269,7 +266,7 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
             s.spyDataB = AssassinationTurns;
             s.spyDataC = s.Defender.CountryName;
             s.Defender.spyAssassination = AssassinationTurns;
-            CompleteForHuman(27);
+            CompleteForHuman(s, 27);
             return 1;
         case 203:
         case 204:
@@ -278,33 +275,33 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
         case 205:
             s.spyDataA = 1;
             s.spyDataB = std::min(DrawInclusive(0, InterceptorsDestroyedMax), s.Defender.Interceptors);
-            CompleteForHuman(22);
+            CompleteForHuman(s, 22);
             return 1;
         case 206:
-            return Sabotage();
+            return Sabotage(s);
         case 207:
             s.spyDataA = 1;
             s.spyDataB = s.Defender.Money;
             return 1;
         case 208:
-            return StealMoney();
+            return StealMoney(s);
         case 209:
-            return FrameAnotherCountry();
+            return FrameAnotherCountry(s);
         case 210:
             s.spyDataA = 1;
             s.spyDataB = std::min((s.Defender.BallisticMissiles / 100) * MissilesDestroyedPerHundred,
                                   s.Defender.BallisticMissiles);
             return 1;
         case 211:
-            return RigElections();
+            return RigElections(s);
         case 212:
             s.spyDataA = 1;
             s.spyDataB = FactoriesHaltedTurns;
-            CompleteForHuman(25);
+            CompleteForHuman(s, 25);
             return 1;
         case 213:
             s.spyDataA = 1;
-            CompleteForHuman(26);
+            CompleteForHuman(s, 26);
             return 1;
         case 301:
         case 302:
@@ -318,9 +315,8 @@ int GetSpyMissionResult(int missionID, const MapTileEntry* targetTile) {
     }
 }
 
-int GetSpyDronesResults(int spyType) {
-    if (spyType <= 0 || warstate::State() == nullptr) return 0;
-    auto& s = S();
+int GetSpyDronesResults(Zorv_Handler& s, int spyType) {
+    if (spyType <= 0) return 0;
     const int antiAirUnits = s.TileZ.dataAntiAir;
     const int antiAirLevel =
         antiAirUnits < 1 ? 0 : s.Defender.TechAntiAir + (s.TileZ.tExtraAntiAirDefense != 0 ? 1 : 0);
@@ -334,16 +330,14 @@ int GetSpyDronesResults(int spyType) {
     return 0;
 }
 
-bool showButtonResults(int spyMissionID, bool resultsSpyMission) {
+bool showButtonResults(const Zorv_Handler& s, int spyMissionID, bool resultsSpyMission) {
     if (!resultsSpyMission) return false;
     if (spyMissionID == 101 || spyMissionID == 213) return true;
     if (spyMissionID != 301 && spyMissionID != 302) return false;
-    const Zorv_Handler* s = warstate::State();
-    if (s == nullptr) return false;
-    const int owner = s->TileZ.Ownership;
-    const int spy = s->Attacker.PlayerID;
+    const int owner = s.TileZ.Ownership;
+    const int spy = s.Attacker.PlayerID;
     return owner >= 1 && spy >= 1 && owner != spy &&
-           (s->TileZ.UnitsID >= 1 || s->TileZ.OverlayID == 1 || s->TileZ.OverlayID == 2);
+           (s.TileZ.UnitsID >= 1 || s.TileZ.OverlayID == 1 || s.TileZ.OverlayID == 2);
 }
 
 std::string GetSpyMissionSabotageTechText(int selectedTechID) {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "combat/war_state.h"
 #include "combat/war_text.h"
 #include "localisation/language.h"
 #include "rules/constants_combat2.h"
 #include "state/functions.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront::War {
 
@@ -78,10 +78,7 @@ const Action* Find(int id) {
     return nullptr;
 }
 
-bool OptionView() {
-    const Zorv_Handler* s = warstate::State();
-    return s != nullptr && s->optionViewScreen == 777;
-}
+bool OptionView(const Zorv_Handler& s) { return s.optionViewScreen == 777; }
 
 // Texts joined: a number is a text id, anything else is written as it stands.
 struct Piece {
@@ -163,12 +160,10 @@ std::vector<std::string> Paragraphs(int id) {
 }
 
 // The rule numbers an explanation states, as placeholder and value.
-std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool rightToLeftForm) {
-    // Outside a game no country's forces are known: they read as 0.
-    const Zorv_Handler* state = warstate::State();
-    const int ballistic = state != nullptr ? state->Attacker.BallisticMissiles : 0;
-    const int submarines = state != nullptr ? state->Attacker.Submarines : 0;
-    const std::string defender = state != nullptr ? state->Defender.CountryName : std::string();
+std::vector<std::pair<std::string_view, std::string>> Numbers(const Zorv_Handler& s, int id, bool rightToLeftForm) {
+    const int ballistic = s.Attacker.BallisticMissiles;
+    const int submarines = s.Attacker.Submarines;
+    const std::string& defender = s.Defender.CountryName;
     auto n = [](long long v) { return std::to_string(v); };
     auto f = [](int v) { return Functions::getFormatedAmount(v); };
     switch (id) {
@@ -225,12 +220,12 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool right
                                                                       {"{skirmishWinChanceBase}", f(35)},
                                                                       {"{missileHitChance}", f(70)},
                                                                       {"{hitAntiBallistic}", f(12)}};
-            if (rightToLeftForm || !OptionView()) out.emplace_back("{totalSubmarines}", f(submarines));
+            if (rightToLeftForm || !OptionView(s)) out.emplace_back("{totalSubmarines}", f(submarines));
             return out;
         }
         case 107: {
-            if (OptionView()) return {};
-            auto source = [&](int Zorv_Handler::*count) { return n(state != nullptr ? state->*count : 0); };
+            if (OptionView(s)) return {};
+            auto source = [&](int Zorv_Handler::*count) { return n(s.*count); };
             return {{"{totalAircraftCarriers}", source(&Zorv_Handler::dataAircraftCarriersSource)},
                     {"{totalInterceptor}", source(&Zorv_Handler::dataInterceptorsSource)},
                     {"{totalBombers}", source(&Zorv_Handler::dataBombersSource)},
@@ -245,8 +240,8 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(int id, bool right
     }
 }
 
-std::string Filled(std::string text, int id, bool rightToLeftForm) {
-    for (const auto& [placeholder, value] : Numbers(id, rightToLeftForm)) ReplaceAll(text, placeholder, value);
+std::string Filled(const Zorv_Handler& s, std::string text, int id, bool rightToLeftForm) {
+    for (const auto& [placeholder, value] : Numbers(s, id, rightToLeftForm)) ReplaceAll(text, placeholder, value);
     return text;
 }
 
@@ -285,13 +280,13 @@ std::string GetWarActionText(int actionID) {
     return LineBreaks(T(a->nameText));
 }
 
-std::string GetWarMissionExplainTextLTR(int missionID) {
+std::string GetWarMissionExplainTextLTR(const Zorv_Handler& s, int missionID) {
     std::string text;
     if (missionID == 107) {
-        text = OptionView() ? Join({11315, kBlank}) : Join({11315, kBlank, 11316, kBlank});
+        text = OptionView(s) ? Join({11315, kBlank}) : Join({11315, kBlank, 11316, kBlank});
         text += StormSteps(false);
     } else if (missionID == 205) {
-        text = OptionView() ? T(11307) : Join({11307, kBreak, 11313});
+        text = OptionView(s) ? T(11307) : Join({11307, kBreak, 11313});
         text += std::string(kBlank) + T(11308) + std::string(kBlank) + SubmarineStrikeDetail();
     } else {
         const auto paragraphs = Paragraphs(missionID);
@@ -299,18 +294,18 @@ std::string GetWarMissionExplainTextLTR(int missionID) {
         text = JoinAll(paragraphs, kBlank);
         if (missionID == 117 || missionID == 118) text += kBlank;
     }
-    return LineBreaks(Filled(std::move(text), missionID, false));
+    return LineBreaks(Filled(s, std::move(text), missionID, false));
 }
 
-std::string GetWarMissionExplainTextRTL(int missionID) {
+std::string GetWarMissionExplainTextRTL(const Zorv_Handler& s, int missionID) {
     std::vector<std::string> entries;
     if (missionID == 107) {
         entries.push_back(T(11315));
-        if (!OptionView()) entries.push_back(T(11316));
+        if (!OptionView(s)) entries.push_back(T(11316));
         entries.push_back(StormSteps(true));
     } else if (missionID == 205) {
         std::vector<std::string> pieces{T(11307)};
-        if (!OptionView()) pieces.push_back(T(11313));
+        if (!OptionView(s)) pieces.push_back(T(11313));
         pieces.push_back(T(11308));
         pieces.push_back(SubmarineStrikeDetail());
         entries.push_back(JoinAll(pieces, kBlank));
@@ -318,7 +313,7 @@ std::string GetWarMissionExplainTextRTL(int missionID) {
         entries = Paragraphs(missionID);
         if (entries.empty()) entries.push_back("???");
     }
-    for (auto& e : entries) e = Filled(std::move(e), missionID, true);
+    for (auto& e : entries) e = Filled(s, std::move(e), missionID, true);
     if (languages::IsRightToLeft(Language::GlobalLanguageVariable)) std::reverse(entries.begin(), entries.end());
     return LineBreaks(JoinAll(entries, kBlank));
 }

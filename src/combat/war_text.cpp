@@ -1,10 +1,9 @@
 #include "combat/war_text.h"
 
 #include "localisation/text.h"
-#include "rules/shown_text.h"
 
 namespace gridfront::wartext {
 
-std::string T(int n) { return GameText(RulesText::GameTextId(n)); }
+std::string T(int n) { return GameText(GameTextId(n)); }
 
 }  // namespace gridfront::wartext

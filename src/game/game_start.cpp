@@ -14,8 +14,8 @@ CentralState::~CentralState() {
 
 GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader) {
     LoadOnlineSettings();
-    WireOnlineNeighbours();
     auto& state = engine.Add<CentralState>().State();
+    WireOnlineNeighbours(state);
     // Holds nothing itself (the id lives in the save), so one for the whole run outlives any engine.
     static SavedLanguageSettings savedLanguage;
     auto& language = engine.Add<Language>(languages::ConfiguredContainers(), savedLanguage,

@@ -10,13 +10,14 @@
 #include "rules/difficulty.h"
 #include "rules/maps.h"
 #include "rules/maps_catalogue.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 
-void WireOnlineNeighbours() {
+void WireOnlineNeighbours(const Zorv_Handler& state) {
     ResetNeighbours();
     OnlineNeighbours& n = Neighbours();
-    n.text = [](int id) { return GameText("_GAMETEXT" + std::to_string(id)); };
+    n.text = [](int id) { return GameText(GameTextId(id)); };
     n.currentLanguage = [] { return Language::GlobalLanguageVariable > 0 ? Language::GlobalLanguageVariable : 1; };
     n.MapTitleText = &Maps::MapTitleText;
     n.MapTypeText = &Maps::MapTypeText;
@@ -29,10 +30,10 @@ void WireOnlineNeighbours() {
     n.GetSpyMissionText = &Spy::GetSpyMissionText;
     n.GetSpyMissionExplainText1 = &Spy::GetSpyMissionExplainText1;
     n.GetSpyMissionExplainText2 = &Spy::GetSpyMissionExplainText2;
-    n.GetSpySuccessRateExplainText1 = &Spy::GetSpySuccessRateExplainText1;
+    n.GetSpySuccessRateExplainText1 = [&state](int id) { return Spy::GetSpySuccessRateExplainText1(state, id); };
     n.GetSpyMissionCost = &Spy::GetSpyMissionCost;
-    n.GetWarMissionExplainTextLTR = &War::GetWarMissionExplainTextLTR;
-    n.GetWarMissionExplainTextRTL = &War::GetWarMissionExplainTextRTL;
+    n.GetWarMissionExplainTextLTR = [&state](int id) { return War::GetWarMissionExplainTextLTR(state, id); };
+    n.GetWarMissionExplainTextRTL = [&state](int id) { return War::GetWarMissionExplainTextRTL(state, id); };
     n.difficultyTitleText = &Difficulty::difficultyTitleText;
 }
 

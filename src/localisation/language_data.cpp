@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "localisation/text.h"
 #include "platform/xml.h"
 
 namespace gridfront {
@@ -74,7 +75,7 @@ std::optional<int> LanguageData::PositionOf(std::string_view fieldName) {
 
 std::string LanguageData::FieldName(int position) {
     if (position == 1) return "app_name";
-    if (position >= 2 && position <= 2002) return "_GAMETEXT" + std::to_string(position + 9998);
+    if (position >= 2 && position <= 2002) return GameTextId(position + 9998);
     if (position >= kLanguageNamesFirst && position < kLanguageNamesLate)
         return "_TEXT_LANG_" + std::to_string(position - kLanguageNamesFirst + 1);
     if (position >= kLanguageNamesLate && position < kGeneralNamesFirst)

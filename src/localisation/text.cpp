@@ -16,6 +16,8 @@ const std::string& GameText(std::string_view id) {
     return empty;
 }
 
+std::string GameTextId(int number) { return "_GAMETEXT" + std::to_string(number); }
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     if (from.empty()) return text;
     std::string out;

@@ -8,6 +8,8 @@ namespace gridfront {
 
 // The current language's text for an id; the empty text for an id the game does not know.
 const std::string& GameText(std::string_view id);
+// The id of numbered game text n: "_GAMETEXT" followed by the number.
+std::string GameTextId(int number);
 
 // Replaces every occurrence of `from` in the text, left to right.
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);

@@ -4,8 +4,6 @@
 
 namespace gridfront::RulesText {
 
-std::string GameTextId(int number) { return "_GAMETEXT" + std::to_string(number); }
-
 std::string Shown(std::string_view id) { return LineBreaks(GameText(id)); }
 
 std::string ShownOrUnknown(std::string_view id) { return id.empty() ? std::string(Unknown) : Shown(id); }

@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "localisation/text.h"
+
 namespace gridfront::RulesText {
 
 // The placeholder shown for an id outside a lookup's range.
 inline constexpr std::string_view Unknown = "???";
 
-// "_GAMETEXT" followed by the number.
-std::string GameTextId(int number);
+// "_GAMETEXT" followed by the number; the localisation's one builder of it.
+using gridfront::GameTextId;
 
 // The current language's text for the id, each two-character "\n" turned into a line break.
 std::string Shown(std::string_view id);

@@ -113,7 +113,7 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
         Level(1, 2, c.startLevel);
         S().relationsRespond = -1;
         rnd.Int(c.draw);
-        EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, c.action, c.action == 9 ? 1000 : 0, 0), c.result);
+        EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 2, c.action, c.action == 9 ? 1000 : 0, 0), c.result);
         EXPECT_EQ(rnd.Draws().front().max, 1002);
         EXPECT_EQ(S().relationsSelected, c.action);
         EXPECT_EQ(S().relationsRespond, c.respond);
@@ -144,14 +144,14 @@ TEST_F(DiplomacyRules, EveryActionByItsDraw) {
 
 TEST_F(DiplomacyRules, SendAidMovesMoneyEvenWhenItIsNothing) {
     rnd.Int(5);
-    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 9, 1000, 0), 1);
+    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 2, 9, 1000, 0), 1);
     EXPECT_EQ(Saved(1).Money, 4000);
     EXPECT_EQ(Saved(2).Money, 6000);
     EXPECT_EQ(News().front().RelationsDataA, 1000);
 
     Fresh();
     rnd.Int(5);
-    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 9, 0, 0), 1);
+    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 2, 9, 0, 0), 1);
     EXPECT_EQ(News().size(), 1u);
     EXPECT_EQ(Memory(1).size(), 1u);
     EXPECT_EQ(Memory(2).size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(DiplomacyRules, SendAidMovesMoneyEvenWhenItIsNothing) {
 
 TEST_F(DiplomacyRules, DemandToDeclareWarOnAThirdCountry) {
     rnd.Int(200);
-    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 3), 1);
+    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 2, 15, 0, 3), 1);
     EXPECT_EQ(LevelOf(2, 3), 1);
     EXPECT_EQ(LevelOf(3, 2), 1);
     EXPECT_EQ(LevelOf(1, 2), 5);
@@ -172,14 +172,14 @@ TEST_F(DiplomacyRules, DemandToDeclareWarOnAThirdCountry) {
 
     Fresh();
     rnd.Int(201);
-    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 3), 1);
+    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 2, 15, 0, 3), 1);
     EXPECT_EQ(LevelOf(2, 3), 5);
     EXPECT_EQ(News().front().RelationsRespond, 200);
 
     // Without a third country nothing happens, but the draw is made.
     Fresh();
     rnd.Int(1);
-    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 2, 15, 0, 0), 0);
+    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 2, 15, 0, 0), 0);
     EXPECT_TRUE(News().empty());
 }
 
@@ -201,7 +201,7 @@ TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
         SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
         Fresh();
         Level(1, 3, c.from);
-        Diplomacy::quickUpdateRelations(1, 3, c.to, 3);
+        Diplomacy::quickUpdateRelations(S(), 1, 3, c.to, 3);
         EXPECT_EQ(LevelOf(1, 3), c.to);
         EXPECT_EQ(LevelOf(3, 1), c.to);
         std::vector<E> seen;
@@ -211,7 +211,7 @@ TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
     }
     // Equal ids do nothing; the own entry never changes.
     Fresh();
-    Diplomacy::quickUpdateRelations(2, 2, 1, 3);
+    Diplomacy::quickUpdateRelations(S(), 2, 2, 1, 3);
     EXPECT_EQ(LevelOf(2, 2), 100);
     EXPECT_TRUE(S().aiMemory.empty());
 }
@@ -219,18 +219,18 @@ TEST_F(DiplomacyRules, LevelUpdateRemembersTheFirstRuleThatHolds) {
 TEST_F(DiplomacyRules, MissingRowsAndShortRowsCountAsLevelZero) {
     // Country 3's row is short: its missing entries read as 0 and the written row is whole.
     Relations(3) = {0, 5};
-    Diplomacy::quickUpdateRelations(1, 3, 6, 4);
+    Diplomacy::quickUpdateRelations(S(), 1, 3, 6, 4);
     EXPECT_EQ(Memory(1), (std::vector<AI_MemoryEvent>{{7, E::RelationsImproved, 3}}));
     EXPECT_EQ(Relations(3), (std::vector<int>{0, 6, 0, 0, 0}));
     // Country 2 has no row: its level counts as 0 and no row is made up for it.
     DropRelations(2);
-    Diplomacy::quickUpdateRelations(2, 1, 4, 4);
+    Diplomacy::quickUpdateRelations(S(), 2, 1, 4, 4);
     EXPECT_EQ(HasRelations(2), false);
     EXPECT_EQ(LevelOf(1, 2), 4);
 
     // An action against a country the row does not reach starts from level 0 and changes no entry.
     rnd.Int(1);
-    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(1, 9, 2, 0, 0), 1);
+    EXPECT_EQ(Diplomacy::ExecuteDiplomaticAction(S(), 1, 9, 2, 0, 0), 1);
     EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 4, 6}));
 }
 
@@ -243,7 +243,7 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         Fresh();
-        Diplomacy::ResolveOfferAcceptance(2, 1, c.action, c.third);
+        Diplomacy::ResolveOfferAcceptance(S(), 2, 1, c.action, c.third);
         EXPECT_EQ(LevelOf(2, 1), c.level12);
         EXPECT_EQ(LevelOf(1, 2), c.level12);
         EXPECT_EQ(LevelOf(1, 3), c.level13);
@@ -258,7 +258,7 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
         SCOPED_TRACE(m.human);
         Fresh();
         Row(1)->Money = m.human;
-        Diplomacy::ResolveOfferAcceptance(2, 1, 16, 0);
+        Diplomacy::ResolveOfferAcceptance(S(), 2, 1, 16, 0);
         EXPECT_EQ(Saved(1).Money, m.human - m.moved);
         EXPECT_EQ(Saved(2).Money, 5000 + m.moved);
     }
@@ -271,7 +271,7 @@ TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
     Relations(3) = {0, 6, 5, 100, 5, 5};
     Relations(4) = {0, 4, 5, 5, 100, 5};
     Relations(5) = {0, 3, 5, 5, 5, 100};
-    Diplomacy::quickLowerRelations(1, 2, 5);
+    Diplomacy::quickLowerRelations(S(), 1, 2, 5);
     EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 7, 3, 3, 3}));
     EXPECT_EQ(LevelOf(2, 1), 7);
     EXPECT_EQ(LevelOf(3, 1), 4);  // 6 - 2
@@ -279,7 +279,7 @@ TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
     EXPECT_EQ(LevelOf(5, 1), 3);
 
     // A step larger than the level never goes below war.
-    Diplomacy::quickLowerRelations(1, 9, 5);
+    Diplomacy::quickLowerRelations(S(), 1, 9, 5);
     EXPECT_EQ(LevelOf(2, 1), 1);
 
     Relations(1) = {0, 100, 1, 2, 9, 10};
@@ -287,12 +287,12 @@ TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
     Relations(3) = {0, 2, 5, 100};
     Relations(4) = {0, 9, 5, 5, 100};
     Relations(5) = {0, 10, 5, 5, 5, 100};
-    Diplomacy::quickImproveRelations(1, 1, 5);
+    Diplomacy::quickImproveRelations(S(), 1, 1, 5);
     EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 1, 3, 10, 10}));  // war stays war
-    Diplomacy::quickImproveRelations(1, 3, 5);
+    Diplomacy::quickImproveRelations(S(), 1, 3, 5);
     EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 4, 6, 10, 10}));
     EXPECT_EQ(LevelOf(2, 1), 4);
-    Diplomacy::quickImproveRelations(1, 10, 5);
+    Diplomacy::quickImproveRelations(S(), 1, 10, 5);
     EXPECT_EQ(Relations(1), (std::vector<int>{0, 100, 10, 10, 10, 10}));
 
     EXPECT_EQ(Diplomacy::checkIfCanDecreaseRelations(3, 5), 0);
@@ -308,14 +308,14 @@ TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
 TEST_F(DiplomacyRules, WarCountsAndTheStrongestEnemy) {
     S().X.countryRelationsID = {0, 100, 1, 10, 1};
     S().X.MapNumberPlayers = 3;
-    EXPECT_EQ(Diplomacy::CountriesAtWarX(), 1);  // id 4 lies beyond the game's countries
-    EXPECT_EQ(Diplomacy::CountriesAtAllianceX(), 1);
+    EXPECT_EQ(Diplomacy::CountriesAtWarX(S()), 1);  // id 4 lies beyond the game's countries
+    EXPECT_EQ(Diplomacy::CountriesAtAllianceX(S()), 1);
     S().Attacker.countryRelationsID = {0, 1};
     S().Attacker.MapNumberPlayers = 5;
-    EXPECT_EQ(Diplomacy::CountriesAtWarAttacker(), 1);
+    EXPECT_EQ(Diplomacy::CountriesAtWarAttacker(S()), 1);
     S().Z.MapNumberPlayers = 0;
     S().Z.countryRelationsID = {0, 1, 1};
-    EXPECT_EQ(Diplomacy::CountriesAtWarZ(), 0);
+    EXPECT_EQ(Diplomacy::CountriesAtWarZ(S()), 0);
 
     Relations(1) = {0, 100, 1, 1, 1};
     for (int id : {1, 2, 3}) MainCity(id);
@@ -323,10 +323,10 @@ TEST_F(DiplomacyRules, WarCountsAndTheStrongestEnemy) {
     Row(2)->Money = 500000;
     Row(3)->Money = 500000;
     Row(4)->Money = 9000000;  // not active
-    EXPECT_EQ(Diplomacy::FindStrongestEnemyPlayerID(1, 4), 2);
+    EXPECT_EQ(Diplomacy::FindStrongestEnemyPlayerID(S(), 1, 4), 2);
     Row(2)->Money = 0;
     Row(3)->Money = 0;
-    EXPECT_EQ(Diplomacy::FindStrongestEnemyPlayerID(1, 4), -1);
+    EXPECT_EQ(Diplomacy::FindStrongestEnemyPlayerID(S(), 1, 4), -1);
 
     const std::vector<int> row = {0, 1, 5};
     EXPECT_TRUE(Diplomacy::IsAtWarWith(1, &row));
@@ -337,14 +337,14 @@ TEST_F(DiplomacyRules, WarCountsAndTheStrongestEnemy) {
 }
 
 TEST_F(DiplomacyRules, PactsAreSetInBothRows) {
-    Offers::quickUpdateTradeOffers(1, 3, 1, 3);
+    Offers::quickUpdateTradeOffers(S(), 1, 3, 1, 3);
     EXPECT_EQ(Pact(PactKind::Trade, 1, 3), 1);
     EXPECT_EQ(Pact(PactKind::Trade, 3, 1), 1);
     EXPECT_EQ(S().X.totalTradePartners, 1);
-    Offers::quickUpdateUnitedNationsOffers(2, 3, 1, 3);
-    Offers::quickUpdateUnitedNationsOffers(2, 3, 0, 3);
+    Offers::quickUpdateUnitedNationsOffers(S(), 2, 3, 1, 3);
+    Offers::quickUpdateUnitedNationsOffers(S(), 2, 3, 0, 3);
     EXPECT_EQ(Pact(PactKind::UnitedNations, 3, 2), 0);
-    Offers::quickUpdateResearchOffers(2, 2, 1, 3);
+    Offers::quickUpdateResearchOffers(S(), 2, 2, 1, 3);
     EXPECT_EQ(SaveManager::game().tblRelationsResearchOffers[1].RelationsResearchOffersData,
               (std::vector<int>{0, 0, 0, 0}));
 }

@@ -1,5 +1,6 @@
 #include "combat/spy.h"
 
+#include "state/kinds.h"
 #include "war_fixture.h"
 
 namespace gridfront::testing_war {
@@ -29,7 +30,7 @@ protected:
     // The success roll at the chance itself always succeeds.
     int Resolve(int mission) {
         rnd.Int(std::max(1, std::min(100, Spy::GetSpyMissionBaseSuccessRate(mission))));
-        return Spy::GetSpyMissionResult(mission, &tile);
+        return Spy::GetSpyMissionResult(S(), mission, &tile);
     }
     MapTileEntry tile;
 };
@@ -54,14 +55,14 @@ TEST_F(SpyMissions, SuccessChanceFromTheEspionageGap) {
             Relations(1) = {0, 100, 5, 5, 5};
             Relations(2) = {0, 5, 100, 5, 5};
             rnd.Int(roll);
-            EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), roll <= c.chance ? 1 : 0);
+            EXPECT_EQ(Spy::GetSpyMissionResult(S(), c.mission, &tile), roll <= c.chance ? 1 : 0);
         }
     }
     Fresh();
     S().Defender.TechCounterEspionage = 9;
     S().Attacker.TechEspionage = 0;
     rnd.Int(1);
-    EXPECT_EQ(Spy::GetSpyMissionResult(103, &tile), 0);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 103, &tile), 0);
 }
 
 TEST_F(SpyMissions, ResultOfEveryMission) {
@@ -109,7 +110,7 @@ TEST_F(SpyMissions, ResultOfEveryMission) {
         Row(4)->CountryName = "Freedonia";
         rnd.Int(1);
         for (int v : c.draws) rnd.Int(v);
-        EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), c.result);
+        EXPECT_EQ(Spy::GetSpyMissionResult(S(), c.mission, &tile), c.result);
         EXPECT_EQ(S().spyDataA, c.A);
         EXPECT_EQ(S().spyDataB, c.B);
         EXPECT_EQ(S().spyDataC, c.C);
@@ -140,7 +141,7 @@ TEST_F(SpyMissions, EffectsAppliedByTheRules) {
     Relations(4) = {0, 5, 6, 5, 100};
     Row(4)->CountryName = "Freedonia";
     rnd.Int(1).Int(0).Int(3);
-    EXPECT_EQ(Spy::GetSpyMissionResult(209, &tile), 1);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 209, &tile), 1);
     EXPECT_EQ(Relations(2), (std::vector<int>{0, 5, 100, 8, 3}));
     EXPECT_EQ(Relations(4), (std::vector<int>{0, 5, 3, 5, 100}));
     EXPECT_TRUE(!S().aiMemory.contains(4)) << "framing leaves no memories";
@@ -149,7 +150,7 @@ TEST_F(SpyMissions, EffectsAppliedByTheRules) {
     Fresh();
     Relations(2) = {0, 5, 100, 8, 9};
     rnd.Int(1);
-    EXPECT_EQ(Spy::GetSpyMissionResult(209, &tile), 1);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 209, &tile), 1);
     EXPECT_EQ(S().spyDataA, 0);
 }
 
@@ -177,20 +178,20 @@ TEST_F(SpyMissions, MissionsFailWhenTheTargetLacksWhatTheyActOn) {
     Fresh();
     S().Defender.TechCounterEspionage = 1;
     rnd.Int(10).Int(7);
-    EXPECT_EQ(Spy::GetSpyMissionResult(206, &tile), 0);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 206, &tile), 0);
     // Rigging elections between allies, or without relation rows.
     Fresh();
     Relations(1) = {0, 100, 10};
     Relations(2) = {0, 10, 100};
     rnd.Int(3);
-    EXPECT_EQ(Spy::GetSpyMissionResult(211, &tile), 0);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 211, &tile), 0);
     Fresh();
     rnd.Int(3);
-    EXPECT_EQ(Spy::GetSpyMissionResult(211, &tile), 0);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 211, &tile), 0);
     // No target cell: nothing is drawn or changed.
     Fresh();
     S().spyDataA = 7;
-    EXPECT_EQ(Spy::GetSpyMissionResult(101, nullptr), 0);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 101, nullptr), 0);
     EXPECT_EQ(S().spyDataA, 7);
 }
 
@@ -207,7 +208,7 @@ TEST_F(SpyMissions, FailureKeepsTheNamesTheNewsShows) {
         SCOPED_TRACE(c.mission);
         Fresh();
         rnd.Int(100);
-        EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), 0);
+        EXPECT_EQ(Spy::GetSpyMissionResult(S(), c.mission, &tile), 0);
         EXPECT_EQ(S().spyDataC, c.C);
         EXPECT_EQ(S().spyDataD, c.D);
         EXPECT_TRUE(S().aiMemory.empty());
@@ -236,7 +237,7 @@ TEST_F(SpyMissions, AmountsStayWithinWhatTheTargetHolds) {
         S().Defender.BallisticMissiles = c.holding;
         rnd.Int(1);
         if (c.most > 0) rnd.Int(c.drawn);
-        EXPECT_EQ(Spy::GetSpyMissionResult(c.mission, &tile), 1);
+        EXPECT_EQ(Spy::GetSpyMissionResult(S(), c.mission, &tile), 1);
         EXPECT_EQ(S().spyDataB, c.B);
         if (c.most > 0) {
             EXPECT_EQ(rnd.Draws()[1].min, c.least);
@@ -249,12 +250,12 @@ TEST_F(SpyMissions, SabotagePicksATechnologyThatCanLoseALevel) {
     // Index 7 (transport helicopters) is at level 2: it loses exactly one level whatever is drawn.
     S().Defender.TechTransportHelicopters = 2;
     rnd.Int(1).Int(7).Int(3);
-    EXPECT_EQ(Spy::GetSpyMissionResult(206, &tile), 1);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 206, &tile), 1);
     EXPECT_EQ(S().spyDataA, 7);
     EXPECT_EQ(S().spyDataB, 1);
-    EXPECT_EQ(Spy::SabotageTechnology(7), &PlayerCopy::TechTransportHelicopters);
-    EXPECT_EQ(Spy::SabotageTechnology(11), &PlayerCopy::TechBattleships);
-    EXPECT_EQ(Spy::SabotageTechnology(21), nullptr);
+    EXPECT_EQ(Spy::SabotageTechnology(7), tech::TransportHelicopters);
+    EXPECT_EQ(Spy::SabotageTechnology(11), tech::Battleships);
+    EXPECT_EQ(Spy::SabotageTechnology(21), 0);
 }
 
 TEST_F(SpyMissions, ReconnaissanceNamesWhatTheCellHolds) {
@@ -270,13 +271,13 @@ TEST_F(SpyMissions, ReconnaissanceNamesWhatTheCellHolds) {
         tile.ResourceID = c.site;
         tile.UnitsID = c.stack;
         rnd.Int(1);
-        EXPECT_EQ(Spy::GetSpyMissionResult(302, &tile), 1);
+        EXPECT_EQ(Spy::GetSpyMissionResult(S(), 302, &tile), 1);
         EXPECT_EQ(S().spyDataA, c.A);
     }
     // Satellite reconnaissance has no success rate: the approval pop-up grants it without a roll.
     Fresh();
     rnd.Int(1);
-    EXPECT_EQ(Spy::GetSpyMissionResult(301, &tile), 0);
+    EXPECT_EQ(Spy::GetSpyMissionResult(S(), 301, &tile), 0);
 }
 
 TEST_F(SpyMissions, OnlyTheHumansOwnMissionsCompleteAchievements) {
@@ -314,12 +315,12 @@ TEST_F(SpyMissions, DroneReconnaissanceChance) {
             S().Defender.TechAntiAir = c.antiAirTech;
             rnd.Int(roll);
             const bool success = roll <= c.chance;
-            EXPECT_EQ(Spy::GetSpyDronesResults(2), success ? 1 : 0);
+            EXPECT_EQ(Spy::GetSpyDronesResults(S(), 2), success ? 1 : 0);
             EXPECT_EQ(S().Attacker.Drones, (!success && c.droneLostOnFailure) ? 4 : 5);
         }
     }
     Fresh();
-    EXPECT_EQ(Spy::GetSpyDronesResults(0), 0);
+    EXPECT_EQ(Spy::GetSpyDronesResults(S(), 0), 0);
 }
 
 TEST_F(SpyMissions, DetailButtonOnlyForForeignTargets) {
@@ -338,7 +339,7 @@ TEST_F(SpyMissions, DetailButtonOnlyForForeignTargets) {
         S().TileZ.Ownership = c.owner;
         S().TileZ.UnitsID = c.units;
         S().TileZ.OverlayID = c.overlay;
-        EXPECT_EQ(Spy::showButtonResults(c.mission, c.success), c.shown) << c.mission << " owner " << c.owner;
+        EXPECT_EQ(Spy::showButtonResults(S(), c.mission, c.success), c.shown) << c.mission << " owner " << c.owner;
     }
 }
 
@@ -424,13 +425,15 @@ TEST_F(SpyMissions, SuccessRateTexts) {
     S().Attacker.TechEspionage = 6;
     S().Attacker.TechDrones = 4;
     S().spySelectedMission = 302;
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(209), "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n5+1\r\n");
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(999), "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n???");
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(301), "_GAMETEXT11033\r\n_GAMETEXT11035");
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(302), "_GAMETEXT11033\r\n_GAMETEXT10275: 4\r\ndrones 20");
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText2(101), "base 20\nend");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(S(), 209),
+              "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n5+1\r\n");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(S(), 999),
+              "_GAMETEXT11033\r\n_GAMETEXT10251 _GAMETEXT10185: 6\r\n???");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(S(), 301), "_GAMETEXT11033\r\n_GAMETEXT11035");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(S(), 302), "_GAMETEXT11033\r\n_GAMETEXT10275: 4\r\ndrones 20");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText2(S(), 101), "base 20\nend");
     S().optionViewScreen = 777;  // the option catalogue explains without a country's level
-    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(208), "_GAMETEXT11033\r\n13+3\r\n");
+    EXPECT_EQ(Spy::GetSpySuccessRateExplainText1(S(), 208), "_GAMETEXT11033\r\n13+3\r\n");
 }
 
 TEST(SpyLimits, MissionsAllowedPerTurn) {

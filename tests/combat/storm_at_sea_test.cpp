@@ -9,9 +9,9 @@ using namespace BattleCalculator;
 
 class StormAtSea : public WarFixture {
 protected:
-    static StormAtSeaFullResult Storm(const UnitList& attacker, const UnitList& defender, int attackerInterceptors = 0,
-                                      int attackerBombers = 0, int defenderInterceptors = 0, int defenderBombers = 0,
-                                      int attackerBomberTech = 1, int defenderInterceptorTech = 1) {
+    StormAtSeaFullResult Storm(const UnitList& attacker, const UnitList& defender, int attackerInterceptors = 0,
+                               int attackerBombers = 0, int defenderInterceptors = 0, int defenderBombers = 0,
+                               int attackerBomberTech = 1, int defenderInterceptorTech = 1) {
         return CalculateStormAtSeaOutcome(S().TileZ, &attacker, 3, 1, attackerBomberTech, 1, 1, 1, attackerInterceptors,
                                           attackerBombers, &defender, 1, defenderInterceptorTech, 1, 1, 1, 1,
                                           defenderInterceptors, defenderBombers);

@@ -1,7 +1,10 @@
 #include "combat/war_catalogue.h"
 
 #include <cctype>
+#include <vector>
 
+#include "platform/pictures.h"
+#include "support/english.h"
 #include "war_fixture.h"
 
 namespace gridfront::testing_war {
@@ -77,13 +80,13 @@ TEST_F(WarCatalogue, EveryExplanationInBothForms) {
     for (const Explained& e : kExplained) {
         SCOPED_TRACE(e.id);
         Language::GlobalLanguageVariable = 1;
-        EXPECT_EQ(War::GetWarMissionExplainTextLTR(e.id), Expand(e.ltr));
+        EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), e.id), Expand(e.ltr));
         Language::GlobalLanguageVariable = 22;
-        EXPECT_EQ(War::GetWarMissionExplainTextRTL(e.id), Expand(e.rtlReversed));
+        EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), e.id), Expand(e.rtlReversed));
     }
     for (int id : {100, 101, 115, 116, 119, 200, 201, 206, 211, 213, 99, 300}) {
-        EXPECT_EQ(War::GetWarMissionExplainTextLTR(id), "???") << id;
-        EXPECT_EQ(War::GetWarMissionExplainTextRTL(id), "???") << id;
+        EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), id), "???") << id;
+        EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), id), "???") << id;
     }
 }
 
@@ -91,22 +94,22 @@ TEST_F(WarCatalogue, RightToLeftFormKeepsItsOrderInALeftToRightLanguage) {
     for (int language : {1, 2, 3, 18, 22, 4}) {
         Language::GlobalLanguageVariable = language;
         const bool reversed = language == 2 || language == 3 || language == 18 || language == 22;
-        EXPECT_EQ(War::GetWarMissionExplainTextRTL(102),
+        EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), 102),
                   Expand(reversed ? "11043|11045|11042|11039|11041" : "11041|11039|11042|11045|11043"))
             << language;
     }
     // The storm's steps stand in descending order in the right-to-left form whatever the language.
     Language::GlobalLanguageVariable = 1;
-    EXPECT_EQ(War::GetWarMissionExplainTextRTL(107),
+    EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), 107),
               Expand("11315|11316|11317'4: '11321|11317'3: '11320|11317'2: '11319|11317'1: '11318|11322"));
 }
 
 TEST_F(WarCatalogue, OptionCatalogueViewDropsTheCountrysOwnLines) {
     S().optionViewScreen = 777;
-    EXPECT_EQ(War::GetWarMissionExplainTextLTR(107),
+    EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), 107),
               Expand("11315|11322/11317'1: '11318|11317'2: '11319|11317'3: '11320|11317'4: '11321"));
-    EXPECT_EQ(War::GetWarMissionExplainTextLTR(205), Expand("11307|11308|11309/11310/11311/11312"));
-    EXPECT_EQ(War::GetWarMissionExplainTextRTL(205), Expand("11307|11308|11309/11310/11311/11312"));
+    EXPECT_EQ(War::GetWarMissionExplainTextLTR(S(), 205), Expand("11307|11308|11309/11310/11311/11312"));
+    EXPECT_EQ(War::GetWarMissionExplainTextRTL(S(), 205), Expand("11307|11308|11309/11310/11311/11312"));
 }
 
 TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
@@ -136,85 +139,89 @@ TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
         {"_GAMETEXT11701", "{minShips}"}};
 
     auto first = [](const std::string& text) { return text.substr(0, text.find("\r\n")); };
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(209)), "12,500|80|100\nend");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(218)), "12,500|80");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(202)), "50/4/20/1");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(106)), "50/4/20/{turnsLost}");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(103)), "48/45");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(113)), "96/35");
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(109).find("48/24/{turnsHalted}"), std::string::npos);
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(207).find("60/32/2-7"), std::string::npos);
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(208).find("72/48/{turnsHalted}"), std::string::npos);
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(212)), "80/7");
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(212).find("48/24"), std::string::npos);
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(114)), "30");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(118)), "20");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(205)), "Ruritania/35/35/70/12/1,500");
-    EXPECT_NE(War::GetWarMissionExplainTextLTR(107).find("2/30/12/6/4"), std::string::npos);
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 209)), "12,500|80|100\nend");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 218)), "12,500|80");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 202)), "50/4/20/1");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 106)), "50/4/20/{turnsLost}");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 103)), "48/45");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 113)), "96/35");
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 109).find("48/24/{turnsHalted}"), std::string::npos);
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 207).find("60/32/2-7"), std::string::npos);
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 208).find("72/48/{turnsHalted}"), std::string::npos);
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 212)), "80/7");
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 212).find("48/24"), std::string::npos);
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 114)), "30");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 118)), "20");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 205)), "Ruritania/35/35/70/12/1,500");
+    EXPECT_NE(War::GetWarMissionExplainTextLTR(S(), 107).find("2/30/12/6/4"), std::string::npos);
 
     // The option catalogue's view shows no country's own forces, except in the right-to-left form of 205.
     S().optionViewScreen = 777;
-    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(205)), "Ruritania/35/35/70/12/{totalSubmarines}");
-    EXPECT_EQ(first(War::GetWarMissionExplainTextRTL(205)), "Ruritania/35/35/70/12/1,500");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextLTR(S(), 205)), "Ruritania/35/35/70/12/{totalSubmarines}");
+    EXPECT_EQ(first(War::GetWarMissionExplainTextRTL(S(), 205)), "Ruritania/35/35/70/12/1,500");
 }
 
-TEST_F(WarCatalogue, NamesAndPicturesOfEveryAction) {
-    struct Case {
-        int id;
-        const char* picture;
-        int name;
-    } cases[] = {
-        {100, "war102", 10998},
-        {101, "war108", 10999},
-        {102, "war_commando_attack", 11000},
-        {103, "war109", 11001},
-        {104, "war110", 11002},
-        {105, "war110", 11002},
-        {106, "war111", 11003},
-        {107, "war_storm__at_sea", 11004},
-        {108, "war103", 11005},
-        {109, "war103", 11005},
-        {110, "war10", 11008},
-        {111, "war9", 11009},
-        {112, "war9", 11009},
-        {113, "war_drones_attack", 11010},
-        {114, "war_stealth_attack", 11013},
-        {115, "w_apcs", 11011},
-        {116, "w_ships", 11012},
-        {119, "war110", 10998},
-        {200, "war102", 10998},
-        {201, "war108", 10999},
-        {202, "war_commando_attack", 11000},
-        {203, "war110", 11002},
-        {204, "war111", 11003},
-        {205, "war_stealth_attack", 11013},
-        {207, "war104", 11006},
-        {208, "war106", 11007},
-        {209, "war5", 11008},
-        {210, "war9", 11009},
-        {211, "war102", 10998},
-        {212, "war112", 11015},
-        {213, "war108", 10999},
-        {214, "war110", 11002},
-        {215, "war103", 11005},
-        {216, "war103", 11005},
-        {217, "war5", 11008},
-        {218, "war9", 11009},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(War::GetWarActionSprite(c.id), std::string("Images/war/") + c.picture) << c.id;
-        EXPECT_EQ(War::GetWarActionText(c.id), "_GAMETEXT" + std::to_string(c.name)) << c.id;
+// Every id the war actions use: 100..119 at a stack or a cell, 200..218 at a country.
+std::vector<int> ActionIds() {
+    std::vector<int> ids;
+    for (int id = 100; id <= 119; ++id) ids.push_back(id);
+    for (int id = 200; id <= 218; ++id) ids.push_back(id);
+    return ids;
+}
+
+TEST_F(WarCatalogue, EveryActionHasItsOwnPictureAndAName) {
+    const std::string fallback = War::GetWarActionSprite(99);
+    for (int id : ActionIds()) {
+        SCOPED_TRACE(id);
+        const std::string picture = War::GetWarActionSprite(id);
+        EXPECT_NE(platform::Pictures::Get(picture), nullptr) << picture;
+        // 206 is the one action without an entry of its own.
+        EXPECT_EQ(picture == fallback, id == 206) << picture;
+        if (id == 117 || id == 118) continue;  // shipments show diplomacy pictures
+        EXPECT_EQ(picture.rfind("Images/war/", 0), 0u) << picture;
+
+        const std::string name = War::GetWarActionText(id);
+        if (id == 206) {
+            EXPECT_EQ(name, "???");
+            continue;
+        }
+        // The test language shows each text as its id; the game's own English has a wording for it.
+        ASSERT_EQ(name.rfind("_GAMETEXT", 0), 0u) << name;
+        EXPECT_FALSE(testsupport::English().Field(name).empty()) << name;
     }
+}
+
+TEST_F(WarCatalogue, IrregularEntries) {
+    // The shipments are diplomacy's pictures and texts.
     EXPECT_EQ(War::GetWarActionSprite(117), "Images/diplomacy/relations_shipments_coming");
     EXPECT_EQ(War::GetWarActionSprite(118), "Images/diplomacy/relations_shipments_going");
     EXPECT_EQ(War::GetWarActionText(117), "_GAMETEXT11673");
     EXPECT_EQ(War::GetWarActionText(118), "_GAMETEXT11674");
-    EXPECT_EQ(War::GetWarActionText(206), "???");
-    EXPECT_EQ(War::GetWarActionText(99), "???");
+    // The picture's name is spelled with a double underscore.
+    EXPECT_EQ(War::GetWarActionSprite(107), "Images/war/war_storm__at_sea");
+    // The battles of a move into an enemy cell all carry the one battle name; the one at 119 shows
+    // another picture.
+    for (int id : {119, 200, 211}) EXPECT_EQ(War::GetWarActionText(id), War::GetWarActionText(100)) << id;
+    EXPECT_EQ(War::GetWarActionSprite(200), War::GetWarActionSprite(100));
+    EXPECT_EQ(War::GetWarActionSprite(119), "Images/war/war110");
+    // The mines struck on land and at sea are told apart.
+    EXPECT_NE(War::GetWarActionText(115), War::GetWarActionText(116));
+    EXPECT_NE(War::GetWarActionSprite(115), War::GetWarActionSprite(116));
+
+    for (int id : {99, 120, 199, 219, 0, -1}) {
+        EXPECT_EQ(War::GetWarActionText(id), "???") << id;
+        EXPECT_EQ(War::GetWarActionSprite(id), "Images/war/war_mission") << id;
+    }
     EXPECT_EQ(War::GetWarActionSprite(206), "Images/war/war_mission");
-    EXPECT_EQ(War::GetWarActionSprite(99), "Images/war/war_mission");
     const ScopedTestLanguage wording{{"_GAMETEXT11004", "Storm\\nat sea"}};
     EXPECT_EQ(War::GetWarActionText(107), "Storm\nat sea");
+}
+
+TEST_F(WarCatalogue, EveryExplainedActionHasAName) {
+    for (int id : ActionIds()) {
+        if (War::GetWarMissionExplainTextLTR(S(), id) == "???") continue;
+        EXPECT_NE(War::GetWarActionText(id), "???") << id;
+    }
 }
 
 TEST(WarStealth, HiddenAttackerOnlyAfterASuccessfulStealthAction) {

@@ -28,31 +28,32 @@ protected:
         GameTest::Fresh();
         SetUp();
     }
-    static Zorv_Handler& S() { return *Zorv_Handler::Instance; }
+    Zorv_Handler& S() { return *state; }
 
     // A country as it is saved, edited through its named values and written back when the edit
     // ends (at the end of the statement, or of the scope that keeps it). A new id gets a row.
     class RowEdit {
     public:
-        explicit RowEdit(int id) {
+        RowEdit(Zorv_Handler& s, int id) : s_(s) {
             if (Database::findPlayerData(id) == nullptr) {
                 TblPlayerData row;
                 row.PlayerID = id;
                 Database::addPlayerData(row);
             }
-            S().getPlayerData(copy_, id);
+            s_.getPlayerData(copy_, id);
         }
-        ~RowEdit() { S().updatePlayerData(copy_); }
+        ~RowEdit() { s_.updatePlayerData(copy_); }
         RowEdit(const RowEdit&) = delete;
         RowEdit& operator=(const RowEdit&) = delete;
         PlayerCopy* operator->() { return &copy_; }
 
     private:
+        Zorv_Handler& s_;
         WorkingCopy copy_;
     };
-    static RowEdit Row(int id) { return RowEdit(id); }
+    RowEdit Row(int id) { return RowEdit(S(), id); }
     // The saved values of a country, as a working copy loads them.
-    static WorkingCopy Saved(int id) {
+    WorkingCopy Saved(int id) {
         WorkingCopy copy;
         S().getPlayerData(copy, id);
         return copy;

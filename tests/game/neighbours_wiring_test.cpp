@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "rules/maps_catalogue.h"
 #include "state/save_manager.h"
+#include "state/zorv_handler.h"
 #include "support/temp_dir.h"
 
 namespace gridfront {
@@ -27,7 +28,7 @@ TEST(NeighboursWiring, TheGameStartPointsTheOnlineLookupsAtTheSubsystems) {
     SaveManager::Load();
     {
         platform::Engine engine;
-        StartGameServices(engine, [](std::string_view) { return true; });
+        const GameServices services = StartGameServices(engine, [](std::string_view) { return true; });
         for (int mission : {0, 101, 205, 302, 303}) {
             EXPECT_EQ(Neighbours().GetSpyMissionCost(mission), Spy::GetSpyMissionCost(mission)) << mission;
         }
@@ -39,6 +40,12 @@ TEST(NeighboursWiring, TheGameStartPointsTheOnlineLookupsAtTheSubsystems) {
             EXPECT_EQ(seen.MapPlayers, real.MapPlayers) << map;
         }
         EXPECT_GT(Neighbours().GetMapInfo(1).MapTotalTiles, 0);
+        // The explanations that show the spying country's level read the run's own state.
+        const std::string before = Neighbours().GetSpySuccessRateExplainText1(209);
+        services.state.Attacker.TechEspionage = 7;
+        EXPECT_NE(Neighbours().GetSpySuccessRateExplainText1(209), before);
+        EXPECT_EQ(Neighbours().GetSpySuccessRateExplainText1(209),
+                  Spy::GetSpySuccessRateExplainText1(services.state, 209));
     }
     ResetNeighbours();
     SaveManager::Unload();

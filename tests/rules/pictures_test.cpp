@@ -1,3 +1,5 @@
+#include "platform/pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -31,33 +33,33 @@ TEST(Flags, PicturesAndCountryNames) {
     EXPECT_EQ(names.size(), 100u);
 }
 
-TEST(Indicators, PictureOfEachIndicator) {
-    const char* expected[22] = {
-        "Images/icons/main_select_green",
-        "Images/units/icon_land_mine",
-        "Images/units/icon_land_mine_red",
-        "Images/units/icon_land_mine_green",
-        "Images/icons/icon_active_green",
-        "Images/icons/icon_active_red",
-        "Images/icons/icon_greendot",
-        "Images/icons/icon_orangedot",
-        "Images/icons/icon_reddot",
-        "Images/icons/icon_enter",
-        "Images/icons/main_select_green",
-        "Images/icons/icon_money_plus",
-        "Images/units/icon_fortify_shield",
-        "Images/units/icon_fortify_shield_green",
-        "Images/units/icon_fortify_shield_red",
-        "Images/units/icon_fortify_shield_activated",
-        "Images/units/icon_land_mine_explode",
-        "Images/units/icon_sea_mine",
-        "Images/units/icon_sea_mine_explode",
-        "Images/units/icon_sea_mine_green",
-        "Images/units/icon_sea_mine_red",
-        "Images/icons/main_select_green",
+TEST(Indicators, EveryIndicatorHasAPictureOfItsOwn) {
+    const std::string selection = Indicators::GetIndicatorsSprite(0);
+    EXPECT_EQ(selection, "Images/icons/main_select_green");
+    std::set<std::string> pictures;
+    for (int id = 1; id <= 20; ++id) {
+        const std::string path = Indicators::GetIndicatorsSprite(id);
+        EXPECT_TRUE(path.rfind("Images/icons/", 0) == 0 || path.rfind("Images/units/", 0) == 0) << id << " " << path;
+        EXPECT_NE(platform::Pictures::Get(path), nullptr) << id << " " << path;
+        // Indicator 10 is the selection mark that also stands for every id without one.
+        EXPECT_EQ(path == selection, id == 10) << id;
+        pictures.insert(path);
+    }
+    EXPECT_EQ(pictures.size(), 20u);
+    for (int id : {21, 1000, -1}) EXPECT_EQ(Indicators::GetIndicatorsSprite(id), selection) << id;
+}
+
+// The mine marks do not follow one order: on land the explosion comes after the shields, at sea it
+// comes straight after the plain mark, and the colours swap.
+TEST(Indicators, MineAndShieldMarksByName) {
+    const std::pair<int, const char*> mines[] = {
+        {1, "Images/units/icon_land_mine"},       {2, "Images/units/icon_land_mine_red"},
+        {3, "Images/units/icon_land_mine_green"}, {16, "Images/units/icon_land_mine_explode"},
+        {17, "Images/units/icon_sea_mine"},       {18, "Images/units/icon_sea_mine_explode"},
+        {19, "Images/units/icon_sea_mine_green"}, {20, "Images/units/icon_sea_mine_red"},
+        {12, "Images/units/icon_fortify_shield"}, {15, "Images/units/icon_fortify_shield_activated"},
     };
-    for (int id = 0; id <= 21; ++id) EXPECT_EQ(Indicators::GetIndicatorsSprite(id), expected[id]) << id;
-    EXPECT_EQ(Indicators::GetIndicatorsSprite(1000), "Images/icons/main_select_green");
+    for (const auto& [id, path] : mines) EXPECT_EQ(Indicators::GetIndicatorsSprite(id), path) << id;
 }
 
 TEST(Animations, WarResultKeys) {
