@@ -5,6 +5,7 @@
 #include "game/game_start.h"
 #include "online/online_settings.h"
 #include "state/save_manager.h"
+#include "state/zorv_handler.h"
 #include "support/game_fixture.h"
 
 namespace gridfront {

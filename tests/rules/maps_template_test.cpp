@@ -6,7 +6,6 @@
 #include <set>
 
 #include "rules/maps.h"
-#include "state/zorv_handler.h"
 #include "rules/maps_placements.h"
 
 namespace gridfront {

@@ -2,6 +2,7 @@
 // A fresh data folder, save and central state object for each test, with cipher settings of the
 // tests' own; draws come from the engine's generator.
 #include "state/save_manager.h"
+#include "state/zorv_handler.h"
 #include "support/game_fixture.h"
 
 namespace statetest {

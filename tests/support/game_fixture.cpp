@@ -5,8 +5,12 @@
 #include "localisation/language.h"
 #include "platform/files.h"
 #include "state/save_manager.h"
+#include "state/zorv_handler.h"
 
 namespace testsupport {
+
+GameGlobals::GameGlobals() { Enter(); }
+GameGlobals::~GameGlobals() { Leave(); }
 
 void GameGlobals::Enter() {
     settings_ = gridfront::GameSettings::Current();

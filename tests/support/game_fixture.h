@@ -12,15 +12,18 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "state/settings.h"
-#include "state/zorv_handler.h"
 #include "support/temp_dir.h"
+
+namespace gridfront {
+class Zorv_Handler;
+}
 
 namespace testsupport {
 
 class GameGlobals {
 public:
-    GameGlobals() { Enter(); }
-    ~GameGlobals() { Leave(); }
+    GameGlobals();
+    ~GameGlobals();
     GameGlobals(const GameGlobals&) = delete;
     GameGlobals& operator=(const GameGlobals&) = delete;
 
