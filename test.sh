@@ -30,7 +30,15 @@ if [ "$mode" = fuzz ]; then
     name=$(basename "$target")
     corpus="build/fuzz/corpus/$name"
     mkdir -p "$corpus"
-    "$target" -max_total_time="${GRIDFRONT_FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=2048 \
+    case "$name" in
+      fuzz_language_file) dict=(-dict=tests/fuzz/xml.dict) ;;
+      fuzz_token_record) dict=() ;;
+      *) dict=(-dict=tests/fuzz/json.dict) ;;
+    esac
+    # Inputs up to 1 MB, with the length limit growing quickly, so deep nesting and long lists
+    # reach the readers' limits within the minute.
+    "$target" -max_total_time="${GRIDFRONT_FUZZ_SECONDS:-60}" -max_len=1048576 -len_control=10 "${dict[@]}" \
+      -timeout=10 -rss_limit_mb=2048 -artifact_prefix="build/fuzz/$name-" \
       "$corpus" "tests/fuzz/seeds/${name#fuzz_}"
   done
   exit 0

@@ -80,16 +80,22 @@ bool ReadSite(const Json& s, MapSitePlacement& out) {
     return out.kindMin >= 1 && out.kindMin <= out.kindMax && out.kindMax <= 18 && out.owner >= 0;
 }
 
+std::optional<MapStartingPositions> Fail(int map, std::string_view why) {
+    platform::Log::Error("starting positions of map " + std::to_string(map) + ": " + std::string(why));
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<MapStartingPositions> LoadStartingPositions(int map) {
-    const auto fail = [map](std::string_view why) -> std::optional<MapStartingPositions> {
-        platform::Log::Error("starting positions of map " + std::to_string(map) + ": " + std::string(why));
-        return std::nullopt;
-    };
     auto text = platform::Resources::ReadText("maps/placements.json");
-    if (!text) return fail("no placements file");
-    auto doc = platform::ParseJson(*text);
+    if (!text) return Fail(map, "no placements file");
+    return ParseStartingPositions(map, *text);
+}
+
+std::optional<MapStartingPositions> ParseStartingPositions(int map, std::string_view text) {
+    const auto fail = [map](std::string_view why) { return Fail(map, why); };
+    auto doc = platform::ParseJson(text);
     if (!doc || !doc->is_object()) return fail("the placements file is not JSON");
     auto maps = doc->find("maps");
     if (maps == doc->end() || !maps->is_array()) return fail("the placements file has no map list");

@@ -5,6 +5,7 @@
 // neutral sites in id order.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/maps.h"
@@ -41,5 +42,7 @@ struct MapStartingPositions {
 // The starting positions of map 1..23; nothing (with a logged reason) when the file is missing or
 // does not hold that map in the expected form.
 std::optional<MapStartingPositions> LoadStartingPositions(int map);
+// The same from the placements file's text.
+std::optional<MapStartingPositions> ParseStartingPositions(int map, std::string_view text);
 
 }  // namespace gridfront

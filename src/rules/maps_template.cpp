@@ -10,6 +10,8 @@ namespace {
 using platform::Json;
 
 constexpr int kMaxSide = 512;
+// A map uses one tile set; the bound keeps a broken list from filling memory or reading on and on.
+constexpr std::size_t kMaxTilesets = 16;
 // The editor keeps flip flags in the top bits of a tile id.
 constexpr std::uint32_t kGidMask = 0x0FFFFFFFu;
 
@@ -147,6 +149,10 @@ std::optional<MapTemplate> ParseMapTemplate(std::string_view name, std::string_v
 
     std::vector<Tileset> tilesets;
     if (auto sets = doc.find("tilesets"); sets != doc.end() && sets->is_array()) {
+        if (sets->size() > kMaxTilesets) {
+            Fail(name, "more tile sets than a map uses");
+            return std::nullopt;
+        }
         for (const auto& ref : *sets) {
             const auto firstGid = IntMember(ref, "firstgid");
             if (!firstGid || *firstGid <= 0) {

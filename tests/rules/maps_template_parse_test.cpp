@@ -52,6 +52,34 @@ TEST(MapTemplateParse, ExternalTilesetIsReadBySource) {
     EXPECT_TRUE(m->cells[0].sea);
 }
 
+// 30,000 tile sets of 4,096 tiles each once took gigabytes, and as many references to one tile set
+// file read and parsed it 30,000 times.
+TEST(MapTemplateParse, LongTileSetListIsRefusedBeforeItIsRead) {
+    const auto quiet = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
+    const auto withSets = [](int count, const std::string& set) {
+        std::string text = R"({"width": 1, "height": 1,
+          "properties": [{"name": "originX", "value": 0}, {"name": "originY", "value": 0}],
+          "layers": [{"name": "TilemapLayer", "type": "tilelayer", "width": 1, "height": 1, "data": [1]}],
+          "tilesets": [)";
+        for (int i = 0; i < count; ++i) text += (i ? ", " : "") + set;
+        return text + "]}";
+    };
+    for (const auto& set : {std::string(R"({"firstgid": 1, "tilecount": 4096})"),
+                            std::string(R"({"firstgid": 1, "source": "tilesets/World.tsj"})")}) {
+        SCOPED_TRACE(set);
+        int reads = 0;
+        const TilesetReader reader = [&](std::string_view) -> std::optional<std::string> {
+            ++reads;
+            return R"({"tilecount": 4096})";
+        };
+        EXPECT_TRUE(ParseMapTemplate("sixteen", withSets(16, set), reader).has_value());
+        reads = 0;
+        EXPECT_FALSE(ParseMapTemplate("seventeen", withSets(17, set), reader).has_value());
+        EXPECT_EQ(reads, 0);
+    }
+    platform::Log::SetSink(quiet);
+}
+
 TEST(MapTemplateParse, UnusableTextsGiveNothing) {
     const auto quiet = platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
     const std::string origin = R"("properties": [{"name": "originX", "value": 0}, {"name": "originY", "value": 0}])";
