@@ -9,13 +9,26 @@ namespace {
 
 using platform::Json;
 
+// An integer within lo..hi as written; nothing for any other value (a huge unsigned number is not
+// taken for a small or negative one).
+std::optional<int> IntIn(const Json& value, int lo, int hi) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(hi)) return std::nullopt;
+        return static_cast<int>(u) >= lo ? std::optional<int>(static_cast<int>(u)) : std::nullopt;
+    }
+    const auto v = value.get<std::int64_t>();
+    if (v < lo || v > hi) return std::nullopt;
+    return static_cast<int>(v);
+}
+
 std::optional<Cell> ReadCell(const Json& value) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
-        return std::nullopt;
-    const auto x = value[0].get<std::int64_t>();
-    const auto y = value[1].get<std::int64_t>();
-    if (x < -10000 || x > 10000 || y < -10000 || y > 10000) return std::nullopt;
-    return Cell{static_cast<int>(x), static_cast<int>(y), 0};
+    if (!value.is_array() || value.size() != 2) return std::nullopt;
+    const auto x = IntIn(value[0], -10000, 10000);
+    const auto y = IntIn(value[1], -10000, 10000);
+    if (!x || !y) return std::nullopt;
+    return Cell{*x, *y, 0};
 }
 
 bool ReadCells(const Json& object, const char* key, std::vector<Cell>& out) {
@@ -32,9 +45,8 @@ bool ReadCells(const Json& object, const char* key, std::vector<Cell>& out) {
 
 int IntOr(const Json& object, const char* key, int fallback) {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return fallback;
-    const auto v = it->get<std::int64_t>();
-    return (v < -100000 || v > 100000) ? fallback : static_cast<int>(v);
+    if (it == object.end()) return fallback;
+    return IntIn(*it, -100000, 100000).value_or(fallback);
 }
 
 bool ReadCountry(const Json& c, MapCountryPlacement& out) {
@@ -71,11 +83,12 @@ bool ReadSite(const Json& s, MapSitePlacement& out) {
     out.owner = IntOr(s, "owner", 0);
     auto kinds = s.find("kinds");
     if (kinds != s.end()) {
-        if (!kinds->is_array() || kinds->size() != 2 || !(*kinds)[0].is_number_integer() ||
-            !(*kinds)[1].is_number_integer())
-            return false;
-        out.kindMin = (*kinds)[0].get<int>();
-        out.kindMax = (*kinds)[1].get<int>();
+        if (!kinds->is_array() || kinds->size() != 2) return false;
+        const auto lo = IntIn((*kinds)[0], 1, 18);
+        const auto hi = IntIn((*kinds)[1], 1, 18);
+        if (!lo || !hi) return false;
+        out.kindMin = *lo;
+        out.kindMax = *hi;
     }
     return out.kindMin >= 1 && out.kindMin <= out.kindMax && out.kindMax <= 18 && out.owner >= 0;
 }

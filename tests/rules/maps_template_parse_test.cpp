@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
+#include "rules/maps_placements.h"
 #include "rules/maps_template.h"
 
 namespace gridfront {
@@ -114,6 +115,31 @@ TEST(MapTemplateParse, UnusableTextsGiveNothing) {
                     [](std::string_view) { return std::nullopt; })
                     .has_value());
     platform::Log::SetSink(quiet);
+}
+
+}  // namespace
+}  // namespace gridfront
+
+namespace gridfront {
+namespace {
+
+// Numbers too large for the game are refused, never narrowed to a small or negative value that
+// would pass the range checks (18446744073709551615 is -1 in 64 bits, 4294967314 is 18 in 32).
+TEST(StartingPositionsParse, NumbersTooLargeAreRefusedNotNarrowed) {
+    const auto entry = [](const std::string& siteCell, const std::string& kinds) {
+        return R"({"maps":[{"map":3,"countries":[{"country":1,"city":[0,0],"commanders":[]}],"sites":[{"cell":)" +
+               siteCell + R"(,"owner":1,"kinds":)" + kinds + "}]}]}";
+    };
+    const auto good = ParseStartingPositions(3, entry("[2,-1]", "[1,18]"));
+    ASSERT_TRUE(good);
+    EXPECT_EQ(good->sites.at(0).cell, (Cell{2, -1, 0}));
+    EXPECT_EQ(good->sites.at(0).kindMax, 18);
+    for (const auto& [cell, kinds] : std::vector<std::pair<std::string, std::string>>{
+             {"[18446744073709551615,0]", "[1,18]"}, {"[0,4294967295]", "[1,18]"}, {"[1,1]", "[1,4294967314]"},
+             {"[1,1]", "[18446744073709551615,2]"}}) {
+        SCOPED_TRACE(cell + " " + kinds);
+        EXPECT_FALSE(ParseStartingPositions(3, entry(cell, kinds)));
+    }
 }
 
 }  // namespace
