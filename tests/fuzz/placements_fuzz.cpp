@@ -8,7 +8,7 @@
 #include "rules/maps_placements.h"
 
 namespace {
-void CheckCell(const gridfront::MapCell& cell) {
+void CheckCell(const gridfront::Cell& cell) {
     fuzz::Check(cell.x >= -10000 && cell.x <= 10000 && cell.y >= -10000 && cell.y <= 10000 && cell.z == 0);
 }
 }  // namespace

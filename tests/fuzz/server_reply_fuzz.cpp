@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const gridfront::ServerReply reply = gridfront::ReadServerReply(result);
     if (!reply.usable) return 0;
 
-    if (const auto members = gridfront::ReadAccountMembers(reply.doc)) {
+    if (const auto members = gridfront::ReadAccountMembers(reply)) {
         // Every value came from decimal text that writes back as it was read.
         for (int value : *members) fuzz::Check(gridfront::ParseDecimalInt(std::to_string(value)) == value);
     }
-    if (const auto version = gridfront::ReadVersionInfo(reply.doc))
-        fuzz::Check(gridfront::IsAcceptableCountryCode(version->countryCode));
+    if (const auto version = gridfront::ReadVersionInfo(reply))
+        fuzz::Check(!version->countryCode || gridfront::IsAcceptableCountryCode(*version->countryCode));
     return 0;
 }
