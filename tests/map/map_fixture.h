@@ -20,6 +20,7 @@ protected:
     // Map n set up for a continued game without a record, with its countries.
     gridfront::MapManager& SetUp(int mapNumber, bool newGame = false) {
         State().currentMapName = gridfront::Maps::selectedMapName(mapNumber);
+        State().currentMapID = mapNumber;
         State().X.MapNumberPlayers = gridfront::Maps::selectedMapPlayers(mapNumber);
         Map().SetupMap(State().currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, newGame);
         return Map();
