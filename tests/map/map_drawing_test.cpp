@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         platform::TextRenderer::Set(&text);
         for (int id = 1; id <= 4; ++id) AddCountry(id, 10 * id);
-        MapTest::SetUp(4);
+        SetUpMap(4);
     }
     void TearDown() override {
         platform::TextRenderer::Set(nullptr);
@@ -180,7 +180,7 @@ TEST_F(CellDrawing, ASecondGameShowsTheFlagsOfTheNewGame) {
     m.UpdateTileVisuals(kCell, city, 2);
     EXPECT_EQ(PictureOn(m.flagsTilemap), Flags::flagImage(20));
     Database::findPlayerData(2)->Flag = 77;
-    MapTest::SetUp(4);
+    SetUpMap(4);
     m.UpdateTileVisuals(kCell, city, 2);
     EXPECT_EQ(PictureOn(m.flagsTilemap), Flags::flagImage(77));
 }

@@ -18,7 +18,7 @@ protected:
         return *map_;
     }
     // Map n set up for a continued game without a record, with its countries.
-    gridfront::MapManager& SetUp(int mapNumber, bool newGame = false) {
+    gridfront::MapManager& SetUpMap(int mapNumber, bool newGame = false) {
         State().currentMapName = gridfront::Maps::selectedMapName(mapNumber);
         State().currentMapID = mapNumber;
         State().X.MapNumberPlayers = gridfront::Maps::selectedMapPlayers(mapNumber);

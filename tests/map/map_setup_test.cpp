@@ -11,7 +11,7 @@ namespace {
 class MapSetup : public maptest::MapTest {};
 
 TEST_F(MapSetup, TheSevenLayersCarryTheirNamesAndDrawOrder) {
-    MapManager& m = SetUp(3);
+    MapManager& m = SetUpMap(3);
     struct Row {
         platform::TileLayer* layer;
         const char* objectName;
@@ -39,7 +39,7 @@ TEST_F(MapSetup, TheSevenLayersCarryTheirNamesAndDrawOrder) {
 }
 
 TEST_F(MapSetup, TheTerrainFillsExactlyTheTemplateBoxAndAContinuedMapWithoutRecordGetsAnEmptyCellForEach) {
-    MapManager& m = SetUp(17);
+    MapManager& m = SetUpMap(17);
     const auto bounds = m.baseTilemap->GetCellBounds();
     EXPECT_EQ(bounds.size.x, 48);
     EXPECT_EQ(bounds.size.y, 28);
@@ -61,22 +61,22 @@ TEST_F(MapSetup, AContinuedGameKeepsTheRecordsCellsAndAddsNoOthers) {
     cell->Ownership = 1;
     record->SetTileEntry(cell->TileLocation, cell);
     Database::AddMapData(record);
-    SetUp(5);
+    SetUpMap(5);
     ASSERT_EQ(State().mapTileData.size(), 1u);
     EXPECT_EQ(*State().mapTileData.find("2_-3_0"), cell) << "the store shares the record's cell";
 }
 
 TEST_F(MapSetup, TheMapIsReportedLoadedOnlyOutsideAComputerTurn) {
-    SetUp(2);
+    SetUpMap(2);
     EXPECT_TRUE(State().mapLoaded);
     State().mapLoaded = false;
     State().isAITurnInProgress = true;
-    SetUp(2);
+    SetUpMap(2);
     EXPECT_FALSE(State().mapLoaded);
 }
 
 TEST_F(MapSetup, AMapNameWithoutTemplateChangesNothing) {
-    MapManager& m = SetUp(2);
+    MapManager& m = SetUpMap(2);
     const auto cells = State().mapTileData.size();
     State().mapLoaded = false;
     m.SetupMap("24_L_NoSuchMap", nullptr, nullptr, nullptr, nullptr, nullptr, false);
@@ -113,7 +113,7 @@ TEST_F(MapSetup, ANewGameRunsTheSetUpScriptSavesAndLeavesNoAuthoringMarker) {
         city->TileLocation = {1, -1, 0};
         State().mapTileData[CellKey(city->TileLocation)] = city;
     };
-    SetUp(7, true);
+    SetUpMap(7, true);
     EXPECT_EQ(ran, 7);
     EXPECT_EQ(m.indicatorTilemap->TileCount(), 0u);
     ASSERT_TRUE(Database::GetMapData());
