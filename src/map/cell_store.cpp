@@ -68,6 +68,14 @@ TilePtr NewEmptyTile(const Zorv_Handler& state, const Cell& position) {
     return tile;
 }
 
+TilePtr NewLandTile(const Cell& position) {
+    auto tile = std::make_shared<MapTileEntry>();
+    tile->TileLocation = position;
+    tile->IsSeaTile = false;
+    tile->IsWalkable = true;
+    return tile;
+}
+
 void GetMapData(Zorv_Handler& state, int mapID, MapManager* map) {
     std::shared_ptr<RevealedMinesTable> minesCopy;
     if (state.currentMapData && state.currentMapData->RevealedMinesData()) {
@@ -194,11 +202,7 @@ void AddUnitsToTile(Zorv_Handler& state, const Cell& tileLocation, int unitsID, 
 void SetOwnershipOfTile(Zorv_Handler& state, const Cell& tilePosition, int playerNumber) {
     TilePtr* found = state.mapTileData.find(tilePosition);
     if (!found || !*found) {
-        auto tile = std::make_shared<MapTileEntry>();
-        tile->TileLocation = tilePosition;
-        tile->IsSeaTile = false;
-        tile->IsWalkable = true;
-        state.mapTileData.set(tilePosition, tile);
+        state.mapTileData.set(tilePosition, NewLandTile(tilePosition));
         found = state.mapTileData.find(tilePosition);
     }
     (*found)->Ownership = playerNumber;

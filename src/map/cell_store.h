@@ -31,6 +31,8 @@ inline const TilePtr& GetTileInfo(const MapStore& store, const Cell& position) {
 // A cell as the store creates it where it has none: nothing on it, the sea and walkable flags of
 // the current map's tables.
 TilePtr NewEmptyTile(const Zorv_Handler& state, const Cell& position);
+// The same as walkable land, without asking the tables.
+TilePtr NewLandTile(const Cell& position);
 
 // Stores the entry in the map record (not the store) and saves; nothing without a record.
 void UpdateMapTileData(Zorv_Handler& state, const Cell& tileLocation, const TilePtr& tileEntry);

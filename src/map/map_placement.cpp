@@ -27,7 +27,7 @@ void FinishPlacement(MapManager& map, const Cell& position, int overlay, int dra
     if (!tile) return;
     tile->OverlayID = overlay;
     state.mapTileData.set(position, tile);
-    map.DrawTile(position, *tile, drawingOwner);
+    map.UpdateTileVisuals(position, *tile, drawingOwner);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "rules/maps.h"
-#include "rules/maps_template.h"
+#include "rules/maps_catalogue.h"
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
@@ -31,7 +31,7 @@ void MapManager::UpdateMapTile(const Cell& tileLocation, const TilePtr& tileEntr
     if (!record || !tileEntry) return;
     record->SetTileEntry(tileLocation, tileEntry);
     state_.mapTileData.set(tileLocation, tileEntry);
-    DrawTile(tileLocation, *tileEntry, ownership);
+    UpdateTileVisuals(tileLocation, *tileEntry, ownership);
     Database::UpdateMapData(record);
 }
 
@@ -58,7 +58,7 @@ void MapManager::UpdateMapFromCurrentMapData() {
     for (auto it = record->TileDataByKey.begin(); it != record->TileDataByKey.end(); ++it) {
         // The record's cell view by coordinate: a key that is not three integers is left out.
         if (!it->second) continue;
-        if (auto cell = it.cell()) DrawTile(*cell, *it->second, it->second->Ownership);
+        if (auto cell = it.cell()) UpdateTileVisuals(*cell, *it->second, it->second->Ownership);
     }
 }
 
@@ -85,12 +85,14 @@ void MapManager::LoadMapDataFromDatabase(int mapID) {
 TilePtr MapManager::GetTileData(const Cell& position) const { return GetTileInfo(state_, position); }
 
 void MapManager::CreateAndSaveMapData(Zorv_Handler& state, int mapID) {
-    const std::string& name = state.currentMapName;
-    const auto terrain = LoadMapTemplate(name);
-    if (!terrain) return;
+    const std::string name = state.currentMapName;
+    if (!GameMaps::MapTemplates().count(name)) return;
+    const int mapType = Maps::selectedMapTypeByName(name);
+    const GameMaps::MapData* facts = GameMaps::LoadMapData(name);
+    if (!facts) return;
     // The catalogue's totals are never filled, so a new record carries 0 in them.
-    auto record = std::make_shared<TblMapData>(mapID, Maps::selectedMapTypeByName(name), terrain->width,
-                                               terrain->height, 0, 0, 0, nullptr);
+    auto record = std::make_shared<TblMapData>(mapID, mapType, facts->Width, facts->Height, facts->TotalTiles,
+                                               facts->TotalCities, facts->TotalResources, nullptr);
     state.currentMapData = record;
     Database::AddMapData(std::move(record));
 }

@@ -44,7 +44,7 @@ TEST_F(CellStoreTest, AMissingCellIsCreatedWithTheFlagsEachOperationGivesIt) {
     };
     for (const auto& k : cases) {
         Fresh();
-        k.op(Map(), k.cell);
+        k.op(LayersOnly(), k.cell);
         const TilePtr& t = GetTileInfo(S(), k.cell);
         ASSERT_TRUE(t) << k.what;
         EXPECT_EQ(t->TileLocation, k.cell) << k.what;

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh save, central state and map engine for each test, playing map 23 (it has sea and
-// impassable cells), with helpers that put cells on the live store and the map record.
+// A fresh save, central state and map engine (in an engine of its own) for each test, playing
+// map 23 (it has sea and impassable cells) unless a test sets another map up, with helpers that
+// put cells on the live store and the map record.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "map/cell_store.h"
 #include "map/map_manager.h"
+#include "platform/engine.h"
 #include "rules/maps.h"
 #include "state/database.h"
 #include "state/save_manager.h"
@@ -20,13 +22,43 @@ namespace gridfront::maptest {
 class MapTest : public testsupport::GameTest {
 protected:
     void SetUp() override { Start(); }
+    void TearDown() override {
+        engine_.reset();
+        GameTest::TearDown();
+    }
+    // Everything afresh, for each case of a table.
     void Fresh() {
-        map.reset();
+        engine_.reset();
+        map_ = nullptr;
         GameTest::Fresh();
         Start();
     }
     Zorv_Handler& S() { return globals.State(); }
-    MapManager& Map() { return *map; }
+    Zorv_Handler& State() { return S(); }
+    // The map engine, made on first use (its creation loads the map templates).
+    MapManager& Map() {
+        if (!map_) map_ = &GetEngine().Add<MapManager>(S());
+        return *map_;
+    }
+    platform::Engine& GetEngine() {
+        if (!engine_) engine_ = std::make_unique<platform::Engine>();
+        return *engine_;
+    }
+    // Map n set up as the main map screen does it (its layers, the live cells and the frames),
+    // for a continued game unless `newGame`.
+    MapManager& SetUpMap(int mapNumber, bool newGame = false) {
+        S().currentMapName = Maps::selectedMapName(mapNumber);
+        S().currentMapID = mapNumber;
+        S().X.MapNumberPlayers = Maps::selectedMapPlayers(mapNumber);
+        Map().SetupMap(S().currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, newGame);
+        return Map();
+    }
+    // Map 23's layers, with the live store emptied again: placements then meet missing cells.
+    MapManager& LayersOnly() {
+        SetUpMap(23);
+        S().mapTileData.clear();
+        return Map();
+    }
 
     // A record current and registered with the save, as a game in progress has it.
     std::shared_ptr<TblMapData> CurrentRecord() {
@@ -56,15 +88,15 @@ protected:
         }
     }
 
-    std::unique_ptr<MapManager> map;
-
 private:
     void Start() {
         SaveManager::game() = GameStateData{};
         ForgetSaveFile();
         S().currentMapName = Maps::selectedMapName(23);
-        map = std::make_unique<MapManager>(S());
     }
+
+    std::unique_ptr<platform::Engine> engine_;
+    MapManager* map_ = nullptr;
 };
 
 inline SharedList<UnitsDataEntry> Units(std::vector<UnitsDataEntry> groups) { return NewList(std::move(groups)); }

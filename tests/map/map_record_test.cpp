@@ -194,6 +194,7 @@ TEST_F(MapRecordTest, ANewRecordFromTheStoreIsCurrentButNotTheSaves) {
 }
 
 TEST_F(MapRecordTest, ANewGamesRecordTakesItsSizeFromTheTemplate) {
+    Map();  // the map engine loads the templates when it is made
     auto previous = std::make_shared<TblMapData>();
     S().currentMapData = previous;
     S().currentMapName = "NoSuchMap";
