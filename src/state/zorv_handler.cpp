@@ -372,7 +372,7 @@ void Zorv_Handler::addMarketData() { Database::addMarketData({1, market.Availabl
 
 int Zorv_Handler::GetFactoriesProductionX(int resourceType, int production) {
     if (resourceType < 1 || resourceType > kResourceTypes) return 0;
-    if (Instance) Instance->FactoriesGetX[resourceType] = production;
+    FactoriesGetX[static_cast<std::size_t>(resourceType)] = production;
     return production;
 }
 

@@ -171,7 +171,8 @@ public:
     void addMarketData();
     // The human's production per turn of each resource (memory only): `FactoriesGet<R>X`.
     std::array<int, kResourceTypes + 1> FactoriesGetX{};
-    static int GetFactoriesProductionX(int resourceType, int production);
+    // Stores the production of kind 1..18 in FactoriesGetX and returns it; 0 for any other kind.
+    int GetFactoriesProductionX(int resourceType, int production);
 
     // Empties the live cell store and the memory, sets a fresh empty map record and resets every
     // per-game value (working copies, map header, turn, news, spy and war records, flags).

@@ -1,8 +1,9 @@
 // Any bytes as settings.json in the data folder: loading never crashes and always ends with a
-// usable cipher. A file that is not a JSON object stays as the player wrote it; one the game
-// completes keeps every member it had, and the next start reads the same cipher from it.
+// usable cipher. A file the game cannot use is kept aside byte for byte; one the game completes
+// keeps every member it had, and the next start reads the same cipher from it.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto original = platform::ParseJson(input);
     const bool object = original && original->is_object();
+    const auto& problem = GameSettings::LastLoadProblem();
+    if (problem.badFileMovedAside) {
+        fuzz::Check(!object);
+        fuzz::Check(!problem.movedTo.empty() && platform::ReadWholeFile(problem.movedTo) == input);
+        std::filesystem::remove(problem.movedTo);
+        return 0;
+    }
     const auto after = platform::ReadWholeFile(path);
     fuzz::Check(after.has_value());
     if (*after == input) {

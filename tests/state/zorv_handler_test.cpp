@@ -213,7 +213,7 @@ TEST_F(CentralState, TheMarketCopyReadsAndReplacesRowOne) {
     zh->updateMarketData();
     EXPECT_EQ(SaveManager::game().tblMarket.size(), 1u);
     EXPECT_EQ(SaveManager::game().tblMarket[0].Change[Gold], -3);
-    EXPECT_EQ(Zorv_Handler::GetFactoriesProductionX(Gold, 6), 6);
+    EXPECT_EQ(zh->GetFactoriesProductionX(Gold, 6), 6);
     EXPECT_EQ(zh->FactoriesGetX[Gold], 6);
-    EXPECT_EQ(Zorv_Handler::GetFactoriesProductionX(19, 6), 0);
+    EXPECT_EQ(zh->GetFactoriesProductionX(19, 6), 0);
 }
