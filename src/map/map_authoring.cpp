@@ -2,6 +2,7 @@
 // press toggle a cell, the markers, and the tables written out from the store. The switches stay
 // off in play.
 #include <algorithm>
+#include <cctype>
 
 #include "map/cell_store.h"
 #include "map/map_manager.h"
@@ -35,9 +36,14 @@ std::string CellTable(const std::string& header, const std::vector<Cell>& cells,
 }
 
 // The table goes to a file of its name in the data folder, where the map's author picks it up.
+// The name comes from the map name it is given, so anything but letters, digits, "_" and "-"
+// becomes "_": the file stays a plain file in the data folder whatever the name holds.
 std::string Deliver(const std::string& name, std::string text) {
+    std::string file = name;
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') c = '_';
     std::string error;
-    if (!platform::WriteFileAtomic(platform::DataFolder::File(name + ".txt"), text, &error)) {
+    if (!platform::WriteFileAtomic(platform::DataFolder::File(file + ".txt"), text, &error)) {
         platform::Log::Error("cell table " + name + " not written: " + error);
         return {};
     }
