@@ -1,5 +1,7 @@
 #include "rules/maps_catalogue.h"
 
+#include <string_view>
+
 #include "rules/maps.h"
 #include "rules/maps_data.h"
 
@@ -19,6 +21,18 @@ std::map<std::string, std::shared_ptr<const MapTemplate>>& Templates() {
 }
 // The template cell size in world units: one cell of the map grid.
 constexpr float kCellWorldSize = 1;
+
+// The tile sets are kept in the assets as one tile set file per category, beside the templates
+// that name them (maps/tilesets/<category>.tsj): the world set stands for the tile set path
+// itself, each other category for its sub-path. Empty for any other path.
+std::string TilesetFile(std::string_view tileSetPath) {
+    constexpr std::string_view kRoot = "Rectangle World Tiles/Tiles";
+    if (tileSetPath.substr(0, kRoot.size()) != kRoot) return {};
+    std::string_view category = tileSetPath.substr(kRoot.size());
+    if (category.empty()) return "maps/tilesets/World.tsj";
+    if (category.size() < 2 || category.front() != '/') return {};
+    return "maps/tilesets/" + std::string(category.substr(1)) + ".tsj";
+}
 }  // namespace
 
 void GameMaps::LoadMapInfos() {
@@ -49,7 +63,8 @@ const GameMaps::MapData* GameMaps::LoadMapData(const std::string& mapName) {
     auto it = Templates().find(mapName);
     if (it == Templates().end() || !it->second || it->second->cells.empty()) return nullptr;
     const MapTemplate& map = *it->second;
-    auto tiles = LoadTilesetPictures(TileSetPath(Maps::getTileCategoryByMapName(mapName)));
+    const std::string file = TilesetFile(TileSetPath(Maps::getTileCategoryByMapName(mapName)));
+    auto tiles = file.empty() ? std::vector<std::string>{} : LoadTilesetPictures(file);
     if (tiles.empty()) return nullptr;
     auto [slot, added] = Facts().insert_or_assign(
         mapName, MapData(mapName, map.width, map.height, kCellWorldSize, "DefaultRules", std::move(tiles)));
@@ -60,6 +75,9 @@ const std::map<std::string, GameMaps::MapData>& GameMaps::MapsData() { return Fa
 
 const std::map<std::string, std::shared_ptr<const MapTemplate>>& GameMaps::MapTemplates() { return Templates(); }
 
-std::string GameMaps::TileSetPath(const std::string& category) { return "maps/tilesets/" + category + ".tsj"; }
+std::string GameMaps::TileSetPath(const std::string& category) {
+    const std::string root = "Rectangle World Tiles/Tiles";
+    return category == "World" ? root : root + "/" + category;
+}
 
 }  // namespace gridfront

@@ -71,7 +71,8 @@ public:
     static const MapData* LoadMapData(const std::string& mapName);
     static const std::map<std::string, MapData>& MapsData();
     static const std::map<std::string, std::shared_ptr<const MapTemplate>>& MapTemplates();
-    // The terrain tile set of a tile category, as a path under the assets folder.
+    // The resource path of a tile category's terrain tile set: "Rectangle World Tiles/Tiles" for
+    // "World", that path followed by "/" and the category for the others.
     static std::string TileSetPath(const std::string& category);
 };
 

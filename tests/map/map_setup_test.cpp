@@ -1,7 +1,9 @@
 // Setting a map up: the component, its marker tiles, the seven layers, the live cells and the
 // ownership frames.
 #include "map_fixture.h"
+#include "platform/resources.h"
 #include "state/database.h"
+#include "support/temp_dir.h"
 
 using namespace gridfront;
 using platform::MapLayer;
@@ -83,6 +85,21 @@ TEST_F(MapSetup, AMapNameWithoutTemplateChangesNothing) {
     EXPECT_EQ(State().mapTileData.size(), cells);
     EXPECT_EQ(m.baseTilemap->TileCount(), 242u);
     EXPECT_FALSE(State().mapLoaded);
+}
+
+TEST_F(MapSetup, ASecondBuildOfTheSameMapTakesItsFactsFromTheCatalogue) {
+    SetUpMap(6);
+    ASSERT_EQ(GameMaps::MapsData().size(), 1u);
+    // With the assets gone the facts can no longer be read, so only the kept ones serve.
+    testsupport::TempDir empty;
+    const auto assets = platform::Resources::Root();
+    platform::Resources::SetRoot(empty.Path());
+    MapManager& m = Map();
+    m.baseTilemap->ClearAllTiles();
+    SetUpMap(6);
+    platform::Resources::SetRoot(assets);
+    EXPECT_EQ(m.baseTilemap->TileCount(), 242u);
+    EXPECT_EQ(GameMaps::MapsData().size(), 1u);
 }
 
 TEST_F(MapSetup, OnlyCountriesWithAColourOnTheMapGetAFrameOfOneCell) {
