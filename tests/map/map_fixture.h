@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "map/cell_store.h"
@@ -79,13 +80,14 @@ protected:
 
     static Cell SeaCell() { return Maps::seaTilesMap(23).front(); }
     static Cell UnwalkableCell() { return Maps::unwalkableTilesMap(23).front(); }
-    // A cell in neither table of map 23.
+    // A cell of map 23 (x -29..34, y 1..40) in neither of its tables.
     static Cell PlainCell() {
-        for (int x = 0;; ++x) {
-            const Cell c{x, 0, 0};
-            if (!Maps::IsTileSea(Maps::selectedMapName(23), c) && !Maps::IsTileUnwalkable(Maps::selectedMapName(23), c))
-                return c;
-        }
+        for (int y = 20;; --y)
+            for (int x = 0; x <= 34; ++x) {
+                const Cell c{x, y, 0};
+                const std::string map = Maps::selectedMapName(23);
+                if (!Maps::IsTileSea(map, c) && !Maps::IsTileUnwalkable(map, c)) return c;
+            }
     }
 
 private:
