@@ -1,11 +1,13 @@
 // Drawing a cell: what each overlay kind shows for each drawing owner, frames and flags, labels,
 // and redraws that leave an unchanged cell as it is.
 #include "localisation/language.h"
+#include "localisation/test_language.h"
 #include "map_fixture.h"
 #include "platform/text.h"
 #include "rules/flags.h"
 #include "rules/resources_manager.h"
 #include "state/database.h"
+#include "state/save_manager.h"
 
 using namespace gridfront;
 
@@ -218,6 +220,51 @@ TEST_F(CellDrawing, ALabelIsRenderedOncePerTextAndARedrawOfAnUnchangedCellKeepsI
     m.UpdateTileVisuals(kCell, renamed, 1);
     EXPECT_EQ(NameOn(m.textTilemap), "Gen. Ash");
     EXPECT_EQ(text.requests.size(), 2u);
+}
+
+TEST_F(CellDrawing, LabelsTakeTheFontOfTheLanguageAndTheMapsTextColour) {
+    struct Case {
+        int language;
+        const char* font;
+        float size;
+    };
+    const Case cases[] = {
+        {1, "Fonts/NotoSans-Regular", 32},         {2, "Fonts/NotoSansArabic-Regular", 23},
+        {18, "Fonts/NotoSansArabic-Regular", 23},  {22, "Fonts/NotoSansArabic-Regular", 23},
+        {3, "Fonts/NotoSansHebrew-Regular", 30},   {16, "Fonts/NotoSansBengali-Regular", 32},
+        {23, "Fonts/NotoSansGeorgian-Regular", 32}, {35, "Fonts/NotoSansThai-Regular", 32},
+        {37, "Fonts/NotoSans-Regular", 32},
+    };
+    MapManager& m = Map();
+    for (const Case& c : cases) {
+        SaveManager::PlayerSettings().langID = c.language;
+        m.UpdateTileVisuals(kCell, Stack(3, 1, 0, "General " + std::to_string(c.language)), 1);
+        ASSERT_FALSE(text.requests.empty());
+        const auto& style = text.requests.back().style;
+        EXPECT_EQ(style.font.path, c.font) << c.language;
+        EXPECT_EQ(style.size, c.size) << c.language;
+    }
+    State().currentMapID = 6;
+    m.UpdateTileVisuals(kCell, Stack(3, 1, 0, "Dark"), 1);
+    EXPECT_EQ(text.requests.back().style.color, platform::Color::Black()) << "map 6 writes its names in black";
+}
+
+TEST_F(CellDrawing, ASiteNameIsPreparedForItsReadingDirectionAndACityNameIsDrawnAsStored) {
+    const std::string hebrew = "\u05D6\u05D4\u05D1";  // "gold"
+    const ScopedTestLanguage wording{{ResourcesManager::GetFactoryResourceTextId(7), hebrew}};
+    const int previous = Language::GlobalLanguageVariable;
+    Language::GlobalLanguageVariable = 3;
+    MapManager& m = Map();
+    m.UpdateTileVisuals(kCell, Site(2), 1);
+    const std::string prepared = Language::checkLanguageDirection(3, hebrew);
+    ASSERT_NE(prepared, hebrew);
+    EXPECT_EQ(NameOn(m.textTilemap), prepared);
+
+    MapTileEntry city = City(1);
+    city.CitiesData->front().CityName = hebrew;
+    m.UpdateTileVisuals(kCell, city, 1);
+    EXPECT_EQ(NameOn(m.textTilemap), hebrew);
+    Language::GlobalLanguageVariable = previous;
 }
 
 }  // namespace
