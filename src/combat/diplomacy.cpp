@@ -5,6 +5,7 @@
 #include "combat/combat_math.h"
 #include "combat/offers.h"
 #include "combat/war_text.h"
+#include "map/map_tallies.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
 
@@ -321,10 +322,12 @@ bool IsAtWarWith(int targetID, const std::vector<int>* relations) {
 
 int FindStrongestEnemyPlayerID(Zorv_Handler& s, int myPlayerID, int numberOfPlayers) {
     s.getCountryRelationsDataZ(myPlayerID, numberOfPlayers);
+    // One walk of the map for every country's activity and power: nothing here moves a cell.
+    const TallyPass tallies(s);
     int best = -1;
     int bestPower = 0;
     for (int p = 1; p <= numberOfPlayers; ++p) {
-        if (p == myPlayerID || !s.IsPlayerActive(p)) continue;
+        if (p == myPlayerID || !tallies.IsPlayerActive(p)) continue;
         if (LevelIn(s.Z, p) != 1) continue;
         s.getPlayerDataY(p);
         if (s.Y.totalPower > bestPower) {

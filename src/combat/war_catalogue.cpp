@@ -225,12 +225,12 @@ std::vector<std::pair<std::string_view, std::string>> Numbers(const Zorv_Handler
         }
         case 107: {
             if (OptionView(s)) return {};
-            auto source = [&](int Zorv_Handler::*count) { return n(s.*count); };
-            return {{"{totalAircraftCarriers}", source(&Zorv_Handler::dataAircraftCarriersSource)},
-                    {"{totalInterceptor}", source(&Zorv_Handler::dataInterceptorsSource)},
-                    {"{totalBombers}", source(&Zorv_Handler::dataBombersSource)},
-                    {"{totalBattleships}", source(&Zorv_Handler::dataBattleshipsSource)},
-                    {"{totalSubmarines}", source(&Zorv_Handler::dataSubmarinesSource)}};
+            const CellCopy& source = s.TileSource;
+            return {{"{totalAircraftCarriers}", n(source.dataAircraftCarriers)},
+                    {"{totalInterceptor}", n(source.dataInterceptors)},
+                    {"{totalBombers}", n(source.dataBombers)},
+                    {"{totalBattleships}", n(source.dataBattleships)},
+                    {"{totalSubmarines}", n(source.dataSubmarines)}};
         }
         case 117:
         case 118:

@@ -1,5 +1,7 @@
 #include "game/game_start.h"
 
+#include "map/map_manager.h"
+
 #include "game/neighbours_wiring.h"
 #include "localisation/saved_language.h"
 #include "online/online_settings.h"
@@ -21,7 +23,8 @@ GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fo
     auto& language = engine.Add<Language>(languages::ConfiguredContainers(), savedLanguage,
                                           Language::StartScreenActivator{}, std::move(fontLoader));
     auto& requests = engine.Add<ServerRequestHost>();
-    return {state, language, requests};
+    auto& map = engine.Add<MapManager>(state);
+    return {state, language, requests, map};
 }
 
 }  // namespace gridfront

@@ -12,6 +12,7 @@
 namespace gridfront {
 
 class Zorv_Handler;
+class MapManager;
 
 // Owns the run's one central state object and publishes it as Zorv_Handler::Instance.
 class CentralState : public platform::Component {
@@ -28,6 +29,7 @@ struct GameServices {
     Zorv_Handler& state;
     Language& language;
     ServerRequestHost& serverRequests;
+    MapManager& map;  // the map engine, kept across scene changes
 };
 
 // The font loader says whether a font path can be drawn here; the SDL back end asks fontconfig.

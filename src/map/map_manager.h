@@ -2,11 +2,27 @@
 // The map engine: one component for the whole run that sets the current game's map up, keeps the
 // live cell store and the map record in step, draws the cells on the tile layers and moves the
 // camera. It reaches the central state through the reference it is given.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
 #include "platform/engine.h"
+#include "platform/tilemap.h"
+#include "rules/maps_catalogue.h"
+#include "state/records.h"
+
+namespace platform {
+class Widget;
+}
 
 namespace gridfront {
 
 class Zorv_Handler;
+class CameraManager;
 
 class MapManager : public platform::Component {
 public:
@@ -19,21 +35,175 @@ public:
     static MapManager* Instance;
 
     Zorv_Handler& State() { return state_; }
+    const Zorv_Handler& State() const { return state_; }
 
     // ---- record persistence and placement ----
 
+    // Stores the entry in the map record and in the live cell store (the same object), redraws
+    // the cell for the owner and makes the record the save's; no file write. Nothing without a
+    // current record.
+    void UpdateMapTile(const Cell& tileLocation, const TilePtr& tileEntry, int ownership);
+    // Every store cell whose key is three integers into the record (cells only the record holds
+    // stay), the record made the save's, and the save file written. Nothing without a record.
+    void SaveMapDataToDatabase();
+    // A new current record from the map header holding the store's cells; not registered with the
+    // save, nothing written.
+    void UpdateCurrentMapDataFromMap();
+    // Redraws every cell of the current record, in its order, for the cell's own owner.
+    void UpdateMapFromCurrentMapData();
+    // Points the live store at the save's record: the store then holds the record's own cells.
+    void LoadMapDataFromDatabase(int mapID);
+    // The live store's entry of the cell, or none.
+    TilePtr GetTileData(const Cell& position) const;
+    // The record of a new game for `currentMapName`: header from the map's loaded template, no
+    // cells, made current and the save's record. Nothing for a map without a template. No file
+    // write.
+    static void CreateAndSaveMapData(Zorv_Handler& state, int mapID);
+
+    // The set-up scripts' placements: each writes exactly the given cell of the live store
+    // (creating it when missing) and redraws it; none writes the record or the file. Each does
+    // nothing when a layer it draws on is missing, and the site and stack placements also when
+    // the base layer has no terrain at the cell.
+    void PlaceAdaptableCityOnTile(const Cell& position, int cityID, const std::string& cityName, int cityLevel,
+                                  int cityDefendingTroops, int cityDefendingAPCs, int cityDefendingTanks,
+                                  int cityDefendingArtillery, int cityDefendingAntiAir, bool cityMain, int playerNumber,
+                                  int cityAttacksUsed, int cityAttacksAllow, int cityReinforcementCooldown);
+    void PlaceAdaptableResourceOnTile(const Cell& position, int resourceID, int resourceOwnership, int resourceType,
+                                      int resourceLevel, int resourceDefendingTroops, int resourceDefendingAPCs,
+                                      int resourceDefendingTanks, int resourceDefendingAntiAir,
+                                      const std::string& resourceName);
+    void PlaceAdaptableUnitOnTile(const Cell& position, int unitsID, int unitOwnership, int unitsGeneralID,
+                                  int unitsGeneralType, const std::string& unitsGeneralName,
+                                  int unitsGeneralExperienceUsed, int unitsGeneralExperienceGot,
+                                  const SharedList<SkillsDataEntry>& unitsGeneralSkills, int unitMovementUsed,
+                                  int unitMovementAllow, int unitAttacksUsed, int unitAttacksAllow,
+                                  const SharedList<UnitsDataEntry>& unitsList, bool isCarryingUnit, int loadedUnitID,
+                                  int loadedUnitOriginalGeneralID, int loadedUnitOriginalGeneralType,
+                                  const std::string& loadedUnitOriginalGeneralName,
+                                  int loadedUnitOriginalExperienceUsed, int loadedUnitOriginalExperienceGot,
+                                  const SharedList<SkillsDataEntry>& loadedUnitOriginalSkills,
+                                  int loadedUnitOriginalMovementUsed, int loadedUnitOriginalMovementAllow,
+                                  int loadedUnitOriginalAttacksUsed, int loadedUnitOriginalAttacksAllow,
+                                  const SharedList<UnitsDataEntry>& loadedUnitData,
+                                  int initialTransportShipsWhenLoaded);
+    void PlaceAdaptableEmptyTile(const Cell& position, int playerNumber);
+    // `mineType` 2 lays a sea mine, any other value a land mine.
+    void PlaceAdaptableMineOnTile(const Cell& position, int playerNumber, int mineType);
+    // The first cell in store order owned by the player that holds a city marked main.
+    std::optional<Cell> GetMainCityTilePosition(int playerID) const;
+
     // ---- set-up, tile layers, drawing and camera ----
+    using TilePtrConst = std::shared_ptr<const platform::Tile>;
+    using MapData = GameMaps::MapData;
+
+    // A second map engine destroys itself; the first becomes Instance, loads the map templates and
+    // makes the marker tiles.
+    void OnCreate() override;
+
+    // Builds the map view of a map: its template into the layers, the camera fitted between the
+    // panels, the live cells filled and the ownership frames made; a new game then runs the map's
+    // set-up script and saves, a continued one draws the saved cells. The camera is the main
+    // camera's controller; any panel may be absent.
+    void SetupMap(const std::string& mapName, CameraManager* mainCamera, const platform::Widget* topPanel,
+                  const platform::Widget* bottomPanel, const platform::Widget* leftPanel,
+                  const platform::Widget* rightPanel, bool isNewGame);
+    // The map's facts, read from its template the first time.
+    const MapData* GetMapData(const std::string& mapName);
+    void ClearTilemaps();
+    void CreateTilemaps();
+    platform::TileLayer* CreateTilemapLayer(const std::string& layerName, int sortingOrder, float zPosition);
+    void LoadTilemap(const MapData* mapData);
+    static void CopyTiles(const platform::TileLayer* source, platform::TileLayer* destination);
+    void AdjustCamera(CameraManager* camera, const platform::Widget* topPanel, const platform::Widget* bottomPanel,
+                      const platform::Widget* leftPanel, const platform::Widget* rightPanel);
+    void InitializeTileData(const MapData& mapData);
+    void CreateOwnershipFrameTiles(int mapNumber);
+    void RefreshAllTilesFromData();
+    // Whether the layer exists, and whether the base layer has terrain at the cell.
+    bool HasMapLayer(platform::MapLayer layer) const;
+    bool HasBaseTile(const Cell& position) const;
+
+    // Redraws one cell on the six upper layers from its entry, for the given drawing owner.
+    void UpdateTileVisuals(const Cell& position, const MapTileEntry& tileEntry, int ownership);
+    void SetOwnershipFrame(const Cell& cell, int ownership);
+    TilePtrConst GetOrCreateFlagTile(int ownershipID);
+    TilePtrConst GetOrCreateIndicatorTile(int indicatorID, int ownershipID);
+    TilePtrConst GetCityTile(int cityOwnership);
+    TilePtrConst GetResourceTile(int resourceType);
+    TilePtrConst GetUnitTile(int generalID, int generalType);
+    TilePtrConst GetMineTile();
+    TilePtrConst GetSeaMineTile();
+    TilePtrConst GetFortifiedTile();
+    static TilePtrConst CreateFrameTile(platform::Color colour, int frameThickness);
+    static TilePtrConst CreateScaledTile(const TilePtrConst& tile, const platform::TileLayer* layer);
+    void SetTileText(const Cell& position, const std::string& text, int type);
+    // A name label texture; the same text, type, font, size and colour give the same texture.
+    std::shared_ptr<const platform::Texture> CreateTextTexture(const std::string& text, int width, int height,
+                                                               int type);
+
+    // The new game's set-up script of a map number (the scenarios provide it); none runs nothing.
+    std::function<void(int mapNumber)> loadMapData;
 
     // ---- authoring ----
+    void ToggleWalkableStatus(const Cell& cell);
+    void UpdateWalkableVisualFeedback(const Cell& cell, bool isWalkable);
+    void ToggleSeaTileStatus(const Cell& cell);
+    void UpdateSeaTileVisualFeedback(const Cell& cell, bool isSea);
+    void ShowUnwalkableIndicators(const std::string& mapName);
+    void ShowSeaTileIndicators(const std::string& mapName);
+    static void SetUnwalkableTilesForMap(const std::string& mapName);
+    static void SetSeaTilesForMap(const std::string& mapName);
+    // The store's unwalkable or sea cells as the source of a cell table, also written to
+    // "<table name>.txt" in the data folder; the text, or empty when nothing could be written.
+    std::string OutputUnwalkableTilesArray(const std::string& mapName);
+    std::string OutputSeaTilesArray(const std::string& mapName);
+    // A press on the map while authoring: toggles the cell as the switches say. True when a switch
+    // is on, so the press does nothing else.
+    bool HandleAuthoringPress(const Cell& cell);
 
 private:
     Zorv_Handler& state_;
 
     // ---- record persistence and placement: fields ----
+public:
+    // Revealer -> mine owner -> cells: after every load of the store the record's own table.
+    std::shared_ptr<RevealedMinesTable> revealedMinesData = std::make_shared<RevealedMinesTable>();
 
     // ---- set-up, tile layers, drawing and camera: fields ----
+    platform::TileMap tileMap;  // the scene's grid with its seven layers
+    platform::Grid* grid = &tileMap.grid;
+    platform::TileLayer* baseTilemap = &tileMap.Layer(platform::MapLayer::Tilemap);
+    platform::TileLayer* overlayTilemap = nullptr;
+    platform::TileLayer* ownershipTilemap = nullptr;
+    platform::TileLayer* flagsTilemap = nullptr;
+    platform::TileLayer* textTilemap = nullptr;
+    platform::TileLayer* indicatorTilemap = nullptr;
+    platform::TileLayer* colorTilemap = nullptr;
+    std::map<int, TilePtrConst> ownershipFrameTiles;
+    std::map<int, TilePtrConst> flagIndicatorTiles;
+    TilePtrConst movementRangeIndicatorTile, unitRangeIndicatorTile, joinForcesIndicatorTile,
+        unwalkableIndicatorTile, attackIndicatorTile, seaIndicatorTile, seaTileVisualFeedbackTile;
+
+private:
+    // Terrain, overlay and label tiles are the same for the same picture or text, so a redraw
+    // reuses them and leaves a cell that shows the same thing untouched.
+    std::map<std::string, TilePtrConst, std::less<>> pictureTiles_;
+    using LabelKey = std::tuple<std::string, std::string, float, std::uint32_t>;  // text, font, size, colour
+    std::map<LabelKey, std::shared_ptr<const platform::Texture>> labelTextures_;
+    std::map<const platform::Texture*, TilePtrConst> labelTiles_;
+    TilePtrConst LabelTile(const std::string& text, int type);
+    // The field of an upper layer (the base layer for Tilemap).
+    platform::TileLayer*& LayerRef(platform::MapLayer layer);
+    platform::TileLayer* LayerOf(platform::MapLayer layer) const;
+    void PutTile(platform::TileLayer* layer, const Cell& cell, const TilePtrConst& tile);
+    TilePtrConst PictureTile(const std::string& name, const std::string& picture, float scale);
+    TilePtrConst MarkerTile(const std::string& picture, platform::Color tint);
 
     // ---- authoring: fields ----
+public:
+    // Set before play by the scene configuration; no code path of the game changes them.
+    bool isWalkableModificationMode = false;
+    bool isSeaTileModificationMode = false;
 };
 
 }  // namespace gridfront

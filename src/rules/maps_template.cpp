@@ -220,4 +220,16 @@ std::optional<MapTemplate> LoadMapTemplate(std::string_view mapName) {
     });
 }
 
+std::vector<std::string> LoadTilesetPictures(std::string_view path) {
+    std::vector<std::string> pictures;
+    auto text = platform::Resources::ReadText(path);
+    if (!text) return pictures;
+    auto doc = platform::ParseJson(*text);
+    Tileset set;
+    if (!doc || !ReadTileset(path, *doc, 1, set)) return pictures;
+    for (const auto& tile : set.tiles)
+        if (!tile.picture.empty()) pictures.push_back(tile.picture);
+    return pictures;
+}
+
 }  // namespace gridfront

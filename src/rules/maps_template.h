@@ -45,4 +45,8 @@ std::optional<MapTemplate> ParseMapTemplate(std::string_view name, std::string_v
 // The template of a map name from the assets' maps folder, with its tile sets.
 std::optional<MapTemplate> LoadMapTemplate(std::string_view mapName);
 
+// The picture paths of a tile set file under the assets folder ("maps/tilesets/World.tsj"), in
+// tile id order; empty when it cannot be read or names no picture.
+std::vector<std::string> LoadTilesetPictures(std::string_view path);
+
 }  // namespace gridfront

@@ -13,9 +13,8 @@ struct MapRequests {
          showStormAtSeaRange = false, markedStormAtSeaRange = false, showLoadUnit = false, showUnloadUnit = false;
     bool artillerySourceIsCity = false;
     Cell clickedPosition, GeneralSource, GeneralTarget, sourceCityPosition, AdmiralUnitSourcePosition;
-    // Source-cell counts of a strike.
-    int dataInterceptorsSource = 0, dataBombersSource = 0, dataBattleshipsSource = 0,
-        dataAircraftCarriersSource = 0, dataSubmarinesSource = 0;
+    // The source cell's counts of a strike (`dataInterceptorsSource` and its siblings) are those
+    // of the Source cell copy, `TileSource.dataInterceptors`.
 };
 
 }  // namespace gridfront

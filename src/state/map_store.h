@@ -1,11 +1,13 @@
 #pragma once
 // The map of the game in progress: the live cell store, the map record and its header, the cell
 // copies and the computer countries' memory.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "state/ordered_map.h"
+#include "state/power.h"
 #include "state/records.h"
 #include "state/working_copy.h"
 
@@ -34,8 +36,10 @@ struct MapStore {
     // ---- cell copies ----
     CellCopy TileZ, TileSource, TileTarget;
 
-    // A country is active while some cell of the live cell store holds its main city.
-    bool IsPlayerActive(int playerID) const;
+    // While set, loading a working copy takes the country's map holdings from here instead of
+    // walking the store (the map engine sets it for stretches that only read the map).
+    const std::array<Power::MapHoldings, kMaxPlayers + 1>* frozenHoldings = nullptr;
+
     void AddMemoryEvent(int playerID, const AI_MemoryEvent& event) { aiMemory[playerID].push_back(event); }
 };
 

@@ -81,38 +81,73 @@ int Power::GetGeneralMilitaryValue(int level, int troops, int apcs, int tanks, i
     return ClampToInt(stack * (10 + Positive(level)) / 10);
 }
 
-Power::MapHoldings Power::CountHoldings(const TileStore& store, int playerID) {
-    MapHoldings h;
-    if (playerID <= 0) return h;
+namespace {
+
+// Adds what one cell gives to its holders: the stack and the carried stack to the stack's owner,
+// the cell's own city to the cell's owner, each site record to the record's owner. `tally(id)`
+// gives the sums of a player id, or nullptr for one that is not counted.
+struct Sums {
+    Power::MapHoldings h;
     std::int64_t forces = 0;
-    for (const auto& [key, tile] : store) {
-        if (!tile) continue;
-        if (tile->UnitsOwnership == playerID) {
-            forces += StackValue(tile->UnitsData.get()) + StackValue(tile->LoadedUnitData.get());
-        }
-        if (tile->CityID > 0 && tile->Ownership == playerID && tile->CitiesData) {
-            for (const auto& c : *tile->CitiesData) {
-                if (c.CityDesignatedID != tile->CityID) continue;
-                ++h.cities;
-                h.cityLevels += std::max(0, c.CityLevel);
-                forces += UnitValue(1, c.CityDefendingTroops) + UnitValue(2, c.CityDefendingAPCs) +
-                          UnitValue(3, c.CityDefendingTanks) + UnitValue(4, c.CityDefendingArtillery) +
-                          UnitValue(5, c.CityDefendingAntiAir);
+};
+template <class Tally>
+void AddHoldings(const MapTileEntry& tile, Tally&& tally) {
+    if (Sums* s = tally(tile.UnitsOwnership)) {
+        s->forces += StackValue(tile.UnitsData.get()) + StackValue(tile.LoadedUnitData.get());
+    }
+    if (tile.CityID > 0 && tile.CitiesData) {
+        if (Sums* s = tally(tile.Ownership)) {
+            for (const auto& c : *tile.CitiesData) {
+                if (c.CityDesignatedID != tile.CityID) continue;
+                ++s->h.cities;
+                s->h.cityLevels += std::max(0, c.CityLevel);
+                s->forces += UnitValue(1, c.CityDefendingTroops) + UnitValue(2, c.CityDefendingAPCs) +
+                             UnitValue(3, c.CityDefendingTanks) + UnitValue(4, c.CityDefendingArtillery) +
+                             UnitValue(5, c.CityDefendingAntiAir);
                 break;
             }
         }
-        if (tile->ResourceID > 0 && tile->ResourcesData) {
-            for (const auto& r : *tile->ResourcesData) {
-                if (r.ResourceOwnership != playerID) continue;
-                ++h.sites;
-                h.siteLevels += std::max(0, r.ResourceLevel);
-                forces += UnitValue(1, r.ResourceDefendingTroops) + UnitValue(2, r.ResourceDefendingAPCs) +
-                          UnitValue(3, r.ResourceDefendingTanks) + UnitValue(5, r.ResourceDefendingAntiAir);
-            }
+    }
+    if (tile.ResourceID > 0 && tile.ResourcesData) {
+        for (const auto& r : *tile.ResourcesData) {
+            Sums* s = tally(r.ResourceOwnership);
+            if (!s) continue;
+            ++s->h.sites;
+            s->h.siteLevels += std::max(0, r.ResourceLevel);
+            s->forces += UnitValue(1, r.ResourceDefendingTroops) + UnitValue(2, r.ResourceDefendingAPCs) +
+                         UnitValue(3, r.ResourceDefendingTanks) + UnitValue(5, r.ResourceDefendingAntiAir);
         }
     }
-    h.forcesPower = ClampToInt(forces);
+}
+
+Power::MapHoldings Finished(const Sums& s) {
+    Power::MapHoldings h = s.h;
+    h.forcesPower = ClampToInt(s.forces);
     return h;
+}
+
+}  // namespace
+
+Power::MapHoldings Power::CountHoldings(const TileStore& store, int playerID) {
+    if (playerID <= 0) return {};
+    Sums sums;
+    for (const auto& [key, tile] : store) {
+        if (tile) AddHoldings(*tile, [&](int owner) { return owner == playerID ? &sums : nullptr; });
+    }
+    return Finished(sums);
+}
+
+std::array<Power::MapHoldings, kMaxPlayers + 1> Power::CountAllHoldings(const TileStore& store) {
+    std::array<Sums, kMaxPlayers + 1> sums{};
+    for (const auto& [key, tile] : store) {
+        if (!tile) continue;
+        AddHoldings(*tile, [&](int owner) {
+            return owner >= 1 && owner <= kMaxPlayers ? &sums[static_cast<std::size_t>(owner)] : nullptr;
+        });
+    }
+    std::array<MapHoldings, kMaxPlayers + 1> all{};
+    for (std::size_t i = 1; i < all.size(); ++i) all[i] = Finished(sums[i]);
+    return all;
 }
 
 int Power::GetTotalMilitaryPower(const PlayerCopy& copy, const MapHoldings& holdings) {

@@ -1,5 +1,6 @@
 #pragma once
 // Power ratings of stacks and countries.
+#include <array>
 #include <vector>
 
 #include "state/records.h"
@@ -37,6 +38,8 @@ public:
         int forcesPower = 0;  // stacks (carried ones included) and garrisons
     };
     static MapHoldings CountHoldings(const TileStore& store, int playerID);
+    // Every country's holdings (index = player id 1..12) in one walk of the store.
+    static std::array<MapHoldings, kMaxPlayers + 1> CountAllHoldings(const TileStore& store);
     static int GetTotalMilitaryPower(const PlayerCopy& copy, const MapHoldings& holdings);
     static int GetTotalEconomyPower(const PlayerCopy& copy, const MapHoldings& holdings);
 };

@@ -1,37 +1,11 @@
 #include "state/records.h"
 
-#include <charconv>
-
 namespace gridfront {
 
 const std::array<std::string_view, kResourceTypes + 1> kResourceNames = {
     "",         "Wood",      "Coal",     "Iron",     "Copper",       "Aluminium", "Silver",
     "Gold",     "Platinum",  "Titanium", "Gas",      "Petroleum",    "Gems",      "Diamonds",
     "Uranium",  "RareMinerals", "Crystals", "Lithium", "Silicon"};
-
-std::string CellKey(const Cell& cell) {
-    std::string key = std::to_string(cell.x);
-    key += '_';
-    key += std::to_string(cell.y);
-    key += '_';
-    key += std::to_string(cell.z);
-    return key;
-}
-
-std::optional<Cell> ParseCellKey(std::string_view key) {
-    int values[3];
-    std::size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t stop = i < 2 ? key.find('_', start) : key.size();
-        if (stop == std::string_view::npos || stop == start) return std::nullopt;
-        const char* first = key.data() + start;
-        const char* last = key.data() + stop;
-        auto [ptr, ec] = std::from_chars(first, last, values[i]);
-        if (ec != std::errc() || ptr != last) return std::nullopt;
-        start = stop + 1;
-    }
-    return Cell{values[0], values[1], values[2]};
-}
 
 namespace {
 template <class T>
@@ -92,13 +66,13 @@ TblMapData::TblMapData(int mapID, int mapType, int width, int height, int totalT
       TotalResources(totalResources),
       MapRules(std::move(mapRules)) {}
 
-void TblMapData::SetTileEntry(const Cell& cell, TilePtr entry) { TileDataByKey.set(CellKey(cell), std::move(entry)); }
+void TblMapData::SetTileEntry(const Cell& cell, TilePtr entry) { TileDataByKey.set(cell, std::move(entry)); }
 
 OrderedMap<Cell, TilePtr, platform::CellPosHash> TblMapData::TileData() const {
     OrderedMap<Cell, TilePtr, platform::CellPosHash> view;
     view.reserve(TileDataByKey.size());
-    for (const auto& [key, entry] : TileDataByKey) {
-        if (auto cell = ParseCellKey(key)) view.set(*cell, entry);
+    for (auto it = TileDataByKey.begin(); it != TileDataByKey.end(); ++it) {
+        if (auto cell = it.cell()) view.set(*cell, it->second);
     }
     return view;
 }

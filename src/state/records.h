@@ -15,18 +15,10 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "state/cells.h"
 #include "state/ordered_map.h"
 
 namespace gridfront {
-
-// A map cell: x, y and z (z is always 0; negative x and y are normal). The game's cells are the
-// platform's, so the tile map takes them as they are.
-using Cell = platform::CellPos;
-
-// "x_y_z" with plain decimal integers, e.g. "-3_2_0".
-std::string CellKey(const Cell& cell);
-// The cell of a key, or nothing unless the key splits on "_" into exactly three integers.
-std::optional<Cell> ParseCellKey(std::string_view key);
 
 // Kind ids used across the records.
 inline constexpr int kUnitTypes = 16;       // unit types 1..16
@@ -151,9 +143,6 @@ struct MapTileEntry {
     bool SameAs(const MapTileEntry& other) const;
 };
 
-using TilePtr = std::shared_ptr<MapTileEntry>;
-// Cell key -> cell, in insertion order: the live cell store and the map record's cells.
-using TileStore = OrderedMap<std::string, TilePtr>;
 using CellSet = OrderedSet<Cell, platform::CellPosHash>;
 // Revealer player id -> mine-owner player id -> cells of the mines that revealer has seen.
 using RevealedMinesTable = OrderedMap<int, OrderedMap<int, CellSet>>;

@@ -69,7 +69,9 @@ TblPlayerData RowFrom(const PlayerCopy& c) {
 void Zorv_Handler::resetPlayerData(WorkingCopy& slot) { static_cast<PlayerCopy&>(slot) = PlayerCopy{}; }
 
 void Zorv_Handler::computePower(PlayerCopy& copy) const {
-    const auto holdings = Power::CountHoldings(mapTileData, copy.PlayerID);
+    const int id = copy.PlayerID;
+    const auto holdings = frozenHoldings && id >= 0 && id <= kMaxPlayers ? (*frozenHoldings)[static_cast<std::size_t>(id)]
+                                                                          : Power::CountHoldings(mapTileData, id);
     copy.totalMilitaryPower = Power::GetTotalMilitaryPower(copy, holdings);
     copy.totalEconomyPower = Power::GetTotalEconomyPower(copy, holdings);
     copy.totalPower = AddClamped(copy.totalMilitaryPower, copy.totalEconomyPower);

@@ -116,11 +116,11 @@ TEST_F(WarCatalogue, ExplanationsStateTheRuleNumbers) {
     S().Attacker.BallisticMissiles = 12500;
     S().Attacker.Submarines = 1500;
     S().Defender.CountryName = "Ruritania";
-    S().dataAircraftCarriersSource = 2;
-    S().dataInterceptorsSource = 30;
-    S().dataBombersSource = 12;
-    S().dataBattleshipsSource = 6;
-    S().dataSubmarinesSource = 4;
+    S().TileSource.dataAircraftCarriers = 2;
+    S().TileSource.dataInterceptors = 30;
+    S().TileSource.dataBombers = 12;
+    S().TileSource.dataBattleships = 6;
+    S().TileSource.dataSubmarines = 4;
     const ScopedTestLanguage wording{
         {"_GAMETEXT11246", "{totalBallisticAttack}|{hitChance}|{maxCanHitTroops}\\nend"},
         {"_GAMETEXT11294", "{totalBallisticAttack}|{hitChance}"},

@@ -85,7 +85,7 @@ protected:
         city.CityOwnership = id;
         city.CityMain = true;
         tile->CitiesData->push_back(city);
-        state->mapTileData[CellKey(tile->TileLocation)] = tile;
+        state->mapTileData.set(tile->TileLocation, tile);
     }
 
     static const std::vector<TblRelationsNews>& News() { return SaveManager::game().tblRelationsNews; }

@@ -1,0 +1,61 @@
+#pragma once
+// What each country holds on the map, counted over the live cell store: land, commanders, cities
+// and their income, sites and their output, transport ships, and whether it still has its main
+// city. None of them changes a cell; with no cells they count nothing.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "state/map_store.h"
+#include "state/records.h"
+
+namespace gridfront {
+
+class Zorv_Handler;
+
+int CountPlayerLandOwn(const MapStore& store, int playerNumber);
+// Generals and admirals whose stack belongs to the player (the stack's owner, not the cell's).
+int CountPlayerGenerals(const MapStore& store, int playerNumber);
+int TotalPlayerGenerals(const MapStore& store, int playerNumber);
+int TotalPlayerAdmirals(const MapStore& store, int playerNumber);
+// [0] the player's city cells, [1] their income per turn by the level of the cell's own city.
+std::array<int, 2> CountPlayerCities(const MapStore& store, int playerNumber);
+int CountPlayerResources(const MapStore& store, int playerNumber);
+// [0] the player's site records, [1..18] of each kind, [19..36] output per kind, [37..54] the
+// factories of the X copy (player 1) or of the Z copy (any other; the caller loads it).
+std::array<int, 55> GetPlayerFactoryStats(const Zorv_Handler& state, int playerNumber);
+// While some cell holds a city record marked main of the player.
+bool IsPlayerActive(const MapStore& store, int playerID);
+// Loads the player into the ZZ copy and counts its technologies above level 0.
+int CountPlayerTechnologies(Zorv_Handler& state, int playerID);
+// `shipsInReserve` plus the transport ships of the player's fleets on the map.
+int GetTotalTransportShips(const MapStore& store, int playerID, int shipsInReserve);
+
+std::vector<TilePtr> GetPlayerTiles(const MapStore& store, int playerNumber);
+std::vector<UnitsDataEntry> GetPlayerUnits(const MapStore& store, int playerNumber);
+std::vector<ResourcesDataEntry> GetPlayerResources(const MapStore& store, int playerNumber);
+OrderedMap<Cell, int, platform::CellPosHash> GetPlayerOwnership(const MapStore& store, int playerNumber);
+
+// Land of every player id 0..12 in one walk (the end-of-game check asks for all of them).
+std::array<int, kMaxPlayers + 1> CountLandOwnOfAll(const MapStore& store);
+
+// One walk of the store for a stretch that only reads the map: every country's activity and its
+// holdings for the power of the working copies loaded meanwhile (instead of a walk per country).
+// The stretch must not change a cell; the results are those the walks would give.
+class TallyPass {
+public:
+    explicit TallyPass(MapStore& store);
+    ~TallyPass();
+    TallyPass(const TallyPass&) = delete;
+    TallyPass& operator=(const TallyPass&) = delete;
+
+    bool IsPlayerActive(int playerID) const;
+
+private:
+    MapStore& store_;
+    const std::array<Power::MapHoldings, kMaxPlayers + 1>* previous_;
+    std::array<Power::MapHoldings, kMaxPlayers + 1> holdings_;
+    std::array<bool, kMaxPlayers + 1> active_{};
+};
+
+}  // namespace gridfront
