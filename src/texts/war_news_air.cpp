@@ -28,15 +28,21 @@ bool AircraftLost(const WarRecord& r) {
 
 Report PlayerMilitaryBombing(const Zorv_Handler& s, int action, bool success, int rank) {
     int id = 0;
-    if (Aborted(s)) id = AbortedText(s);
-    else if (!success) id = 11176;
-    else if (Won(s) && Penetrated(s)) id = rank <= 5 ? 11171 : 11170;
-    else if (Penetrated(s)) id = rank <= 5 ? 11173 : 11172;
-    else id = Won(s) ? 11174 : 11175;
+    if (Aborted(s))
+        id = AbortedText(s);
+    else if (!success)
+        id = 11176;
+    else if (Won(s) && Penetrated(s))
+        id = rank <= 5 ? 11171 : 11170;
+    else if (Penetrated(s))
+        id = rank <= 5 ? 11173 : 11172;
+    else
+        id = Won(s) ? 11174 : 11175;
 
     const int kind = action == 108 ? 11149 : action == 109 ? 11150 : action == 215 ? 11151 : 11152;
     std::string text = Text(id);
-    if (text != "???") text = Filled(std::move(text), {{"{targetCountry}", s.Defender.CountryName}, {"{targetType}", Text(kind)}});
+    if (text != "???")
+        text = Filled(std::move(text), {{"{targetCountry}", s.Defender.CountryName}, {"{targetType}", Text(kind)}});
     const bool losses = s.wInterceptorsAttackerLost() >= 1 || s.wBombersAttackerLost() >= 1 ||
                         s.wTroopsDefenderLost() >= 1 || s.wAPCsDefenderLost() >= 1 || s.wTanksDefenderLost() >= 1 ||
                         s.wArtilleryDefenderLost() >= 1 || s.wAntiAirDefenderLost() >= 1;
@@ -48,10 +54,14 @@ Report PlayerIndustryBombing(const Zorv_Handler& s, bool success) {
     std::string kind = Text(11234);
     if (kind.empty() || kind.find("research") != std::string::npos) kind = "industrial targets";
     int id = 0;
-    if (Aborted(s)) id = AbortedText(s);
-    else if (!success) id = 11225;
-    else if (!Won(s)) id = 11222;
-    else id = Penetrated(s) ? 11221 : 11223;
+    if (Aborted(s))
+        id = AbortedText(s);
+    else if (!success)
+        id = 11225;
+    else if (!Won(s))
+        id = 11222;
+    else
+        id = Penetrated(s) ? 11221 : 11223;
     return {Text(id, {{"{targetCountry}", s.Defender.CountryName},
                       {"{targetType}", kind},
                       {"{turnsHalted}", Number(s.wIndustryAttackAttackerLost)}}),
@@ -69,10 +79,12 @@ Report PlayerResearchBombing(const Zorv_Handler& s, bool success) {
     } else {
         report.text = Text(Won(s) && Penetrated(s) ? 11200 : 11201, {{"{targetCountry}", target}});
         if (s.wTechLostTypeID != 0 && s.wTechLostLevels >= 1)
-            report.text += std::string(kBreak) + Text(11217, {{"{specificTechName}", Technology::GetTechnologyName(s.wTechLostTypeID)},
-                                                              {"{techLevelsLost}", Number(s.wTechLostLevels)}});
+            report.text += std::string(kBreak) +
+                           Text(11217, {{"{specificTechName}", Technology::GetTechnologyName(s.wTechLostTypeID)},
+                                        {"{techLevelsLost}", Number(s.wTechLostLevels)}});
         if (s.wOtherTechLevelsLost >= 1)
-            report.text += std::string(kBreak) + Text(11218, {{"{otherTechLevelsLost}", Number(s.wOtherTechLevelsLost)}});
+            report.text +=
+                std::string(kBreak) + Text(11218, {{"{otherTechLevelsLost}", Number(s.wOtherTechLevelsLost)}});
         report.text += std::string(kBreak) + Text(11204, {{"{targetCountry}", target}});
     }
     return report;
@@ -81,7 +93,8 @@ Report PlayerResearchBombing(const Zorv_Handler& s, bool success) {
 Report PlayerMissileSites(const Zorv_Handler& s, bool success) {
     const std::string& target = s.Defender.CountryName;
     if (Aborted(s))
-        return {Text(AbortedText(s), {{"{targetCountry}", target}, {"{targetType}", "missile sites"}}), AircraftLost(s)};
+        return {Text(AbortedText(s), {{"{targetCountry}", target}, {"{targetType}", "missile sites"}}),
+                AircraftLost(s)};
     return {Text(success ? 11240 : 11241,
                  {{"{targetCountry}", target}, {"{missilesDestroyed}", Number(s.wBallisticDefenderLost())}}),
             AircraftLost(s)};

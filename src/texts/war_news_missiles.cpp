@@ -42,7 +42,8 @@ Report PlayerBallisticStrike(const Zorv_Handler& s, int action, int rank) {
     Report report;
     report.text = Launch(s, m, 11247, 11248);
     if (m.remaining >= 1)
-        Then(report.text, Text(11249, {{"{missilesRemaining}", Number(m.remaining)}, {"{missilesHit}", Number(m.hit)}}));
+        Then(report.text,
+             Text(11249, {{"{missilesRemaining}", Number(m.remaining)}, {"{missilesHit}", Number(m.hit)}}));
     else if (m.intercepted >= 1 && m.launched >= 1)
         Then(report.text, Text(11255, {{"{missilesLaunched}", Number(m.launched)}, {"{targetCountry}", target}}));
 
@@ -83,7 +84,8 @@ Report PlayerNuclearStrike(const Zorv_Handler& s) {
     Report report;
     report.text = Launch(s, m, 11276, 11277);
     if (m.hit >= 1) {
-        Then(report.text, Text(11278, {{"{missilesRemaining}", Number(m.remaining)}, {"{missilesHit}", Number(m.hit)}}));
+        Then(report.text,
+             Text(11278, {{"{missilesRemaining}", Number(m.remaining)}, {"{missilesHit}", Number(m.hit)}}));
         Then(report.text, Text(11279, {{"{targetCountry}", target}}));
         report.losses = true;
     } else if (m.launched >= 1) {

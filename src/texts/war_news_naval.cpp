@@ -26,9 +26,12 @@ Report PlayerSubmarineStrike(const Zorv_Handler& s, int rank) {
 Report PlayerStealthAttack(const Zorv_Handler& s) {
     const bool defencesHit = s.wAntiBallisticDefenderLost() >= 1;
     int id = 0;
-    if (s.wDetectedByEnemy != 1) id = defencesHit ? 11296 : 11297;
-    else if (s.wMissilesLaunchedSuccessfully != 1) id = 11300;
-    else id = defencesHit ? 11298 : 11299;
+    if (s.wDetectedByEnemy != 1)
+        id = defencesHit ? 11296 : 11297;
+    else if (s.wMissilesLaunchedSuccessfully != 1)
+        id = 11300;
+    else
+        id = defencesHit ? 11298 : 11299;
     return {Text(id, {{"{defenderCountry}", s.Defender.CountryName},
                       {"{attackerSubmarinesLost}", Number(s.wSubmarinesAttackerLost())},
                       {"{defenderABMsDestroyed}", Number(s.wAntiBallisticDefenderLost())}}),

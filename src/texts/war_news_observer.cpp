@@ -24,22 +24,32 @@ bool IsStealthType(int action) {
 // The list entry's text by action and result; 0 for an action without one.
 int ShortText(int action, bool success) {
     int id = 0;
-    if (action >= 100 && action <= 116) id = 11377 + 2 * (action - 100);
-    else if (action == 119) id = 11844;
-    else if (action >= 200 && action <= 205) id = 11411 + 2 * (action - 200);
-    else if (action >= 207 && action <= 218) id = 11423 + 2 * (action - 207);
+    if (action >= 100 && action <= 116)
+        id = 11377 + 2 * (action - 100);
+    else if (action == 119)
+        id = 11844;
+    else if (action >= 200 && action <= 205)
+        id = 11411 + 2 * (action - 200);
+    else if (action >= 207 && action <= 218)
+        id = 11423 + 2 * (action - 207);
     return id == 0 || success ? id : id + 1;
 }
 
 // The list entry of a stealth-type action whose attacker stays hidden.
 int HiddenAttackerText(int action) {
     switch (action) {
-        case 102: return 11686;
-        case 106: return 11687;
-        case 114: return 11709;
-        case 202: return 11710;
-        case 204: return 11711;
-        default: return 11712;  // 205
+        case 102:
+            return 11686;
+        case 106:
+            return 11687;
+        case 114:
+            return 11709;
+        case 202:
+            return 11710;
+        case 204:
+            return 11711;
+        default:
+            return 11712;  // 205
     }
 }
 
@@ -62,36 +72,49 @@ Fills SubmarineFills(const WarRecord& r) {
 // Nothing for an action without texts of its own.
 std::optional<Report> ObserverReport(const Zorv_Handler& s, int action, bool success, int rank) {
     switch (action) {
-        case 100: case 200: case 211: {
+        case 100:
+        case 200:
+        case 211: {
             static constexpr BattleTexts kTexts[] = {
                 {100, 11449, 11459, 11473, 11483, 2},
                 {200, 11461, 11466, 11485, 11490, 1},
                 {211, 11467, 11472, 11491, 11496, 1},
             };
             for (const auto& texts : kTexts)
-                if (texts.action == action) return Report{Text(BattleText(texts, success, rank, s.wEnemyFortified == 1)), false};
+                if (texts.action == action)
+                    return Report{Text(BattleText(texts, success, rank, s.wEnemyFortified == 1)), false};
             return std::nullopt;
         }
         case 119: {
             constexpr BattleTexts kAtSea{119, 11828, 11833, 11834, 11839, 1};
             return Report{Text(rank == 13 ? 11848 : BattleText(kAtSea, success, rank, false)), false};
         }
-        case 101: return Report{Text(RangedStrikeText(11497, success, rank, false)), rank >= 2};
-        case 201: return Report{Text(RangedStrikeText(11505, success, rank, false)), rank >= 2};
-        case 213: return Report{Text(RangedStrikeText(11513, success, rank, false)), rank >= 2};
+        case 101:
+            return Report{Text(RangedStrikeText(11497, success, rank, false)), rank >= 2};
+        case 201:
+            return Report{Text(RangedStrikeText(11505, success, rank, false)), rank >= 2};
+        case 213:
+            return Report{Text(RangedStrikeText(11513, success, rank, false)), rank >= 2};
         // The ships' bombardments name their texts "_GAMETEXT11537" to "_GAMETEXT11560"; all of
         // them lie among the names GetInnerTextFromStringID serves, so the lookup by number reads the same.
-        case 104: case 105: return Report{Text(RangedStrikeText(11537, success, rank, true)), rank >= 2};
-        case 203: return Report{Text(RangedStrikeText(11545, success, rank, true)), rank >= 2};
-        case 214: return Report{Text(RangedStrikeText(11553, success, rank, true)), rank >= 2};
-        case 102: return CommandoReport({11525, 11526, 11527, 11528}, RaidLossesOf(s), success, nullptr);
-        case 202: return CommandoReport({11525, 11526, 11529, 11530}, RaidLossesOf(s), success, nullptr);
+        case 104:
+        case 105:
+            return Report{Text(RangedStrikeText(11537, success, rank, true)), rank >= 2};
+        case 203:
+            return Report{Text(RangedStrikeText(11545, success, rank, true)), rank >= 2};
+        case 214:
+            return Report{Text(RangedStrikeText(11553, success, rank, true)), rank >= 2};
+        case 102:
+            return CommandoReport({11525, 11526, 11527, 11528}, RaidLossesOf(s), success, nullptr);
+        case 202:
+            return CommandoReport({11525, 11526, 11529, 11530}, RaidLossesOf(s), success, nullptr);
         case 103:
             return Report{Text(ByRank(rank, 1, 4, 11571, 11575)), rank < 4 || s.wAttackHelicoptersAttackerLost() > 0};
         case 113:
             return Report{Text(ByRank(rank, 1, 4, 11576, 11580)),
                           s.wDronesAttackerLost() > 0 || s.wAntiAirDefenderLost() > 0};
-        case 106: case 204: {
+        case 106:
+        case 204: {
             const int id = action == 106 ? (success ? 11531 : 11532) : (success ? 11533 : 11534);
             return Report{Text(id), s.wTransportShipsDefenderLost() > 0 || s.wBattleshipsDefenderLost() > 0 ||
                                         s.wTroopsAttackerLost() > 0 || s.wTransportHelicoptersAttackerLost() > 0};
@@ -101,12 +124,21 @@ std::optional<Report> ObserverReport(const Zorv_Handler& s, int action, bool suc
                           s.wAircraftCarriersAttackerLost() > 0 || s.wAircraftCarriersDefenderLost() > 0 ||
                               s.wBattleshipsAttackerLost() > 0 || s.wBattleshipsDefenderLost() > 0 ||
                               s.wSubmarinesAttackerLost() > 0 || s.wSubmarinesDefenderLost() > 0};
-        case 108: case 109: case 215: case 216:
-            return Report{Text(success ? 11561 : 11570, {{"{targetType}", War::GetWarActionText(action)}}), AircraftLost(s)};
-        case 110: case 209: case 217:
+        case 108:
+        case 109:
+        case 215:
+        case 216:
+            return Report{Text(success ? 11561 : 11570, {{"{targetType}", War::GetWarActionText(action)}}),
+                          AircraftLost(s)};
+        case 110:
+        case 209:
+        case 217:
             return Report{Text(success ? 11595 : 11599, MissileFills(s)),
                           s.wTroopsDefenderLost() > 0 || s.wBallisticAttackerLost() > 0};
-        case 111: case 112: case 210: case 218:
+        case 111:
+        case 112:
+        case 210:
+        case 218:
             return Report{Text(success ? 11603 : 11607, MissileFills(s)), s.wMissilesHit > 0};
         case 114:
             return Report{Text(success ? 11619 : 11623, SubmarineFills(s)),
@@ -115,20 +147,22 @@ std::optional<Report> ObserverReport(const Zorv_Handler& s, int action, bool suc
         case 205:
             return Report{Text(success ? 11608 : 11612, SubmarineFills(s)),
                           s.wSubmarinesAttackerLost() > 0 || s.wAntiBallisticDefenderLost() > 0};
-        case 115: return MinesReport({11521, 11522, 10723, 10725}, s.wEnemyLandMines, success);
-        case 116: return MinesReport({11523, 11524, 11373, 11374}, s.wEnemySeaMines, success);
+        case 115:
+            return MinesReport({11521, 11522, 10723, 10725}, s.wEnemyLandMines, success);
+        case 116:
+            return MinesReport({11523, 11524, 11373, 11374}, s.wEnemySeaMines, success);
         case 207:
             return Report{Text(success ? 11840 : 11841, {{"{targetType}", Text(11234)},
                                                          {"{turnsHalted}", Number(s.wIndustryAttackAttackerLost)}}),
                           AircraftLost(s)};
         case 208:
-            return Report{Text(success ? 11581 : 11585,
-                               {{"{targetType}", Text(11216)},
-                                {"{specificTechName}", Technology::GetTechnologyName(s.wTechLostTypeID)},
-                                {"{techLevelsLost}", Number(s.wTechLostLevels)},
-                                {"{otherTechLevelsLost}", Number(s.wOtherTechLevelsLost)}}),
-                          s.wInterceptorsAttackerLost() > 0 || s.wBombersAttackerLost() > 0 ||
-                              s.wTechLostLevels > 0 || s.wOtherTechLevelsLost > 0};
+            return Report{
+                Text(success ? 11581 : 11585, {{"{targetType}", Text(11216)},
+                                               {"{specificTechName}", Technology::GetTechnologyName(s.wTechLostTypeID)},
+                                               {"{techLevelsLost}", Number(s.wTechLostLevels)},
+                                               {"{otherTechLevelsLost}", Number(s.wOtherTechLevelsLost)}}),
+                s.wInterceptorsAttackerLost() > 0 || s.wBombersAttackerLost() > 0 || s.wTechLostLevels > 0 ||
+                    s.wOtherTechLevelsLost > 0};
         case 212:
             return Report{Text(success ? 11842 : 11843, {{"{missilesDestroyed}", Number(s.wBallisticDefenderLost())}}),
                           AircraftLost(s)};
@@ -153,7 +187,8 @@ std::string WarNewsShortText(int warActionID, bool resultsWarMission, std::strin
                                                         {"{attackType}", name},
                                                         {"{defender}", std::string(defenderName)}});
     } else {
-        text = Filled(std::move(text), {{"{attacker}", std::string(attackerName)}, {"{defender}", std::string(defenderName)}});
+        text = Filled(std::move(text),
+                      {{"{attacker}", std::string(attackerName)}, {"{defender}", std::string(defenderName)}});
     }
     return LineBreaks(std::move(text));
 }

@@ -51,15 +51,15 @@ RaidLosses RaidLossesOf(const WarRecord& r) {
 }
 
 Report CommandoReport(const CommandoTexts& texts, const RaidLosses& losses, bool success, const std::string* target) {
-    const auto piece = [target](int n, Fills fills) {
+    const auto sentence = [target](int n, Fills fills) {
         if (target != nullptr) fills.insert(fills.begin(), {"{targetCountry}", *target});
         return Text(n, fills);
     };
     const Fills lost = {{"{helicoptersLost}", Number(losses.helicopters)}, {"{troopsLost}", Number(losses.troops)}};
-    if (!success && losses.Heavy()) return {piece(texts.heavy, lost), false};
+    if (!success && losses.Heavy()) return {sentence(texts.heavy, lost), false};
     Report report;
-    if (losses.helicopters >= 1) report.text = piece(texts.helicopters, lost) + std::string(kBreak);
-    report.text += success ? piece(texts.success, {{"{turnsLost}", Number(1)}}) : piece(texts.failure, {});
+    if (losses.helicopters >= 1) report.text = sentence(texts.helicopters, lost) + std::string(kBreak);
+    report.text += success ? sentence(texts.success, {{"{turnsLost}", Number(1)}}) : sentence(texts.failure, {});
     report.losses = true;
     return report;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the war reports share: texts by number with their fillings, the report pieces that the
+// What the war reports share: texts by number with their fillings, the report sentences that the
 // attacker's and the observer's reports have in common, and the families of the attacker's report.
 #include <string>
 #include <string_view>
@@ -62,8 +62,8 @@ struct RaidLosses {
 };
 RaidLosses RaidLossesOf(const WarRecord& r);
 
-// A commando raid told in pieces: the heavy-loss text, the helicopter line, then success or failure.
-// With a target name, "{targetCountry}" is filled first in every piece.
+// A commando raid told sentence by sentence: the heavy-loss text, the helicopter line, then success or failure.
+// With a target name, "{targetCountry}" is filled first in every sentence.
 struct CommandoTexts {
     int heavy, helicopters, success, failure;
 };

@@ -15,17 +15,30 @@ namespace {
 // The attacker's report of the action's family; nothing for an action without texts of its own.
 std::optional<Report> MainReport(const Zorv_Handler& s, int action, bool success, int rank) {
     switch (action) {
-        case 100: case 200: case 211: case 119:
+        case 100:
+        case 200:
+        case 211:
+        case 119:
             return PlayerBattle(s, action, success, rank);
-        case 101: case 201: case 213: case 104: case 105: case 203: case 214:
+        case 101:
+        case 201:
+        case 213:
+        case 104:
+        case 105:
+        case 203:
+        case 214:
             return PlayerRangedStrike(s, action, success, rank);
-        case 102: case 202:
+        case 102:
+        case 202:
             return PlayerCommandoRaid(s, action, success);
-        case 106: case 204:
+        case 106:
+        case 204:
             return PlayerDeepSeaRaid(s, action, success);
-        case 103: case 113:
+        case 103:
+        case 113:
             return PlayerSeekOrDrones(s, action, rank);
-        case 115: case 116:
+        case 115:
+        case 116:
             return PlayerMines(s, action, success);
         case 107:
             return PlayerStorm(s, rank);
@@ -33,7 +46,10 @@ std::optional<Report> MainReport(const Zorv_Handler& s, int action, bool success
             return PlayerSubmarineStrike(s, rank);
         case 205:
             return PlayerStealthAttack(s);
-        case 108: case 109: case 215: case 216:
+        case 108:
+        case 109:
+        case 215:
+        case 216:
             return PlayerMilitaryBombing(s, action, success, rank);
         case 207:
             return PlayerIndustryBombing(s, success);
@@ -41,9 +57,14 @@ std::optional<Report> MainReport(const Zorv_Handler& s, int action, bool success
             return PlayerResearchBombing(s, success);
         case 212:
             return PlayerMissileSites(s, success);
-        case 110: case 209: case 217:
+        case 110:
+        case 209:
+        case 217:
             return PlayerBallisticStrike(s, action, rank);
-        case 111: case 112: case 210: case 218:
+        case 111:
+        case 112:
+        case 210:
+        case 218:
             return PlayerNuclearStrike(s);
         default:
             return std::nullopt;
@@ -53,8 +74,19 @@ std::optional<Report> MainReport(const Zorv_Handler& s, int action, bool success
 // The actions whose own ships or helicopters may carry an army, and so may report its fate.
 bool ReportsCarriedArmy(int action) {
     switch (action) {
-        case 102: case 104: case 105: case 107: case 108: case 109: case 114:
-        case 202: case 203: case 205: case 214: case 215: case 216:
+        case 102:
+        case 104:
+        case 105:
+        case 107:
+        case 108:
+        case 109:
+        case 114:
+        case 202:
+        case 203:
+        case 205:
+        case 214:
+        case 215:
+        case 216:
             return true;
         default:
             return false;
@@ -99,12 +131,25 @@ Report PlayerBattle(const Zorv_Handler& s, int action, bool success, int rank) {
 Report PlayerRangedStrike(const Zorv_Handler& s, int action, bool success, int rank) {
     int base = 0;
     switch (action) {
-        case 101: base = 10829; break;
-        case 201: base = 10963; break;
-        case 213: base = 10979; break;
-        case 104: case 105: base = 11052; break;
-        case 203: base = 11068; break;
-        default: base = 11084; break;  // 214
+        case 101:
+            base = 10829;
+            break;
+        case 201:
+            base = 10963;
+            break;
+        case 213:
+            base = 10979;
+            break;
+        case 104:
+        case 105:
+            base = 11052;
+            break;
+        case 203:
+            base = 11068;
+            break;
+        default:
+            base = 11084;
+            break;  // 214
     }
     return {Text(RangedStrikeText(base, success, rank, false), {{"{targetCountry}", s.Defender.CountryName}}),
             rank >= 2};

@@ -15,8 +15,8 @@ std::string HelicopterFilled(int n, const std::string& target, const RaidLosses&
 }  // namespace
 
 Report PlayerCommandoRaid(const Zorv_Handler& s, int action, bool success) {
-    const CommandoTexts texts = action == 202 ? CommandoTexts{11046, 11048, 11020, 11021}
-                                              : CommandoTexts{11046, 11048, 11016, 11017};
+    const CommandoTexts texts =
+        action == 202 ? CommandoTexts{11046, 11048, 11020, 11021} : CommandoTexts{11046, 11048, 11016, 11017};
     return CommandoReport(texts, RaidLossesOf(s), success, &s.Defender.CountryName);
 }
 
@@ -34,10 +34,14 @@ Report PlayerDeepSeaRaid(const Zorv_Handler& s, int action, bool success) {
         report.text += Text(harbour ? 11110 : 11102, {{"{targetCountry}", target}});
     } else {
         std::string ships;
-        if (transportsSunk && battleshipsSunk) ships = Text(harbour ? 11122 : 11119);
-        else if (transportsSunk) ships = Text(harbour ? 11123 : 11120);
-        else if (battleshipsSunk) ships = Text(harbour ? 11124 : 11121);
-        else ships = Text(harbour ? 11116 : 11115, {{"{targetCountry}", target}});
+        if (transportsSunk && battleshipsSunk)
+            ships = Text(harbour ? 11122 : 11119);
+        else if (transportsSunk)
+            ships = Text(harbour ? 11123 : 11120);
+        else if (battleshipsSunk)
+            ships = Text(harbour ? 11124 : 11121);
+        else
+            ships = Text(harbour ? 11116 : 11115, {{"{targetCountry}", target}});
         report.text += Text(harbour ? 11109 : 11101, {{"{targetCountry}", target}}) + " " + ships;
     }
     report.losses = (success && (transportsSunk || battleshipsSunk)) || s.wTroopsAttackerLost() > losses.troops ||

@@ -59,7 +59,8 @@ std::vector<std::string> TextFaults(const LanguageData& language, const TextFill
         for (const auto& p : placeholders)
             if (!held.contains(p)) faults.push_back(name + ": lacks " + p + " in \"" + text + "\"");
         for (const auto& p : held)
-            if (!placeholders.contains(p)) faults.push_back(name + ": holds " + p + ", which is never filled, in \"" + text + "\"");
+            if (!placeholders.contains(p))
+                faults.push_back(name + ": holds " + p + ", which is never filled, in \"" + text + "\"");
     }
     return faults;
 }

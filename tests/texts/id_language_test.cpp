@@ -26,8 +26,9 @@ TEST(IdLanguage, TextFaultsNameEveryMismatch) {
     language.Set(10002, "{a} met {b}.");
     language.Set(10003, "{a} met {c}.");
     language.Set(10004, "");
-    const auto faults = TextFaults(language.Table(), {{10001, {}}, {10002, {"{a}", "{b}"}}, {10003, {"{a}", "{b}"}},
-                                                      {10004, {}}, {10001, {"{a}"}}});
+    const auto faults =
+        TextFaults(language.Table(),
+                   {{10001, {}}, {10002, {"{a}", "{b}"}}, {10003, {"{a}", "{b}"}}, {10004, {}}, {10001, {"{a}"}}});
     EXPECT_EQ(faults, (std::vector<std::string>{
                           "_GAMETEXT10001: listed twice with different placeholders",
                           "_GAMETEXT10003: lacks {b} in \"{a} met {c}.\"",

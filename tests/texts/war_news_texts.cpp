@@ -104,8 +104,9 @@ TextFills MakeObserverReportTexts() {
     Add(t, {11525}, {"{attackerName}", "{defenderName}", "{helicoptersLost}", "{troopsLost}"});
     Add(t, {11561, 11570}, {"{attackerName}", "{defenderName}", "{targetType}"});
     Add(t, {11585, 11841}, {"{attackerName}", "{defenderName}", "{targetType}"});
-    Add(t, {11581}, {"{attackerName}", "{defenderName}", "{targetType}", "{specificTechName}", "{techLevelsLost}",
-                     "{otherTechLevelsLost}"});
+    Add(t, {11581},
+        {"{attackerName}", "{defenderName}", "{targetType}", "{specificTechName}", "{techLevelsLost}",
+         "{otherTechLevelsLost}"});
     Add(t, {11840}, {"{attackerName}", "{defenderName}", "{targetType}", "{turnsHalted}"});
     Add(t, {11595, 11603},
         {"{attackerName}", "{defenderName}", "{missilesLaunched}", "{missilesIntercepted}", "{missilesHit}"});
@@ -134,7 +135,8 @@ const TextFills& ObserverReportTexts() {
 
 TextFills WarNewsTexts() {
     TextFills all = PlayerReportTexts();
-    for (const auto* part : {&ShortNewsTexts(), &ObserverReportTexts()}) all.insert(all.end(), part->begin(), part->end());
+    for (const auto* part : {&ShortNewsTexts(), &ObserverReportTexts()})
+        all.insert(all.end(), part->begin(), part->end());
     return all;
 }
 

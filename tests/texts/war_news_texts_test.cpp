@@ -1,6 +1,9 @@
 // The tables of the war texts against the composers and against the English file.
+#include "texts/war_news_texts.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -9,7 +12,6 @@
 #include "rules/technology.h"
 #include "state/zorv_handler.h"
 #include "texts/war_news.h"
-#include "texts/war_news_texts.h"
 
 namespace gridfront::testing_texts {
 namespace {
@@ -137,7 +139,7 @@ TEST(WarNewsTexts, TheTablesHoldExactlyTheTextsTheReportsPick) {
     }
     EXPECT_EQ(unfilled, std::set<std::string>{});
     for (auto [picked, table] : {std::pair{&player, &PlayerReportTexts()}, std::pair{&news, &ShortNewsTexts()},
-                                  std::pair{&observer, &ObserverReportTexts()}}) {
+                                 std::pair{&observer, &ObserverReportTexts()}}) {
         const std::set<int> listed = IdsOf(*table);
         std::set<int> notListed, neverPicked;
         for (const int id : *picked)

@@ -84,11 +84,22 @@ constexpr NumberField kNumbers[] = {
 };
 
 // The loss counters w<Kind>AttackerLost and w<Kind>DefenderLost, by unit kind 1..16.
-constexpr std::string_view kLossKinds[] = {"Troops",   "APCs",         "Tanks",          "Artillery",
-                                           "AntiAir",  "Drones",       "TransportHelicopters",
-                                           "AttackHelicopters",        "Interceptors",   "Bombers",
-                                           "TransportShips",           "Battleships",    "AircraftCarriers",
-                                           "Submarines", "Ballistic",  "AntiBallistic"};
+constexpr std::string_view kLossKinds[] = {"Troops",
+                                           "APCs",
+                                           "Tanks",
+                                           "Artillery",
+                                           "AntiAir",
+                                           "Drones",
+                                           "TransportHelicopters",
+                                           "AttackHelicopters",
+                                           "Interceptors",
+                                           "Bombers",
+                                           "TransportShips",
+                                           "Battleships",
+                                           "AircraftCarriers",
+                                           "Submarines",
+                                           "Ballistic",
+                                           "AntiBallistic"};
 
 int* LossCounter(Zorv_Handler& s, std::string_view name) {
     if (!name.starts_with("w")) return nullptr;
