@@ -3,6 +3,7 @@
 // table in which every entry holds its own id ("_GAMETEXT10058" -> "_GAMETEXT10058"), unless a
 // text is given for it. The language files are not read.
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +19,8 @@ public:
     ScopedTestLanguage& operator=(const ScopedTestLanguage&) = delete;
 
     const LanguageData& Table() const { return table_; }
+    // Gives one entry a text of the test's own; a name the table has no field for changes nothing.
+    void SetText(std::string_view fieldName, std::string text);
 
 private:
     LanguageData table_;

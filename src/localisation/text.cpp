@@ -36,11 +36,14 @@ std::string LineBreaks(std::string text) { return ReplaceAll(std::move(text), "\
 
 ScopedTestLanguage::ScopedTestLanguage(std::initializer_list<std::pair<std::string_view, std::string_view>> texts)
     : table_(LanguageData::WithOwnFieldNames()), previous_(testTable) {
-    for (const auto& [id, text] : texts)
-        if (const auto position = LanguageData::PositionOf(id)) table_.SetText(*position, std::string(text));
+    for (const auto& [id, text] : texts) SetText(id, std::string(text));
     testTable = &table_;
 }
 
 ScopedTestLanguage::~ScopedTestLanguage() { testTable = previous_; }
+
+void ScopedTestLanguage::SetText(std::string_view fieldName, std::string text) {
+    if (const auto position = LanguageData::PositionOf(fieldName)) table_.SetText(*position, std::move(text));
+}
 
 }  // namespace gridfront
