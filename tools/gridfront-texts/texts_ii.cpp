@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "localisation/text.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
 #include "texts/end_game.h"
@@ -147,7 +148,7 @@ int RunSpy(const Args& args, gridfront::Zorv_Handler& s) {
     if (!dataA || !dataB) return Usage(kLine);
     s.spyDataA = *dataA;
     s.spyDataB = *dataB;
-    s.spyDataC = Option(*words, "c", mission == 103 || mission == 105 ? "General Varga" : spied);
+    s.spyDataC = Option(*words, "c", mission == 103 || mission == 105 ? gridfront::GameText("_GENERALNAME1") : spied);
     s.spyDataD = Option(*words, "d", mission == 209 ? kSecondRival : spied);
     s.spyMissionID = mission;
     s.resultsSpyMission = words->numbers[1] == 1;
