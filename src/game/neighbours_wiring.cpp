@@ -11,6 +11,7 @@
 #include "rules/maps.h"
 #include "rules/maps_catalogue.h"
 #include "state/zorv_handler.h"
+#include "texts/end_game.h"
 
 namespace gridfront {
 
@@ -35,6 +36,7 @@ void WireOnlineNeighbours(const Zorv_Handler& state) {
     n.GetWarMissionExplainTextLTR = [&state](int id) { return War::GetWarMissionExplainTextLTR(state, id); };
     n.GetWarMissionExplainTextRTL = [&state](int id) { return War::GetWarMissionExplainTextRTL(state, id); };
     n.difficultyTitleText = &Difficulty::difficultyTitleText;
+    n.CommandRankLevelText = &EndGame::CommandRankLevelText;
 }
 
 }  // namespace gridfront

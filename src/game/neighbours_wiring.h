@@ -7,9 +7,8 @@ namespace gridfront {
 class Zorv_Handler;
 
 // Points the online lookups (the option catalogue's and the achievements' texts and numbers) at
-// the map, difficulty, spy, war and language subsystems. The spy and war explanations read the
-// run's central state, which must outlive the wiring. The rank names stay empty until the
-// end-of-game texts exist.
+// the map, difficulty, spy, war, end-of-game (rank names) and language subsystems. The spy and
+// war explanations read the run's central state, which must outlive the wiring.
 void WireOnlineNeighbours(const Zorv_Handler& state);
 
 }  // namespace gridfront

@@ -2,6 +2,8 @@
 
 #include "combat/spy.h"
 #include "game/game_start.h"
+#include "localisation/test_language.h"
+#include "online/achievements.h"
 #include "online/neighbours.h"
 #include "online/online_settings.h"
 #include "platform/files.h"
@@ -46,6 +48,10 @@ TEST(NeighboursWiring, TheGameStartPointsTheOnlineLookupsAtTheSubsystems) {
         EXPECT_NE(Neighbours().GetSpySuccessRateExplainText1(209), before);
         EXPECT_EQ(Neighbours().GetSpySuccessRateExplainText1(209),
                   Spy::GetSpySuccessRateExplainText1(services.state, 209));
+        // The rank achievements name the command ranks 3, 5, 7, 8, 9 and 10.
+        ScopedTestLanguage language;
+        EXPECT_EQ(Achievements::achievementTextTitle(8), "_GAMETEXT11912 _GAMETEXT11903");
+        EXPECT_EQ(Achievements::achievementTextTitle(13), "_GAMETEXT11912 _GAMETEXT11900");
     }
     ResetNeighbours();
     SaveManager::Unload();
