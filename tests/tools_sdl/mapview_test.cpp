@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -128,10 +131,16 @@ TEST(MapViewer, DrawsTheWholeMapInTheWindowAndSavesIt) {
         EXPECT_GT(testsupport::Colours(s.get(), {0, y, 1280, y + 200}), 200u) << "band at y " << y;
 }
 
-TEST(MapViewer, RefusesAMapItDoesNotHave) {
+TEST(MapViewer, RefusesAMapItDoesNotHaveAndAFolderHoldingASave) {
     testsupport::TempDir dir;
     EXPECT_EQ(RunViewer("--map 24", dir), 2);
     EXPECT_EQ(RunViewer("--difficulty 3", dir), 2);
+    const auto save = dir / "data" / "Save.json";
+    std::filesystem::create_directories(save.parent_path());
+    { std::ofstream(save) << "a player's game"; }
+    EXPECT_EQ(RunViewer("--map 2 --frames 1 --data-dir '" + save.parent_path().string() + "'", dir), 2);
+    std::ifstream kept(save);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "a player's game");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // map camera (wheel, drag and keys move it); --screenshot saves the window as a PNG and quits.
 //   gridfront-mapview --map N [--difficulty 1..5] [--flag 1..100] [--seed N] [--frames N]
 //                     [--screenshot FILE] [--window WIDTHxHEIGHT] [--data-dir DIR] [--asset-dir DIR]
-// The game is made in a folder of its own (a temporary one unless --data-dir), so the player's
-// save is never touched.
+// The game is made in a folder of its own (a temporary one unless --data-dir names a folder
+// without a save), so the player's save is never touched.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -112,6 +112,13 @@ int main(int argc, char** argv) {
     RunFolder folder;
     if (line.dataDir) {
         folder.path = *line.dataDir;
+        // A new game would replace the save there.
+        std::error_code ec;
+        if (std::filesystem::exists(folder.path / gridfront::SaveManager::kFileName, ec)) {
+            std::fprintf(stderr, "gridfront-mapview: %s already holds a save; give a folder without one\n",
+                         folder.path.string().c_str());
+            return 2;
+        }
     } else {
         folder.path =
             std::filesystem::temp_directory_path() / ("gridfront-mapview-" + std::to_string(std::random_device{}()));
