@@ -36,12 +36,26 @@ protected:
 
     void SetUp() override {
         MapTest::SetUp();
-        for (int id = 1; id <= kPlayers; ++id) Country(id, 1000000);
+        Countries();
+    }
+    // Everything afresh, for each case of a table.
+    void Again() {
+        Fresh();
+        Countries();
+    }
+    void Countries() {
+        for (int id = 1; id <= kPlayers; ++id) {
+            Country(id, 1000000);
+            std::vector<int> row(kPlayers + 1, 5);
+            row[0] = 0;
+            row[static_cast<std::size_t>(id)] = 100;
+            SaveManager::game().tblCountryRelations.push_back({id, row});
+        }
         Acting(2);
     }
 
     // A saved row for the country (1 the human), with its money and the map's player count.
-    void Country(int id, int money, int difficulty = 3) {
+    void Country(int id, int money, int difficulty = 1) {
         TblPlayerData* row = Database::findPlayerData(id);
         if (!row) {
             TblPlayerData fresh;
@@ -56,15 +70,25 @@ protected:
         row->CountryName = "Country " + std::to_string(id);
         row->PlayerData[0] = money;
     }
-    // The acting country in the Attacker copy, at peace with everyone until War() says otherwise.
+    // The acting country in the Attacker copy with its relation snapshot, as the phase loads them.
     void Acting(int id) {
+        acting_ = id;
         S().getAttackerPlayerData(id);
-        auto& snapshot = S().Attacker.countryRelationsID;
-        snapshot.assign(kPlayers + 1, 5);
-        snapshot[0] = 0;
-        snapshot[static_cast<std::size_t>(id)] = 100;
+        S().getCountryRelationsDataAttacker(id, kPlayers);
     }
-    void War(int enemy) { S().Attacker.countryRelationsID[static_cast<std::size_t>(enemy)] = 1; }
+    // Both saved rows at the level; the acting country's snapshot is read again unless `stale`.
+    void Level(int a, int b, int level, bool stale = false) {
+        for (auto& r : SaveManager::game().tblCountryRelations) {
+            if (r.CRPlayerID == a) r.CountryRelationsCountryData[static_cast<std::size_t>(b)] = level;
+            if (r.CRPlayerID == b) r.CountryRelationsCountryData[static_cast<std::size_t>(a)] = level;
+        }
+        if (!stale) S().getCountryRelationsDataAttacker(acting_, kPlayers);
+    }
+    void War(int enemy) { Level(acting_, enemy, 1); }
+    void Difficulty(int level) {
+        Database::findPlayerData(acting_)->GameDifficulty = level;
+        Acting(acting_);
+    }
 
     // A cell on the live store: land, walkable, with the owner given.
     TilePtr Land(const Cell& cell, int owner = 0) {
@@ -141,6 +165,7 @@ protected:
     static void Skill(const TilePtr& t, int type, int level) { t->UnitsGeneralSkills->push_back({type, level}); }
 
     platform::ScriptedRandom& rnd = globals.random;
+    int acting_ = 2;
 };
 
 }  // namespace gridfront::testing_turn
