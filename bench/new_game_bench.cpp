@@ -1,7 +1,10 @@
 // A new game on the largest map, as the new-game screens make it: the old game cleared, the
 // market, countries, relations and map record created, the starting position of map 23 (twelve
 // countries, 24 commanders, 56 sites) laid by its set-up script, and every save written.
-// Target: at most 50 ms.
+// Target: at most 50 ms. Each new game writes the file four times (the old game cleared, the
+// records made, the map set up, the main map screen's first save), each write flushed to disk; the
+// second form keeps the data folder in memory (/dev/shm), so the game's own work shows apart from
+// the disk's flushes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,9 +22,12 @@ namespace {
 
 using namespace gridfront;
 
-void BM_NewGameOnMap23(benchmark::State& st) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("gridfront-bench-new-" + std::to_string(std::random_device{}()));
+void NewGamesOnMap23(benchmark::State& st, const std::filesystem::path& under) {
+    if (!std::filesystem::is_directory(under)) {
+        st.SkipWithError("no such folder");
+        return;
+    }
+    const auto folder = under / ("gridfront-bench-new-" + std::to_string(std::random_device{}()));
     platform::DataFolder::Set(folder);
     GameSettings::Current().cipherKey = "bench-key-16-chr";
     GameSettings::Current().cipherIV = "bench-iv-16-char";
@@ -45,6 +51,9 @@ void BM_NewGameOnMap23(benchmark::State& st) {
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
+void BM_NewGameOnMap23(benchmark::State& st) { NewGamesOnMap23(st, std::filesystem::temp_directory_path()); }
+void BM_NewGameOnMap23InMemoryFolder(benchmark::State& st) { NewGamesOnMap23(st, "/dev/shm"); }
 BENCHMARK(BM_NewGameOnMap23)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGameOnMap23InMemoryFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -148,9 +148,9 @@ void ExpectRelations(const GameStateData& game, int map) {
     EXPECT_TRUE(game.tblRelationsNews.empty() && game.tblSpyNews.empty() && game.tblWarNews.empty());
 }
 
-void ExpectMarket(const GameStateData& game) {
-    ASSERT_EQ(game.tblMarket.size(), 1u);
-    const TblMarket& m = game.tblMarket.front();
+}  // namespace
+
+void ExpectMarketRow(const TblMarket& m) {
     EXPECT_EQ(m.MarketID, 1);
     for (int r = 1; r <= kResourceTypes; ++r) {
         SCOPED_TRACE("resource " + std::to_string(r));
@@ -172,6 +172,8 @@ void ExpectMarket(const GameStateData& game) {
         }
     }
 }
+
+namespace {
 
 void ExpectPlacements(const TblMapData& record, int map, int d) {
     const auto start = LoadStartingPositions(map);
@@ -298,7 +300,8 @@ void ExpectNewGame(const GameStateData& game, int map, int difficulty, int flag)
     SCOPED_TRACE("map " + std::to_string(map) + ", difficulty " + std::to_string(difficulty));
     ExpectPlayers(game, map, difficulty, flag);
     ExpectRelations(game, map);
-    ExpectMarket(game);
+    ASSERT_EQ(game.tblMarket.size(), 1u);
+    ExpectMarketRow(game.tblMarket.front());
     ASSERT_TRUE(game.tblMapData);
     const TblMapData& record = *game.tblMapData;
     EXPECT_EQ(record.MapID, map);

@@ -38,6 +38,10 @@ inline constexpr std::array<std::array<int, 4>, 6> kComputerFleet{
 // 1, with no draw); 0 at the pivot 4,999,999, where the price stays.
 int LargestMarketStep(int available);
 
+// A new game's market row: availabilities in range, and each price one step from a price within
+// the jitter of the base (below it when plentiful, above when scarce).
+void ExpectMarketRow(const TblMarket& market);
+
 // The whole new game of that choice, as the save holds it. Commander names are compared with the
 // current language's, so the language manager must be running.
 void ExpectNewGame(const GameStateData& game, int map, int difficulty, int flag);

@@ -118,6 +118,46 @@ TEST_P(EveryMap, EveryDifficultyGivesTheDesignedStartAndTheToolMakesTheSameGame)
     EXPECT_EQ(GameText(written.save->game), gameMadeByTheGame);
 }
 
+// A line the tool cannot use stops it before it touches the data folder: the save there stays as
+// it was, and the message says what is wrong.
+TEST(PlaytestTool, RefusesABadLineWithAClearMessageAndLeavesTheSaveAlone) {
+    testsupport::TempDir dir;
+    const std::string kept = "{\"not\": \"touched\"}";
+    testsupport::WriteFile(dir / "Save.json", kept);
+    testsupport::WriteFile(dir / "a-file", "");
+    const std::string folder = "--data-dir " + Quoted(dir.Path());
+    struct Row {
+        std::string args;
+        int status;
+        std::string message;
+    };
+    const Row rows[] = {
+        {folder + " new --map 0 --difficulty 3 --flag 5", 2, "the map must be a number from 1 to 23, not '0'"},
+        {folder + " new --map 24 --difficulty 3 --flag 5", 2, "the map must be a number from 1 to 23, not '24'"},
+        {folder + " new --map two --difficulty 3 --flag 5", 2, "the map must be a number from 1 to 23, not 'two'"},
+        {folder + " new --map 2 --difficulty 6 --flag 5", 2, "the difficulty must be a number from 1 to 5, not '6'"},
+        {folder + " new --map 2 --difficulty 0 --flag 5", 2, "the difficulty must be a number from 1 to 5, not '0'"},
+        {folder + " new --map 2 --difficulty 3 --flag 0", 2, "the flag must be a number from 1 to 100, not '0'"},
+        {folder + " new --map 2 --difficulty 3 --flag 101", 2, "the flag must be a number from 1 to 100, not '101'"},
+        {folder + " new --map 2 --difficulty 3", 2, "new needs --flag"},
+        {folder + " new --map 2 --difficulty 3 --flag", 2, "--flag needs a value"},
+        {folder + " --seed -4 new --map 2 --difficulty 3 --flag 5", 2, "--seed takes a whole number, not '-4'"},
+        {folder + " --map 2 --difficulty 3 --flag 5", 2, "no command given (new)"},
+        {folder + " pass", 2, "unknown argument 'pass'"},
+        {"new --map 2 --difficulty 3 --flag 5", 2, "--data-dir is needed"},
+        {"--data-dir " + Quoted(dir / "a-file") + " new --map 2 --difficulty 3 --flag 5", 2, "cannot use data folder"},
+    };
+    for (const Row& r : rows) {
+        const auto run = Playtest(r.args);
+        EXPECT_EQ(run.status, r.status) << r.args;
+        EXPECT_NE(run.out.find("gridfront-playtest: " + r.message), std::string::npos) << r.args << "\n" << run.out;
+    }
+    EXPECT_EQ(platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save), kept);
+    const auto help = Playtest("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: gridfront-playtest --data-dir DIR [--seed N] new --map M"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Range(1, Maps::kMapCount + 1),
                          [](const testing::TestParamInfo<int>& info) { return "Map" + std::to_string(info.param); });
 
