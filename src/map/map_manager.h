@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 
+#include "combat/battle_land.h"
 #include "platform/engine.h"
 #include "platform/tilemap.h"
 #include "rules/maps_catalogue.h"
@@ -204,6 +205,66 @@ public:
     // Set before play by the scene configuration; no code path of the game changes them.
     bool isWalkableModificationMode = false;
     bool isSeaTileModificationMode = false;
+
+    // ---- moving a stack, battles on entry, defeat and victory ----
+public:
+    // One step of the stack at `selectedUnitPosition` (id `selectedUnitID`) onto the cell: a
+    // move, a capture, a mine, or a battle against a stack or a garrison, with its experience,
+    // war news, the attacked computer country's answer, the redraw and the save. The human's
+    // press and the computer players' moves both come here; only outside a computer turn does
+    // it raise messages and requests. It always leaves the click state at None.
+    void MoveSelectedUnit(const Cell& newPosition);
+    // The verdict from the map: GameEndStatus 0 while two or more countries own a cell, else
+    // 1 when the human is the one left and 2 otherwise. Reloads the X copy for the human.
+    void CheckForGameWin();
+    // After a city changed hands: a former owner left without a city cell is out of the game.
+    // The other computer countries answer the conquest, its relations are cleared, and its
+    // cells, sites and stacks' units pass on (the cells to the conqueror, the units to its own
+    // stocks).
+    void CheckAndHandlePlayerDefeat(int defeatedPlayerID, int conqueringPlayerID);
+    // Takes the stack off the cell and returns its units (not a carried army) to the owner's
+    // stocks; a cell without a stack is left as it is.
+    void RemoveUnitFromTile(const Cell& tilePosition);
+
+private:
+    struct Step;
+    void FightBattle(Step& step, int warActionID, BattleCalculator::UnitList defenders, bool againstStack);
+    void CaptureCity(Step& step);
+    void CaptureSite(Step& step);
+    void EnterMinedCell(Step& step, bool sea);
+    void RecordWarNews(const Step& step, int battleOutcomeRank);
+    void ReactToCapture(const Step& step);
+    void MoveIn(Step& step);
+    void FinishStep(Step& step);
+    void SpendStep(MapTileEntry& mover, const Cell& from);
+    void EndSelection(const Cell& from);
+    void RedrawCell(const Cell& cell);
+
+    // Declared here until the click machine and the shelling routines join this branch; their
+    // stand-ins live in map2_stub_moves.cpp.
+public:
+    enum class ClickState : int {
+        None = 0,
+        UnitSelected,
+        ShowingMovementRange,
+        ShowingUnitRange,
+        ShowingJoinForces,
+        ActivateArtilleryShelling,
+        ActivateBattleshipBombardment,
+        ActivateSubmarineStriking,
+        ActivateStormAtSea,
+        SelectingLandGeneralToLoad,
+        SelectingUnloadDestination,
+    };
+    ClickState currentClickState = ClickState::None;
+    Cell selectedUnitPosition;
+    int selectedUnitID = 0;
+    void ClearRangeIndicator(const Cell& unitPosition);
+    void ClearSelectedUnit();
+    BattleCalculator::UnitList GetDefendersFromTileEntity(const TilePtr& tileEntry, int entityOwner) const;
+    static int GetExperienceForUnitDestroyed(int unitType);
+    void AwardExperienceToGeneral(const TilePtr& generalTileEntry, int experienceAmount);
+    void UpdateWarLossesFromBattleResult(const BattleCalculator::BattleResult& battleResult);
 };
 
 }  // namespace gridfront
