@@ -31,7 +31,8 @@ void MapManager::AwardExperienceToGeneral(const TilePtr& generalTileEntry, int e
     if (!generalTileEntry || generalTileEntry->UnitsID <= 0 || generalTileEntry->UnitsGeneralID <= 0 ||
         experienceAmount <= 0)
         return;
-    generalTileEntry->UnitsGeneralExperienceGot = AddClamped(generalTileEntry->UnitsGeneralExperienceGot, experienceAmount);
+    generalTileEntry->UnitsGeneralExperienceGot =
+        AddClamped(generalTileEntry->UnitsGeneralExperienceGot, experienceAmount);
     state_.mapTileData.set(generalTileEntry->TileLocation, generalTileEntry);
 }
 

@@ -52,7 +52,8 @@ void SinkCarriedArmy(Zorv_Handler& s, MapTileEntry& fleet, int shipsBefore, int 
     for (const UnitsDataEntry& u : Items(fleet.LoadedUnitData)) {
         const auto lost = static_cast<int>(std::int64_t{u.UnitQuantity} * (before - shipsAfter) / before);
         if (lost > 0) anyLost = true;
-        if (u.UnitQuantity - lost > 0) kept.push_back({u.UnitDesignatedID, u.UnitOwnership, u.UnitType, u.UnitQuantity - lost});
+        if (u.UnitQuantity - lost > 0)
+            kept.push_back({u.UnitDesignatedID, u.UnitOwnership, u.UnitType, u.UnitQuantity - lost});
     }
     fleet.InitialTransportShipsWhenLoaded = shipsAfter;
     if (anyLost) s.wLoadedUnitCasualty = 1;
@@ -141,8 +142,8 @@ void MapManager::FightBattle(Step& step, int warActionID, BattleCalculator::Unit
         r.ResourceDefendingAPCs = QuantityOf(left, unit::ArmoredVehicles);
         r.ResourceDefendingTanks = QuantityOf(left, unit::Tanks);
         r.ResourceDefendingAntiAir = QuantityOf(left, unit::AntiAir);
-        defenderHolds = r.ResourceDefendingTroops > 0 || r.ResourceDefendingAPCs > 0 ||
-                        r.ResourceDefendingTanks > 0 || r.ResourceDefendingAntiAir > 0;
+        defenderHolds = r.ResourceDefendingTroops > 0 || r.ResourceDefendingAPCs > 0 || r.ResourceDefendingTanks > 0 ||
+                        r.ResourceDefendingAntiAir > 0;
     }
     UpdateWarLossesFromBattleResult(result);
     const bool attackerHolds = AnyUnitLeft(*mover.UnitsData);

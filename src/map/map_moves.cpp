@@ -300,13 +300,13 @@ void MapManager::MoveIn(Step& step) {
     MapTileEntry& m = *step.mover;
     if (step.O != step.A) AwardExperienceToGeneral(step.mover, kForeignCellEntered);
     AddUnitsToTile(s, step.to, m.UnitsID, m.UnitsOwnership, m.UnitsGeneralID, m.UnitsGeneralType, m.UnitsGeneralName,
-                   m.UnitsGeneralExperienceUsed, m.UnitsGeneralExperienceGot, m.UnitsGeneralSkills,
-                   m.UnitsMovementUsed, m.UnitsMovementAllow, m.UnitsAttacksUsed, m.UnitsAttacksAllow, m.UnitsData,
-                   m.IsCarryingUnit, m.LoadedUnitID, m.LoadedUnitOriginalGeneralID, m.LoadedUnitOriginalGeneralType,
+                   m.UnitsGeneralExperienceUsed, m.UnitsGeneralExperienceGot, m.UnitsGeneralSkills, m.UnitsMovementUsed,
+                   m.UnitsMovementAllow, m.UnitsAttacksUsed, m.UnitsAttacksAllow, m.UnitsData, m.IsCarryingUnit,
+                   m.LoadedUnitID, m.LoadedUnitOriginalGeneralID, m.LoadedUnitOriginalGeneralType,
                    m.LoadedUnitOriginalGeneralName, m.LoadedUnitOriginalExperienceUsed,
                    m.LoadedUnitOriginalExperienceGot, m.LoadedUnitOriginalSkills, m.LoadedUnitOriginalMovementUsed,
-                   m.LoadedUnitOriginalMovementAllow, m.LoadedUnitOriginalAttacksUsed,
-                   m.LoadedUnitOriginalAttacksAllow, m.LoadedUnitData, m.InitialTransportShipsWhenLoaded);
+                   m.LoadedUnitOriginalMovementAllow, m.LoadedUnitOriginalAttacksUsed, m.LoadedUnitOriginalAttacksAllow,
+                   m.LoadedUnitData, m.InitialTransportShipsWhenLoaded);
     MapTileEntry& target = *step.target;
     if (step.mineWentOff) {
         target.OverlayID = step.SG == 2 ? 11 : 8;

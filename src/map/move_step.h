@@ -8,17 +8,17 @@ namespace gridfront {
 struct MapManager::Step {
     Cell from, to;
     TilePtr mover, target;
-    int A = 0;   // the mover's owner
-    int SG = 0;  // the mover's commander type: 1 general, 2 admiral
-    int O = 0;   // the target cell's owner
-    int V = 0;   // the target's overlay
-    int E = 0;   // the target's engineering counter
+    int A = 0;                // the mover's owner
+    int SG = 0;               // the mover's commander type: 1 general, 2 admiral
+    int O = 0;                // the target cell's owner
+    int V = 0;                // the target's overlay
+    int E = 0;                // the target's engineering counter
     bool enemyStack = false;  // a stack of another country stands on the target
 
     bool mineWentOff = false;
-    bool moveIn = false;        // the mover follows onto the target
+    bool moveIn = false;  // the mover follows onto the target
     bool movedIn = false;
-    int overlayAfter = 3;       // the target's overlay once the mover stands on it
+    int overlayAfter = 3;         // the target's overlay once the mover stands on it
     bool targetDefeated = false;  // the capture took the target's owner off the map
 };
 

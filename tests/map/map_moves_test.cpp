@@ -5,21 +5,15 @@
 namespace gridfront::maptest {
 namespace {
 
-// Land on map 23 from x -26 to -10 and y 26 to 28; sea along y 16 from x -9.
-constexpr Cell kFrom{-20, 27, 0};
-constexpr Cell kLand{-19, 27, 0};
-constexpr Cell kSeaFrom{2, 16, 0};
-constexpr Cell kSea{3, 16, 0};
-
 using MoveSteps = MovesTest;
 
 TEST_F(MoveSteps, ARefusedStepChangesNoCellAndEndsTheSelection) {
     struct Case {
         const char* what;
-        int commander;            // 1 general, 2 admiral
+        int commander;  // 1 general, 2 admiral
         bool targetSea;
         int movementUsed, attacksUsed;
-        int targetKind;           // 0 empty, 1 foreign city, 3 foreign army
+        int targetKind;  // 0 empty, 1 foreign city, 3 foreign army
         bool computerTurn;
         int message;
     };
@@ -137,12 +131,9 @@ TEST_F(MoveSteps, ACellTheStackCannotActOnOnlyCostsTheStep) {
         int stackOwner;  // of a stack on the target, 0 none
     };
     const Case cases[] = {
-        {"a computer stack into its own city", 2, 2, 1, 0, 0},
-        {"its own site", 1, 1, 2, 0, 0},
-        {"another of its stacks on its own land", 1, 1, 3, 0, 1},
-        {"an enemy army still laying mines", 1, 2, 7, 2, 2},
-        {"its own army fortifying on foreign land", 1, 2, 6, 1, 1},
-        {"its own army over a foreign mine", 1, 2, 7, 0, 1},
+        {"a computer stack into its own city", 2, 2, 1, 0, 0},      {"its own site", 1, 1, 2, 0, 0},
+        {"another of its stacks on its own land", 1, 1, 3, 0, 1},   {"an enemy army still laying mines", 1, 2, 7, 2, 2},
+        {"its own army fortifying on foreign land", 1, 2, 6, 1, 1}, {"its own army over a foreign mine", 1, 2, 7, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,6 +14,12 @@ class MovesTest : public MapTest {
 protected:
     static constexpr int kPlayers = 3;
     static constexpr int kTurn = 12;
+    // Land on map 23 from x -26 to -10 and y 26 to 28; sea along y 16 from x -9.
+    static constexpr Cell kFrom{-20, 27, 0};
+    static constexpr Cell kLand{-19, 27, 0};
+    static constexpr Cell kElsewhere{-12, 27, 0};
+    static constexpr Cell kSeaFrom{2, 16, 0};
+    static constexpr Cell kSea{3, 16, 0};
 
     void SetUp() override {
         MapTest::SetUp();
@@ -75,6 +81,13 @@ protected:
         edit(c);
         S().updatePlayerData(c);
     }
+    // What a country remembers of battles (its other memories are of diplomacy).
+    std::vector<AI_MemoryEvent> BattleMemories(int id) {
+        std::vector<AI_MemoryEvent> events;
+        for (const auto& e : S().aiMemory[id])
+            if (e.EventType == AI_EventType::UnitDefeated || e.EventType == AI_EventType::UnitLost) events.push_back(e);
+        return events;
+    }
     static std::vector<TblWarNews>& WarNews() { return SaveManager::game().tblWarNews; }
     static std::vector<TblRelationsNews>& RelationsNews() { return SaveManager::game().tblRelationsNews; }
 
@@ -111,7 +124,7 @@ protected:
         auto t = At(cell);
         t->Ownership = owner;
         t->OverlayID = 1;
-        t->CityID = cityID ? cityID : 100 + cell.x * 7 + cell.y;
+        t->CityID = cityID ? cityID : ++places_;
         t->CitiesData->push_back({t->CityID, owner, "City", level, troops, 0, 0, 0, 0, main, 1, 1, 0});
         return t;
     }
@@ -119,7 +132,7 @@ protected:
         auto t = At(cell);
         t->Ownership = owner;
         t->OverlayID = 2;
-        t->ResourceID = 50 + cell.x;
+        t->ResourceID = ++places_;
         t->ResourcesData->push_back({t->ResourceID, owner, 3, 2, troops, 0, 0, 0});
         return t;
     }
@@ -143,6 +156,7 @@ protected:
 
 private:
     int stacks_ = 0;
+    int places_ = 0;
 };
 
 }  // namespace gridfront::maptest
