@@ -202,7 +202,7 @@ void MapManager::PressInSelection(const Cell& cell, const TilePtr& target) {
         state_.showJoinForcesPopup = true;
         return;
     }
-    if (!selected && IsTileWithinMovementRange(cell)) return MoveSelectedUnit(cell);
+    if (!selected && IsTileWithinMovementRange(cell)) return HandOverPress(cell);
     CancelSelection();
 }
 
@@ -234,10 +234,8 @@ void MapManager::PressInStrike(const Cell& cell) {
     const TilePtr source = GetTileData(selectedUnitPosition);
     const WorkingCopy& attacker = state_.Attacker;
     int reach = 0;
-    void (MapManager::*handler)(const Cell&) = nullptr;
     switch (currentClickState) {
         case ClickState::ActivateArtilleryShelling:
-            handler = &MapManager::HandleArtilleryTargetClick;
             if (state_.artillerySourceIsCity) {
                 if (!source || source->CityID < 1) break;
                 state_.getAttackerPlayerData(source->Ownership);
@@ -248,19 +246,16 @@ void MapManager::PressInStrike(const Cell& cell) {
             reach = GetUnitRange(4, attacker.TechArtillery);
             break;
         case ClickState::ActivateBattleshipBombardment:
-            handler = &MapManager::HandleBattleshipTargetClick;
             if (!source || !HasUnitOfType(*source, 12)) break;
             state_.getAttackerPlayerData(source->UnitsOwnership);
             reach = GetUnitRange(12, attacker.TechBattleships);
             break;
         case ClickState::ActivateSubmarineStriking:
-            handler = &MapManager::HandleSubmarineTargetClick;
             if (!source || !HasUnitOfType(*source, 14)) break;
             state_.getAttackerPlayerData(source->UnitsOwnership);
             reach = GetUnitRange(14, attacker.TechSubmarines);
             break;
         default:  // storm at sea: a fleet widens the reach by its carriers
-            handler = &MapManager::HandleStormAtSeaTargetClick;
             reach = 3;
             if (source && source->UnitsID >= 1) {
                 state_.getAttackerPlayerData(source->UnitsOwnership);
@@ -269,8 +264,18 @@ void MapManager::PressInStrike(const Cell& cell) {
             break;
     }
     const int dx = cell.x - selectedUnitPosition.x, dy = cell.y - selectedUnitPosition.y;
-    if (reach >= 1 && std::abs(dx) <= reach && std::abs(dy) <= reach) return (this->*handler)(cell);
+    if (reach >= 1 && std::abs(dx) <= reach && std::abs(dy) <= reach) return HandOverPress(cell);
     CancelSelection();
+}
+
+void MapManager::HandOverPress(const Cell& cell) {
+    switch (currentClickState) {
+        case ClickState::ActivateArtilleryShelling: return HandleArtilleryTargetClick(cell);
+        case ClickState::ActivateBattleshipBombardment: return HandleBattleshipTargetClick(cell);
+        case ClickState::ActivateSubmarineStriking: return HandleSubmarineTargetClick(cell);
+        case ClickState::ActivateStormAtSea: return HandleStormAtSeaTargetClick(cell);
+        default: return MoveSelectedUnit(cell);
+    }
 }
 
 bool MapManager::IsFreeLand(const Cell& cell, const TilePtr& entry) const {

@@ -275,6 +275,10 @@ public:
     void HandleSubmarineTargetClick(const Cell& targetPosition);
     void HandleStormAtSeaTargetClick(const Cell& targetPosition);
 
+protected:
+    // A press the selection or the armed strike accepted goes to the move or to that strike.
+    virtual void HandOverPress(const Cell& cell);
+
 private:
     // A refused or reported action's message for the main map screen; none in a computer turn.
     void ShowMapMessage(int code);
