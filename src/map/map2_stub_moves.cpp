@@ -1,20 +1,11 @@
-// STUB: stand-ins for routines of the click machine and of the shelling strikes, which other
-// branches build; this file goes when those branches join. The marks of a range are not drawn
-// yet, so clearing them has nothing to do; the others follow the game's rules as those branches
-// will have them.
+// STUB: stand-ins for the shelling strikes' shared routines, which another branch builds; this
+// file goes when that branch joins. They follow the game's rules as that branch will have them.
 #include "combat/battle_garrison.h"
 #include "map/map_manager.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
-
-void MapManager::ClearRangeIndicator(const Cell&) {}
-
-void MapManager::ClearSelectedUnit() {
-    currentClickState = ClickState::None;
-    selectedUnitPosition = Cell{};
-}
 
 BattleCalculator::UnitList MapManager::GetDefendersFromTileEntity(const TilePtr& tileEntry, int entityOwner) const {
     auto list = BattleCalculator::GetDefendersFromTileEntity(tileEntry.get(), entityOwner);

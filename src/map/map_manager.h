@@ -9,14 +9,18 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "combat/battle_land.h"
 #include "platform/engine.h"
+#include "platform/routine.h"
 #include "platform/tilemap.h"
 #include "rules/maps_catalogue.h"
 #include "state/records.h"
 
 namespace platform {
+class Camera;
+class Canvas;
 class Widget;
 }
 
@@ -205,6 +209,95 @@ public:
     // Set before play by the scene configuration; no code path of the game changes them.
     bool isWalkableModificationMode = false;
     bool isSeaTileModificationMode = false;
+    // ---- clicks on the map, movement range, ships, join markers and revealed mines ----
+public:
+    // What the next press on the map means.
+    enum class ClickState {
+        None = 0,
+        UnitSelected = 1,
+        ShowingMovementRange = 2,
+        ShowingUnitRange = 3,
+        ShowingJoinForces = 4,
+        ActivateArtilleryShelling = 5,
+        ActivateBattleshipBombardment = 6,
+        ActivateSubmarineStriking = 7,
+        ActivateStormAtSea = 8,
+        SelectingLandGeneralToLoad = 9,
+        SelectingUnloadDestination = 10,
+    };
+    ClickState currentClickState = ClickState::None;
+    Cell selectedUnitPosition;  // the selected stack, city or strike source
+    int selectedUnitID = 0;     // the selected stack's id; 0: no stack selected for a move
+    double lastClickTime = 0;   // engine time of the last single press on an own stack; 0 after a double press
+    float doubleClickTimeThreshold = 0.5f;
+    Cell lastClickedTilePosition;
+    // The camera that turns the pointer into a map cell (SetupMap takes it from the camera
+    // manager), and the screens' widgets: a press over one of them is the widget's, not the map's.
+    platform::Camera* mainCamera = nullptr;
+    const platform::Canvas* interfaceCanvas = nullptr;
+
+    // Per frame: the press on the map, then F5 redraws every cell from the saved map.
+    void Update() override;
+    void GetTileCoordinatesAtClick();
+    // The wait that tells a single press from a double one, then the menu of its kind (1 own
+    // stack, 2 foreign cell, 3 own city, 4 own resource site).
+    platform::Routine HandleSingleClick(int optionsType);
+    // Back to nothing selected at (0, 0, 0); the selected id and the drawn marks stay.
+    void ClearSelectedUnit();
+
+    // Marks where the stack at the cell may step, attack or join, and selects it.
+    void ShowMovementRange(const Cell& unitPosition);
+    // Whether the selected stack may step onto the cell. Reloads the Z and Y copies with their
+    // relations and leaves the level the cell's owner holds towards the mover in relationsStatus.
+    bool IsTileWithinMovementRange(const Cell& position);
+    // The reach in cells of a ranged unit kind (0 for the others), with the Z cell copy's skills.
+    int GetUnitRange(int unitType, int technologyLevel) const;
+    // Takes every mark off the map around the cell and draws the cells it covered from their
+    // entries again. Loads the Attacker copy for the cell's owner.
+    void ClearRangeIndicator(const Cell& unitPosition);
+
+    // Loading an army onto a fleet with enough transport ships and putting it ashore again.
+    void HighlightLoadableGenerals(const Cell& admiralPosition);
+    void HighlightUnloadableTiles(const Cell& admiralPosition);
+    void ExecuteLoadUnitOperation(const Cell& admiralPos, const Cell& landGeneralPos);
+    void ExecuteUnloadUnitOperation(const Cell& admiralPos, const Cell& unloadLandPos);
+    void ClearAllTemporaryIndicators();
+
+    // Join markers around a commander, and one country's mines shown to another.
+    bool HasAdjacentFriendlyGeneral(const Cell& position) const;
+    void ShowJoinForcesIndicators(const Cell& sourceGeneralPosition);
+    void RevealMines(int revealingPlayerID, int targetPlayerID);
+
+    // Routines of the moves and strikes that the presses hand over to.
+    void HandleArtilleryTargetClick(const Cell& targetPosition);
+    void HandleBattleshipTargetClick(const Cell& targetPosition);
+    void HandleSubmarineTargetClick(const Cell& targetPosition);
+    void HandleStormAtSeaTargetClick(const Cell& targetPosition);
+
+protected:
+    // A press the selection or the armed strike accepted goes to the move or to that strike.
+    virtual void HandOverPress(const Cell& cell);
+
+private:
+    // A refused or reported action's message for the main map screen; none in a computer turn.
+    void ShowMapMessage(int code);
+    double EngineTime() const;
+    void CancelSelection();
+    void StartSingleClickWait(int optionsType);
+    void PressInSelection(const Cell& cell, const TilePtr& entry);
+    void PressInJoinForces(const Cell& cell, const TilePtr& entry);
+    void PressInStrike(const Cell& cell);
+    void PressInShips(const Cell& cell, const TilePtr& entry);
+    // Free land to put an army ashore on: land, walkable, not impassable and empty.
+    bool IsFreeLand(const Cell& cell, const TilePtr& entry) const;
+    // An arrow from the centre cell towards the neighbour at (dx, dy), on the layer.
+    void PutArrow(platform::TileLayer* layer, const Cell& cell, int dx, int dy, const TilePtrConst& model,
+                  platform::Color colour);
+    // The badge of a stack at engineering work shown beside the marks, 0 for none.
+    static int EngineeringMarkIndicator(const MapTileEntry& entry);
+    void ClearCellLayers(const Cell& cell);
+    // Cells whose layers the marks changed, so that clearing them knows what to draw again.
+    std::vector<Cell> markedCells_;
 
     // ---- moving a stack, battles on entry, defeat and victory ----
 public:
@@ -240,27 +333,9 @@ private:
     void EndSelection(const Cell& from);
     void RedrawCell(const Cell& cell);
 
-    // Declared here until the click machine and the shelling routines join this branch; their
-    // stand-ins live in map2_stub_moves.cpp.
+    // Declared here until the shelling routines join this branch; their stand-ins live in
+    // map2_stub_moves.cpp.
 public:
-    enum class ClickState : int {
-        None = 0,
-        UnitSelected,
-        ShowingMovementRange,
-        ShowingUnitRange,
-        ShowingJoinForces,
-        ActivateArtilleryShelling,
-        ActivateBattleshipBombardment,
-        ActivateSubmarineStriking,
-        ActivateStormAtSea,
-        SelectingLandGeneralToLoad,
-        SelectingUnloadDestination,
-    };
-    ClickState currentClickState = ClickState::None;
-    Cell selectedUnitPosition;
-    int selectedUnitID = 0;
-    void ClearRangeIndicator(const Cell& unitPosition);
-    void ClearSelectedUnit();
     BattleCalculator::UnitList GetDefendersFromTileEntity(const TilePtr& tileEntry, int entityOwner) const;
     static int GetExperienceForUnitDestroyed(int unitType);
     void AwardExperienceToGeneral(const TilePtr& generalTileEntry, int experienceAmount);

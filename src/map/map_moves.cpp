@@ -333,9 +333,7 @@ void MapManager::FinishStep(Step& step) {
 
 void MapManager::RedrawCell(const Cell& cell) {
     if (const TilePtr entry = GetTileData(cell)) return UpdateTileVisuals(cell, *entry, entry->Ownership);
-    for (platform::TileLayer* layer :
-         {overlayTilemap, ownershipTilemap, flagsTilemap, textTilemap, indicatorTilemap, colorTilemap})
-        PutTile(layer, cell, nullptr);
+    ClearCellLayers(cell);
 }
 
 }  // namespace gridfront
