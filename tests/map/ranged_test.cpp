@@ -60,6 +60,17 @@ TEST_F(RangedStrikes, ArtilleryMarksEveryCellInItsSquareButOwnAlliedAndImpassabl
     EXPECT_EQ(S().errorMapShow, 0);
 }
 
+// A technology level from a damaged save reaches past the map: only the map's own cells are
+// visited and marked.
+TEST_F(RangedStrikes, AReachBeyondTheMapMarksTheMapAndNoMore) {
+    Country(1, [](PlayerCopy& c) { c.TechArtillery = 2000000000; });
+    Army(Land(0), 1, {U(4, 1)});
+    Arm(Land(0), 4);
+    EXPECT_EQ(Map().currentClickState, ClickState::ActivateArtilleryShelling);
+    const std::size_t impassable = Maps::unwalkableTilesMap(23).size();
+    EXPECT_EQ(Colour().TileCount(), Map().baseTilemap->TileCount() - impassable - 1);
+}
+
 TEST_F(RangedStrikes, SubmarinesAndCarriersMarkSeaCellsAndTakeOnlyFleetsAsTargets) {
     const struct {
         int type;
@@ -192,6 +203,15 @@ TEST_F(TargetClicks, ArtilleryShellsForeignStacksCitiesAndSitesAndRefusesTheRest
     S().errorMapShow = 33;
     Map().HandleArtilleryTargetClick(next);
     EXPECT_EQ(S().errorMapShow, 33);
+    // A computer turn is never shown a refusal.
+    ClearMap();
+    battery();
+    Place(next, 1);
+    Arm(gun, 4);
+    S().isAITurnInProgress = true;
+    Map().HandleArtilleryTargetClick(next);
+    EXPECT_EQ(S().errorMapShow, 0);
+    EXPECT_EQ(Map().currentClickState, ClickState::None);
 }
 
 TEST_F(TargetClicks, OnlyTheMainCityFiresItsArtilleryAndOnlyWithTheTechnology) {
