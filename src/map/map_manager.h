@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "combat/battle_land.h"
+#include "combat/battle_shelling.h"
 #include "platform/engine.h"
 #include "platform/routine.h"
 #include "platform/tilemap.h"
@@ -268,12 +269,6 @@ public:
     void ShowJoinForcesIndicators(const Cell& sourceGeneralPosition);
     void RevealMines(int revealingPlayerID, int targetPlayerID);
 
-    // Routines of the moves and strikes that the presses hand over to.
-    void HandleArtilleryTargetClick(const Cell& targetPosition);
-    void HandleBattleshipTargetClick(const Cell& targetPosition);
-    void HandleSubmarineTargetClick(const Cell& targetPosition);
-    void HandleStormAtSeaTargetClick(const Cell& targetPosition);
-
 protected:
     // A press the selection or the armed strike accepted goes to the move or to that strike.
     virtual void HandOverPress(const Cell& cell);
@@ -333,13 +328,73 @@ private:
     void EndSelection(const Cell& from);
     void RedrawCell(const Cell& cell);
 
-    // Declared here until the shelling routines join this branch; their stand-ins live in
-    // map2_stub_moves.cpp.
+    // ---- Ranged strikes: range display, target clicks, shelling and the submarine strike ----
 public:
-    BattleCalculator::UnitList GetDefendersFromTileEntity(const TilePtr& tileEntry, int entityOwner) const;
+    // What a shelling hits, chosen by the target click.
+    enum class ArtilleryTargetType : int { MobileUnits = 0, CityGarrison = 1, ResourceGarrison = 2, EmptyTile = 3 };
+    enum class BattleshipTargetType : int {
+        LandUnit = 0,
+        SeaUnit = 1,
+        CityGarrison = 2,
+        ResourceGarrison = 3,
+        EmptyTile = 4,
+    };
+    using UnitList = std::vector<UnitsDataEntry>;
+
+    // Marks the cells a strike of the unit type from the source can reach on the colour layer and
+    // arms that strike's click state (a range only shown for types without a strike).
+    void ShowUnitRange(const Cell& sourcePos, int unitType);
+    // A press on a cell within reach while a strike is armed: the source and target are checked,
+    // the target classified and the strike carried out, or refused with a message code. Each
+    // leaves the click state at None.
+    void HandleArtilleryTargetClick(const Cell& targetPosition);
+    void HandleBattleshipTargetClick(const Cell& targetPosition);
+    void HandleSubmarineTargetClick(const Cell& targetPosition);
+    // Only records the target fleet and asks for the mission approval of the storm.
+    void HandleStormAtSeaTargetClick(const Cell& targetPosition);
+
+    // The garrison of the cell's city, else of its site, as new entries owned by entityOwner.
+    static UnitList GetDefendersFromTileEntity(const MapTileEntry* tileEntry, int entityOwner);
+    // Shelling: one attack of the source used, the outcome applied to the target cell,
+    // experience, a war news row, the attacked computer country's answer, and the save.
+    void PerformArtilleryAttack(const Cell& sourcePosition, const UnitList& attackingArtilleryUnits,
+                                const Cell& targetPosition, const TilePtr& targetTileEntryOrNull,
+                                const UnitList& actualUnitsTargetedByArtillery, ArtilleryTargetType targetType);
+    void PerformBattleshipAttack(const Cell& sourcePosition, const UnitList& attackingBattleshipUnits,
+                                 const Cell& targetPosition, const TilePtr& targetTileEntryOrNull,
+                                 const UnitList& actualUnitsTargetedByBombardment, BattleshipTargetType targetType,
+                                 bool targetIsNaval);
+    void ApplyArtilleryLossesToTarget(const TilePtr& targetTileEntry,
+                                      const BattleCalculator::ArtilleryStrikeResult& strikeResult,
+                                      ArtilleryTargetType targetType, const Cell& targetPosition);
+    void ApplyBattleshipLossesToTarget(const TilePtr& targetTileEntry,
+                                       const BattleCalculator::NavyAttackResult& strikeResult,
+                                       BattleshipTargetType targetType, const Cell& targetPosition);
+    // A commander's experience for one destroyed unit of the type.
     static int GetExperienceForUnitDestroyed(int unitType);
+    // Adds the experience to the stack's commander and puts the cell into the live store (not
+    // the record); nothing without a commander or for an amount of 0 or less.
     void AwardExperienceToGeneral(const TilePtr& generalTileEntry, int experienceAmount);
+    // Adds a battle's losses of both sides (unit types 1 to 14) to the war loss counters.
     void UpdateWarLossesFromBattleResult(const BattleCalculator::BattleResult& battleResult);
+    // The submarines of the source fleet torpedo the target fleet; both fleets lose what the
+    // stealth rules say, and the attacked country answers only when it saw the submarines.
+    void PerformSubmarineStrike(const Cell& sourceSubmarinePosition, const Cell& targetFleetPosition);
+
+private:
+    struct Shelling;
+    void PerformShelling(const Shelling& strike);
+    void ApplyShellingLosses(const TilePtr& entry, const BattleCalculator::ArtilleryStrikeResult& result,
+                             bool stackTarget, bool cityGarrison, bool resourceGarrison, const Cell& cell);
+    // The war news row of a strike from the war record and the Attacker and Defender copies, the
+    // results shown to the human, and the save.
+    void FileStrikeNews(int turnNumber);
+    // Into the live store and, with a current record, into the record; no redraw, no save.
+    void StoreCellEntry(const Cell& cell, const TilePtr& entry);
+    // A refusal shown by the main map screen; nothing during a computer turn.
+    void RefuseStrike(int messageCode);
+    // Marks off, click state None.
+    void EndStrike(const Cell& source);
 };
 
 }  // namespace gridfront

@@ -169,7 +169,7 @@ void MapManager::MoveSelectedUnit(const Cell& newPosition) {
             if (AnyUnitLeft(Items(target.UnitsData))) return FightBattle(step, kind, Items(target.UnitsData), true);
         } else {
             if (O >= 1) s.getPlayerDataZ(O);
-            const auto garrison = GetDefendersFromTileEntity(step.target, O);
+            const auto garrison = GetDefendersFromTileEntity(step.target.get(), O);
             if (AnyUnitLeft(garrison)) return FightBattle(step, kind, garrison, false);
         }
         city ? CaptureCity(step) : CaptureSite(step);
