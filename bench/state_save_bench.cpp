@@ -3,31 +3,18 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
+#include "bench_folder.h"
 #include "platform/files.h"
 #include "state/database.h"
 #include "state/save_manager.h"
-#include "state/settings.h"
 #include "state/zorv_handler.h"
 
 namespace {
 
 using namespace gridfront;
 
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        path = std::filesystem::temp_directory_path() / ("gridfront-bench-" + std::to_string(std::random_device{}()));
-        platform::DataFolder::Set(path);
-        GameSettings::Current().cipherKey = "bench-key-16-chr";
-        GameSettings::Current().cipherIV = "bench-iv-16-char";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using bench::BenchFolder;
 
 // Twelve countries, each with a main city, a ring of owned land, an army and a fleet, and sixty
 // resource sites; every other cell empty land or sea.
