@@ -219,18 +219,6 @@ void FillRecords(Zorv_Handler& state) {
 
 }  // namespace
 
-BenchFolder::BenchFolder() {
-    path = std::filesystem::temp_directory_path() / ("gridfront-bench-" + std::to_string(std::random_device{}()));
-    platform::DataFolder::Set(path);
-    GameSettings::Current().cipherKey = "bench-key-16-chr";
-    GameSettings::Current().cipherIV = "bench-iv-16-char";
-}
-
-BenchFolder::~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
 Map23Game::Map23Game(Stage stage) {
     Fonts();
     SaveManager::Unload();

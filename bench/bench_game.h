@@ -4,19 +4,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_folder.h"
 #include "game/game_start.h"
 #include "platform/engine.h"
 
 namespace bench {
-
-// A temporary data folder with the cipher settings the save needs; removed at the end.
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder();
-    ~BenchFolder();
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-};
 
 enum class Stage {
     // The new game's set-up, then every cell of the map in the store (moves through the map
