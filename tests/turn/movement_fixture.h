@@ -162,6 +162,20 @@ protected:
             }
         return {};
     }
+    // The centre of a square of map 23, 2 x radius + 1 wide, with no sea or impassable cell.
+    static Cell PlainArea(int radius) {
+        const std::string map = Maps::selectedMapName(23);
+        for (int y = 1 + radius; y <= 40 - radius; ++y)
+            for (int x = -29 + radius; x <= 34 - radius; ++x) {
+                bool clear = true;
+                for (int dx = -radius; dx <= radius && clear; ++dx)
+                    for (int dy = -radius; dy <= radius && clear; ++dy)
+                        clear = !Maps::IsTileSea(map, {x + dx, y + dy, 0}) &&
+                                !Maps::IsTileUnwalkable(map, {x + dx, y + dy, 0});
+                if (clear) return {x, y, 0};
+            }
+        return {};
+    }
     static void Skill(const TilePtr& t, int type, int level) { t->UnitsGeneralSkills->push_back({type, level}); }
 
     platform::ScriptedRandom& rnd = globals.random;
