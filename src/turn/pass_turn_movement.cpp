@@ -73,12 +73,6 @@ TilePtr StackWithID(const Zorv_Handler& s, int unitsID) {
     return nullptr;
 }
 
-int SkillLevel(const MapTileEntry& tile, int skillType) {
-    for (const SkillsDataEntry& k : Items(tile.UnitsGeneralSkills))
-        if (k.SkillType == skillType) return k.SkillLevel;
-    return 0;
-}
-
 }  // namespace
 
 platform::Routine ProcessMovementPhase(MapManager& map, int playerID) {
@@ -330,10 +324,10 @@ void ExecuteDefensiveAction(MapManager& map, const TilePtr& unitTile, std::strin
     int level = 0;
     if (work == moves::FortifyPosition) {
         t.OverlayID = 6;
-        level = SkillLevel(t, kSkillFortify);
+        level = CommanderSkillLevel(t, kSkillFortify);
     } else {
         t.OverlayID = t.UnitsGeneralType == kAdmiral ? 10 : 7;
-        level = SkillLevel(t, kSkillPlaceMines);
+        level = CommanderSkillLevel(t, kSkillPlaceMines);
     }
     t.UnitsMovementUsed = t.UnitsMovementAllow;
     t.UnitsAttacksUsed = t.UnitsAttacksAllow;

@@ -27,6 +27,7 @@ constexpr float kPrimaryWeight = 70.0f;
 constexpr float kSubmarineWeight = 25.0f;
 constexpr float kStormWeight = 15.0f;
 constexpr int kStormOption = 34;
+constexpr int kSkillCarrierProtection = 12;
 constexpr int kCommander = 1, kAdmiral = 2;
 
 using UnitList = BattleCalculator::UnitList;
@@ -90,8 +91,7 @@ void StormAtSea(Zorv_Handler& s, MapTileEntry& attacker, MapTileEntry& target) {
     PlayerCopy& d = s.Defender;
     // The fleet's own carrier protection skill shields the carriers' aircraft.
     CellCopy commander;
-    for (const SkillsDataEntry& k : Items(attacker.UnitsGeneralSkills))
-        if (k.SkillType == 12) commander.tExtraAircraftCarriersProtection = k.SkillLevel;
+    commander.tExtraAircraftCarriersProtection = CommanderSkillLevel(attacker, kSkillCarrierProtection);
     const auto r = BattleCalculator::CalculateStormAtSeaOutcome(
         commander, attacker.UnitsData.get(), a.TechAircraftCarriers, a.TechInterceptors, a.TechBombers,
         a.TechBattleships, a.TechSubmarines, a.TechTransportShips, a.Interceptors, a.Bombers, target.UnitsData.get(),
