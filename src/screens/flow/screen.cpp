@@ -127,6 +127,7 @@ void Screen::ApplyLanguageLook() {
         MirrorTree(*root_);
         mirrored_ = rtl;
     }
+    if (backArrow_) backArrow_->text = rtl ? "\u2192" : "\u2190";  // back points the way the page turns
     std::optional<platform::Font> font;
     if (!Language::defaultFont.empty()) font = platform::Fonts::Load(Language::defaultFont);
     const platform::Font face = font.value_or(platform::Fonts::Default());
@@ -224,6 +225,7 @@ Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool wit
         arrow.style.bestFit = false;
         arrow.text = "\u2190";
         arrow.Stretch();
+        backArrow_ = &arrow;
     }
     frame.foot = &root_->Add<Widget>("Foot");
     frame.foot->anchorMin = {0, 1};

@@ -150,7 +150,7 @@ private:
     bool shown_ = false;
     bool framed_ = false;  // had its first per-frame call
     bool mirrored_ = false;
-    std::string font_;
+    platform::Label* backArrow_ = nullptr;
     std::vector<LookLabel> labels_;
 };
 
