@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "screen_fixture.h"
+#include "screens/flow/loading.h"
 #include "screens/flow/sound.h"
 
 namespace gridfront::testing {
@@ -111,6 +112,22 @@ TEST_F(Sounds, AVoiceClipPlaysOnlyFromTheGamesOwnFolder) {
     EXPECT_FLOAT_EQ(audio.volume, 0.7f);
     EXPECT_FALSE(audio.looping);
     std::filesystem::remove(outside);
+}
+
+}  // namespace
+}  // namespace gridfront::testing
+
+namespace gridfront::testing {
+namespace {
+
+// The launch screen shows the load's progress over 0.9, as a percentage rounded half to even.
+TEST(LaunchScreen, ShowsTheProgressOverNineTenths) {
+    EXPECT_FLOAT_EQ(Loading::ShownProgress(0.45f), 0.5f);
+    EXPECT_FLOAT_EQ(Loading::ShownProgress(0.9f), 1.0f);
+    EXPECT_FLOAT_EQ(Loading::ShownProgress(0.95f), 1.0f);
+    EXPECT_EQ(Loading::PercentText(0.5f), "50%");
+    EXPECT_EQ(Loading::PercentText(0.125f), "12%");
+    EXPECT_EQ(Loading::PercentText(0.135f), "14%");
 }
 
 }  // namespace
