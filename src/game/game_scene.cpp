@@ -1,6 +1,6 @@
 #include "game/game_scene.h"
 
-#include "scenarios/start_new_game_stand_in.h"
+#include "scenarios/start_new_game.h"
 #include "screens/flow/confirmation_dialogs.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/new_game_screens.h"

@@ -9,7 +9,7 @@
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "rules/maps_catalogue.h"
-#include "scenarios/start_new_game_stand_in.h"
+#include "scenarios/start_new_game.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/sound.h"
 #include "state/database.h"
@@ -197,27 +197,12 @@ void showGameStartNewSinglePlayer::goBackScreen() { Open(ScreenId::showGameStart
 
 void showGameStartNewSinglePlayer::startGame() {
     SoundManager::StopSound();
-    int code = 0;
-    if (state.selectedDifficulty <= 0 || state.selectedDifficulty >= 6) code = 1;
-    else if (state.selectedMap <= 0 || state.selectedMap >= 24) code = 3;
-    else if (state.selectedFlag <= 0 || state.selectedFlag > kFlags) code = 4;
-    if (code != 0) {
+    // The same start as every new game: the choice checked, the old game cleared (the history of
+    // finished games stays with the player's career) and the chosen map's facts written.
+    if (const int code = BeginNewGame(state); code != 0) {
         popErrorShow::Raise(*this, code, 1);
         return;
     }
-    // The old game goes; the history of finished games stays with the player's career.
-    Database::emptyPlayersDataKeepingHistory(state);
-    const int map = state.selectedMap;
-    state.X.GameMap = map;
-    state.currentMapName = Maps::selectedMapName(map);
-    state.X.MapType = Maps::selectedMapType(map);
-    state.X.MapNumberPlayers = Maps::selectedMapPlayers(map);
-    state.X.MapResources = Maps::selectedMapResources(map);
-    state.X.MapTotalTiles = Maps::selectedMapTotalTiles(map);
-    state.initialMapSetupDone = false;
-    state.finishLoadingPlayersData = false;
-    state.enterGameData = false;
-    state.newGameStarted = true;
     Open(ScreenId::showGameStartNewLoading);
 }
 

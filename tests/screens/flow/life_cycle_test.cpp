@@ -54,6 +54,7 @@ TEST_F(LifeCycle, AScreenShownWithoutItsFlagKeepsWhatItShowedLastTime) {
 // The start screen counts to 2, the new-game loading screen to 3; the count is shared, and a
 // counting screen's first frame of the run starts it afresh.
 TEST_F(LifeCycle, TheEscapeCountIsSharedBetweenCountingScreensAndResetOnTheirFirstFrame) {
+    globals.UseEngineRandom();  // the loading screen starts a real new game
     StartGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
     Press(Key::Escape);

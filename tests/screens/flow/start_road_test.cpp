@@ -8,7 +8,7 @@
 #include "../../online/game_server.h"
 #include "online/online_settings.h"
 #include "platform/http.h"
-#include "scenarios/start_new_game_stand_in.h"
+#include "scenarios/start_new_game.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
@@ -334,15 +334,18 @@ TEST_F(StartRoad, TheLoadingScreenWaitsForOneHundredAndOpensTheMapOnce) {
 }
 
 TEST_F(StartRoad, TheCreationRoutineRunsWhileTheLoadingScreenIsShown) {
+    globals.UseEngineRandom();  // the new game draws its market, flags and names
     StartGame();
+    State().selectedMap = 2, State().selectedDifficulty = 3, State().selectedFlag = 5;
+    ASSERT_EQ(BeginNewGame(State()), 0);
     Host().Open(nullptr, ScreenId::showGameStartNewLoading);
     auto& loading = Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading);
     EXPECT_EQ(loading.progress->Value(), 0);
-    Frame();
-    Frame();
-    // The stand-in reaches 100 in its last step; the screen then resets the slider.
+    for (int i = 0; i < 10 && !State().finishLoadingPlayersData; ++i) Frame();
+    // The creation reaches 100 once the game is made and saved; the screen then resets the slider.
     EXPECT_TRUE(State().finishLoadingPlayersData);
     EXPECT_EQ(loading.progress->Value(), 0);
+    EXPECT_EQ(Database::getPlayerDataID(1).size(), 1u) << "the new game's human country is saved";
 }
 
 }  // namespace
