@@ -1,6 +1,6 @@
 #pragma once
 // The games the benchmarks measure: a data folder of their own, and map 23 (64 x 40 cells, twelve
-// countries) set up as a new game by the map engine, optionally played on to a late stage.
+// countries) created as the game creates a new game, optionally played on to a late stage.
 #include <filesystem>
 #include <memory>
 

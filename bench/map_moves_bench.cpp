@@ -1,17 +1,19 @@
 // One step of the human's general into a battle on map 23 with every starting position placed
-// (twelve countries): the battle, the war news, the answer of the attacked country, the marks
-// cleared and the map redrawn around the step, and the whole game saved. Target: at most 15 ms.
+// (twelve countries), in a new game made as the new-game screens make it: the battle, the war
+// news, the answer of the attacked country, the marks cleared and the map redrawn around the
+// step, and the whole game saved. Target: at most 15 ms.
 // state.range(0): 0 the opening as placed; 1 every cell of the map in the saved map and owned,
 // as late in a game.
 #include <benchmark/benchmark.h>
 
 #include "bench_folder.h"
+#include "game/game_start.h"
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "playtest.h"
 #include "rules/maps.h"
-#include "start_positions.h"
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
@@ -41,18 +43,19 @@ std::optional<Cell> FreeLandBeside(MapManager& map, const Cell& cell) {
 void BM_MoveSelectedUnitIntoBattle(benchmark::State& state) {
     bench::BenchFolder folder;
     SaveManager::Unload();
+    SaveManager::Load();
     platform::Random::Seed(7);
     {
-        Zorv_Handler zh;
-        zh.currentMapName = Maps::selectedMapName(kMap);
-        zh.currentMapID = kMap;
-        startpositions::AddCountries(zh, kMap, Maps::selectedMapPlayers(kMap), kDifficulty);
-        zh.addTokensRow();
-        MapManager::CreateAndSaveMapData(zh, kMap);
         platform::Engine engine;
-        MapManager& map = engine.Add<MapManager>(zh);
-        map.loadMapData = [&](int n) { startpositions::PlaceStartingPositions(map, n, kDifficulty); };
-        map.SetupMap(zh.currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, true);
+        const GameServices services = StartGameServices(engine, [](std::string_view) { return true; });
+        engine.Frame(1.0 / 60);
+        const playtest::NewGameOutcome made = playtest::CreateNewGame(engine, services, {kMap, kDifficulty, 1});
+        if (!made.error.empty()) {
+            state.SkipWithError(made.error.c_str());
+            return;
+        }
+        Zorv_Handler& zh = services.state;
+        MapManager& map = services.map;
         if (state.range(0) == 1) {
             int owner = 0;
             for (const auto& [cell, content] : map.baseTilemap->AllCells()) {

@@ -15,14 +15,15 @@ CentralState::~CentralState() {
     if (Zorv_Handler::Instance == state_.get()) Zorv_Handler::Instance = nullptr;
 }
 
-GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader) {
+GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader,
+                               Language::StartScreenActivator activateStartScreen) {
     LoadOnlineSettings();
     auto& state = engine.Add<CentralState>().State();
     WireOnlineNeighbours(state);
     // Holds nothing itself (the id lives in the save), so one for the whole run outlives any engine.
     static SavedLanguageSettings savedLanguage;
     auto& language = engine.Add<Language>(languages::ConfiguredContainers(), savedLanguage,
-                                          Language::StartScreenActivator{}, std::move(fontLoader));
+                                          std::move(activateStartScreen), std::move(fontLoader));
     auto& requests = engine.Add<ServerRequestHost>();
     auto& map = engine.Add<MapManager>(state);
     // A new game's first map set-up lays the starting position with the map's set-up script.

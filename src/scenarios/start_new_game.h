@@ -17,8 +17,8 @@ namespace gridfront {
 class Zorv_Handler;
 
 // What the new-game screen does when the player starts the chosen game: checks the choice
-// (`selectedDifficulty` 1..5, `selectedMap` 1..23, `selectedFlag` 1..100), clears the old game
-// and writes the chosen map's facts into the X copy, ready for the loading screen to enable
+// (`selectedDifficulty` 1..5, `selectedMap` 1..23, `selectedFlag` 1..100), clears the old game but
+// keeps the history of finished games, and writes the chosen map's facts into the X copy, ready for the loading screen to enable
 // StartNewGame. Returns 0, or the number of the message to show instead: 1 for the difficulty,
 // 3 for the map, 4 for the flag (nothing is cleared then).
 int BeginNewGame(Zorv_Handler& state);

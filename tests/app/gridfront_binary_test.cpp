@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -80,15 +81,23 @@ TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
     for (const Case& c : cases) {
         testsupport::TempDir dir;
         const std::string save =
-            testsupport::CompleteSave("{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}");
+            testsupport::CompleteSave("{\"playerSettings\":{\"login\":5,\"langID\":" + std::to_string(c.langID) + "}}");
         testsupport::WriteFile(dir / "Save.json", save);
         testsupport::WriteFile(dir / "settings.json", std::string("{\"serverBaseAddress\":\"") + c.server + "\"}");
         auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");
         EXPECT_EQ(run.status, 0) << run.out;
+        // What the start says beyond the game server's notes on requests that found no server.
+        std::string said;
+        for (std::size_t at = 0; at < run.out.size();) {
+            const std::size_t end = std::min(run.out.find('\n', at), run.out.size());
+            const std::string line = run.out.substr(at, end - at);
+            if (line.find(" info: game server: ") == std::string::npos) said += line + "\n";
+            at = end + 1;
+        }
         if (c.warning)
-            EXPECT_NE(run.out.find(c.warning), std::string::npos) << run.out;
+            EXPECT_NE(said.find(c.warning), std::string::npos) << run.out;
         else
-            EXPECT_EQ(run.out, "") << c.langID;
+            EXPECT_EQ(said, "") << c.langID;
         std::ifstream kept(dir / "Save.json", std::ios::binary);
         std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
         std::erase_if(keptBytes, [](char ch) { return ch == ' ' || ch == '\n'; });

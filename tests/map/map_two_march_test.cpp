@@ -1,30 +1,50 @@
-// Map 2 played from a new game's opening through the presses: the human's general is
-// double-pressed and pressed cell by cell round the volcano until it meets country 2's general.
-#include <cmath>
+// Map 2 played from a new game's opening through the presses: the game is made as the new-game
+// screens make it (seeded), then the human's general is double-pressed and pressed cell by cell
+// round the volcano until it meets country 2's general.
+#include <gtest/gtest.h>
 
-#include "map/map_fixture.h"
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/game_start.h"
+#include "map/map_manager.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
 #include "platform/input.h"
-#include "start_positions.h"
+#include "platform/random.h"
+#include "playtest.h"
+#include "state/database.h"
+#include "state/save_manager.h"
+#include "state/zorv_handler.h"
+#include "support/game_fixture.h"
 
-namespace gridfront::maptest {
+namespace gridfront {
 namespace {
 
 constexpr int kMap = 2;
 constexpr int kDifficulty = 3;
+constexpr int kFlag = 1;
+constexpr std::uint64_t kSeed = 2;
 constexpr double kFrame = 0.125;
 
-class MapTwoMarch : public MapTest {
+class MapTwoMarch : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        MapTest::SetUp();
         platform::Input::Get().Reset();
-        S().currentMapName = Maps::selectedMapName(kMap);
-        S().currentMapID = kMap;
-        startpositions::AddCountries(S(), kMap, Maps::selectedMapPlayers(kMap), kDifficulty);
-        MapManager::CreateAndSaveMapData(S(), kMap);
-        Map().loadMapData = [this](int map) { startpositions::PlaceStartingPositions(Map(), map, kDifficulty); };
-        SetUpMap(kMap, true);
+        // The new game draws from a seeded source (commander ids, site kinds, computer flags)...
+        globals.DropState();
+        globals.UseEngineRandom();
+        platform::Random::Seed(kSeed);
+        SaveManager::Load();
+        services_.emplace(StartGameServices(engine_, [](std::string_view) { return true; }));
+        engine_.Frame(kFrame);
+        const playtest::NewGameOutcome made = playtest::CreateNewGame(engine_, *services_, {kMap, kDifficulty, kFlag});
+        ASSERT_TRUE(made.error.empty()) << made.error;
+        // ...and the march and the battle from the test's script.
+        scripted_.emplace(globals.random);
+
         camera_.orthographicSize = 12;
         const auto centre = Map().grid->GetCellCenterWorld({-3, -4, 0});
         camera_.position = {centre.x, centre.y, -10};
@@ -33,21 +53,26 @@ protected:
     }
     void TearDown() override {
         platform::Input::Get().Reset();
-        MapTest::TearDown();
+        services_.reset();
+        scripted_.reset();
+        GameTest::TearDown();
     }
+
+    Zorv_Handler& S() { return services_->state; }
+    MapManager& Map() { return services_->map; }
 
     void Press(const Cell& cell) {
         auto& input = platform::Input::Get();
         input.BeginFrame();
         input.SetPointer(camera_.WorldToScreenPoint(Map().grid->GetCellCenterWorld(cell)));
         input.PressButton(platform::MouseButton::Primary);
-        GetEngine().Frame(kFrame);
+        engine_.Frame(kFrame);
         input.ReleaseButton(platform::MouseButton::Primary);
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             platform::Input::Get().BeginFrame();
-            GetEngine().Frame(kFrame);
+            engine_.Frame(kFrame);
         }
     }
     TilePtr Get(const Cell& cell) { return Map().GetTileData(cell); }
@@ -64,6 +89,9 @@ protected:
         return values;
     }
 
+    platform::Engine engine_;
+    std::optional<GameServices> services_;
+    std::optional<platform::ScopedRandom> scripted_;
     platform::Camera camera_;
 };
 
@@ -77,9 +105,13 @@ TEST_F(MapTwoMarch, TheHumansGeneralMarchesOnCountryTwoAndTheBattleIsFoughtRecor
     const TilePtr enemy = Get(enemyAt);
     ASSERT_TRUE(enemy && enemy->UnitsOwnership == 2);
     const int id = general->UnitsID;
-    general->UnitsMovementAllow = 20;  // a general with movement for the whole march
+    // A general steps three cells a turn; this one is given the whole march in one.
+    general->UnitsMovementAllow = 20;
     const std::vector<UnitsDataEntry> ours = Items(general->UnitsData), theirs = Items(enemy->UnitsData);
     const auto stocksBefore = Stocks();
+    const std::string humanName = Database::findPlayerData(1)->CountryName;
+    const std::string enemyName = Database::findPlayerData(2)->CountryName;
+    ASSERT_NE(humanName, enemyName);
 
     Cell at = start;
     for (const Cell& next : march) {
@@ -135,8 +167,8 @@ TEST_F(MapTwoMarch, TheHumansGeneralMarchesOnCountryTwoAndTheBattleIsFoughtRecor
     EXPECT_EQ(news.ActionID, 100);
     EXPECT_EQ(news.PrimaryCountryID, 1);
     EXPECT_EQ(news.TargetCountryID, 2);
-    EXPECT_EQ(news.AttackerName, "Country 1");
-    EXPECT_EQ(news.DefenderName, "Country 2");
+    EXPECT_EQ(news.AttackerName, humanName);
+    EXPECT_EQ(news.DefenderName, enemyName);
     EXPECT_TRUE(news.ResultsWarMission);
     EXPECT_EQ(news.WarBattleData, S().createWarData());
     EXPECT_TRUE(S().showWarActionResults);
@@ -161,4 +193,4 @@ TEST_F(MapTwoMarch, TheHumansGeneralMarchesOnCountryTwoAndTheBattleIsFoughtRecor
 }
 
 }  // namespace
-}  // namespace gridfront::maptest
+}  // namespace gridfront

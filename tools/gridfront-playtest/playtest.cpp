@@ -114,7 +114,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     return parsed;
 }
 
-NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& services, const NewGameChoice& choice) {
+NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& services, const NewGameChoice& choice,
+                             CameraManager* camera) {
     Zorv_Handler& state = services.state;
     // The new-game screen: the player's choice, checked, and the old game cleared.
     state.selectedMap = choice.map;
@@ -135,7 +136,7 @@ NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& servi
     if (!created) return {"the new game could not be created on map " + std::to_string(choice.map), {}};
 
     // The main map screen's first opening: the map set up with its script, then saved.
-    services.map.SetupMap(state.currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, state.newGameStarted);
+    services.map.SetupMap(state.currentMapName, camera, nullptr, nullptr, nullptr, nullptr, state.newGameStarted);
     if (state.newGameStarted) {
         state.newGameStarted = false;
         if (!SaveManager::Save())

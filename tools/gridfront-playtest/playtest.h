@@ -13,6 +13,10 @@
 #include "game/game_start.h"
 #include "platform/engine.h"
 
+namespace gridfront {
+class CameraManager;
+}
+
 namespace gridfront::playtest {
 
 struct NewGameChoice {
@@ -44,8 +48,10 @@ struct NewGameOutcome {
 
 // Creates a new game on the engine the game's services run on (their language started): the
 // new-game screen's start, the loading screen's StartNewGame run frame by frame to 100, then the
-// main map screen's first set-up of the new map with its set-up script and save.
-NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& services, const NewGameChoice& choice);
+// main map screen's first set-up of the new map with its set-up script and save. A camera, when
+// given, is fitted to the whole map by that set-up, as the main map screen's camera is.
+NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& services, const NewGameChoice& choice,
+                             CameraManager* camera = nullptr);
 
 // The whole tool: the exit status (0 done, 1 the game could not be made or saved, 2 a bad line).
 int Run(const std::vector<std::string>& args);
