@@ -258,6 +258,9 @@ void ExecuteAttackInternal(MapManager& map, const TilePtr& attackerTile, const T
 
 void PerformCityShellingAttacks(MapManager& map, int playerID) {
     Zorv_Handler& s = map.State();
+    // The guns fire at the countries this one is at war with as its relations stand now.
+    s.getAttackerPlayerData(playerID);
+    s.getCountryRelationsDataAttacker(playerID, s.Attacker.MapNumberPlayers);
     std::vector<TilePtr> cities;
     for (const auto& [key, tile] : s.mapTileData)
         if (tile && tile->Ownership == playerID && tile->CityID > 0) cities.push_back(tile);

@@ -351,10 +351,11 @@ TEST_F(CityShelling, AShelledComputerCountryAnswersByTheOutcomeOnTheBattleScale)
     // level 8 only threatens (65); read as a crushing win (level 1 as rank 1) it would go to war.
     EXPECT_EQ(BattleCalculator::OutcomeRankOfCasualtyLevel(1), 0);
     Seeded();
-    Level(2, 3, 8);
     Land({11, 20, 0}, 3);
     War(3);
-    Level(2, 3, 8, /*stale=*/true);  // the guns' snapshot is at war; country 3's saved level is 8
+    // Country 2 is at war with 3, while 3 still holds level 8 toward 2.
+    for (auto& row : SaveManager::game().tblCountryRelations)
+        if (row.CRPlayerID == 3) row.CountryRelationsCountryData[2] = 8;
     Guns();
     PTW::PerformCityShellingAttacks(Map(), 2);
     ASSERT_EQ(WarNews().size(), 1u);
