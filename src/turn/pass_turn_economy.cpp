@@ -29,12 +29,6 @@ constexpr int kMostUpgrades = 5;
 bool IsKind(int type) { return type >= 1 && type <= kResourceTypes; }
 std::size_t Kind(int type) { return static_cast<std::size_t>(type); }
 
-bool AtWar(const std::vector<int>& relations) {
-    for (int level : relations)
-        if (level == 1) return true;
-    return false;
-}
-
 bool FactoriesHalted(const PlayerCopy& c) { return c.spyFactoriesHalted > 0 || c.warFactoriesHalted > 0; }
 
 void CountFactoryHaltsDown(PlayerCopy& c) {
@@ -107,7 +101,7 @@ void DecideStrategicFocus(MapManager& map, int playerID) {
     }
     if (platform::Random::Range(0, 100) > kFocusDrawChance) return;
 
-    float military = AtWar(s.Z.countryRelationsID) ? 105.0f : 35.0f;
+    float military = Diplomacy::CountriesAtWarZ(s) > 0 ? 105.0f : 35.0f;
     s.getPlayerDataY(1);
     const bool weaker = static_cast<float>(s.Y.totalPower) * 0.8f > static_cast<float>(z.totalPower);
     float economy = 30;
@@ -204,7 +198,7 @@ Budget CreateBudget(Zorv_Handler& s, int /*playerID*/, std::int64_t availableMon
     }
     const std::int64_t base = TruncToWide(static_cast<float>(availableMoney) * 0.95f);
     const int d = z.GameDifficulty;
-    const bool war = AtWar(z.countryRelationsID);
+    const bool war = Diplomacy::CountriesAtWarZ(s) > 0;
     const double b = static_cast<double>(base);
     budget.Army = TruncToWide(Difficulty::GetSpendingOnArmy(d, war) * b);
     budget.Spy = TruncToWide(Difficulty::GetSpendingOnSpy(d, war) * b);
@@ -227,8 +221,13 @@ void ExecuteCityAndResourceUpgrades(MapManager& map, int playerID, std::int64_t 
             if (city.CityLevel <= 9) {
                 const int gain = Cities::GetCityTechnologyLevelGetEveryTurn(city.CityLevel + 1) -
                                  Cities::GetCityTechnologyLevelGetEveryTurn(city.CityLevel);
-                EconomicUpgradeOption o{t.TileLocation, true, city.CityDesignatedID, 0, city.CityLevel,
-                                        Cities::GetCityTechnologyLevelCost(city.CityLevel + 1), 0};
+                EconomicUpgradeOption o{t.TileLocation,
+                                        true,
+                                        city.CityDesignatedID,
+                                        0,
+                                        city.CityLevel,
+                                        Cities::GetCityTechnologyLevelCost(city.CityLevel + 1),
+                                        0};
                 if (o.UpgradeCost >= 1) o.PriorityScore = static_cast<float>(gain) / static_cast<float>(o.UpgradeCost);
                 // The capital's income matters most.
                 if (city.CityMain) o.PriorityScore *= 2;
@@ -242,11 +241,14 @@ void ExecuteCityAndResourceUpgrades(MapManager& map, int playerID, std::int64_t 
                     std::int64_t{GetMarketResourcePrice(s, site.ResourceType)} *
                     (ResourcesManager::GetResourceTechnologyLevelGetEveryTurn(site.ResourceLevel + 1) -
                      ResourcesManager::GetResourceTechnologyLevelGetEveryTurn(site.ResourceLevel));
-                EconomicUpgradeOption o{t.TileLocation, false, site.ResourceDesignatedID, site.ResourceType,
-                                        site.ResourceLevel,
-                                        ResourcesManager::GetResourceTechnologyLevelCost(site.ResourceLevel + 1,
-                                                                                         site.ResourceType),
-                                        0};
+                EconomicUpgradeOption o{
+                    t.TileLocation,
+                    false,
+                    site.ResourceDesignatedID,
+                    site.ResourceType,
+                    site.ResourceLevel,
+                    ResourcesManager::GetResourceTechnologyLevelCost(site.ResourceLevel + 1, site.ResourceType),
+                    0};
                 if (o.UpgradeCost >= 1) o.PriorityScore = static_cast<float>(gain) / static_cast<float>(o.UpgradeCost);
                 options.push_back(o);
             }
@@ -267,7 +269,8 @@ void ExecuteCityAndResourceUpgrades(MapManager& map, int playerID, std::int64_t 
         // A site is raised with its own resource: as many units as its money price.
         if (!o.IsCity) {
             if (GetPlayerResourceStock(s, o.ResourceType) < o.UpgradeCost) continue;
-            SetPlayerResourceStock(s, o.ResourceType, ClampToInt(GetPlayerResourceStock(s, o.ResourceType) - o.UpgradeCost));
+            SetPlayerResourceStock(s, o.ResourceType,
+                                   ClampToInt(GetPlayerResourceStock(s, o.ResourceType) - o.UpgradeCost));
         }
         s.Z.Money = AddClamped(s.Z.Money, -o.UpgradeCost);
         spent += o.UpgradeCost;

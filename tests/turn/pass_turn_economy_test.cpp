@@ -1,8 +1,9 @@
+#include "turn/pass_turn_economy.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "turn/pass_turn_economy.h"
 #include "turn/turn_fixture.h"
 
 namespace gridfront::turntest {
@@ -40,8 +41,8 @@ TEST_F(Economy, AnEnemyStackWithinFiveCellsOfTheCapitalTurnsTheFocusToTheArmy) {
         Cell at;
         bool war;
         bool threat;
-    } cases[] = {{{3, 14, 0}, true, true}, {{4, 14, 0}, true, false}, {{0, 15, 0}, true, true},
-                 {{1, 11, 0}, false, false}};
+    } cases[] = {
+        {{3, 14, 0}, true, true}, {{4, 14, 0}, true, false}, {{0, 15, 0}, true, true}, {{1, 11, 0}, false, false}};
     for (const auto& c : cases) {
         Fresh();
         Economy::SetUp();
@@ -125,7 +126,7 @@ TEST_F(Economy, SitesProduceAndEverythingAboveTheReserveIsSoldAtTheMarketPrice) 
 
 TEST_F(Economy, IncomeIsLandCitiesAndTradeByShip) {
     for (int x = 1; x <= 4; ++x) Cell_({x, 11, 0}, 2);  // 4 more cells beside the capital
-    City({5, 11, 0}, 2, 3, false);                       // 350,000 a turn
+    City({5, 11, 0}, 2, 3, false);                      // 350,000 a turn
     Stack({6, 11, 0}, 2, {{1, 2, unit::TransportShips, 20}}, true);
     Stack({7, 11, 0}, 2, {{2, 2, unit::TransportShips, 500}});  // a general's ships carry no trade
     {
@@ -157,8 +158,8 @@ TEST_F(Economy, EachStackCostsByItsCommandersLevelUnlessItsCommanderWaivesTheCos
         int experienceUsed;
         std::vector<SkillsDataEntry> skills;
         int cost;
-    } cases[] = {{0, {}, 2700},          {10000, {}, 2700},         {10001, {}, 2900},
-                 {1000000, {}, 4500},    {1000001, {}, 4700},       {50000, {{9, 1}}, 0},
+    } cases[] = {{0, {}, 2700},           {10000, {}, 2700},        {10001, {}, 2900},
+                 {1000000, {}, 4500},     {1000001, {}, 4700},      {50000, {{9, 1}}, 0},
                  {50000, {{9, 0}}, 3100}, {50000, {{12, 1}}, 3100}, {-5, {}, 2500}};
     for (const auto& c : cases) {
         MapTileEntry stack;

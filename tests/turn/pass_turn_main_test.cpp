@@ -1,9 +1,10 @@
+#include "turn/pass_turn_main.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/widgets.h"
-#include "turn/pass_turn_main.h"
 #include "turn/turn_fixture.h"
 
 namespace gridfront::turntest {
@@ -68,8 +69,7 @@ protected:
 TEST_F(Driver, TheSliderMovesCountryByCountryThroughThePhasesToAFullBar) {
     Countries(2);
     City({0, 10, 0}, 2, 1, true);
-    const std::vector<int> expected = {0,  5,  10, 15, 20, 25, 30, 35, 42, 50,
-                                       60, 70, 77, 85, 87, 90, 92, 95, 95, 100};
+    const std::vector<int> expected = {0, 5, 10, 15, 20, 25, 30, 35, 42, 50, 60, 70, 77, 85, 87, 90, 92, 95, 95, 100};
     EXPECT_EQ(RunPass(), expected);
     EXPECT_FLOAT_EQ(slider.Value(), 100);
     EXPECT_FLOAT_EQ(slider.maxValue, 100);
@@ -174,7 +174,7 @@ TEST_F(Driver, ResetReadiesStacksAndCitiesAndSavesTheMap) {
     stack->Indicator1 = 2;
     stack->EngineeringIndicator = 1;
     auto idle = Stack({1, 2, 0}, 2, {{2, 2, 1, 100}});  // counters already at 0 stay there
-    auto empty = Cell_({1, 3, 0}, 2);                    // no stack: its indicators stay
+    auto empty = Cell_({1, 3, 0}, 2);                   // no stack: its indicators stay
     empty->Indicator1 = 2;
     empty->EngineeringIndicator = 3;
     auto city = City({1, 4, 0}, 2, 3, true);
@@ -259,8 +259,8 @@ TEST_F(Driver, LeavingTheLoadingScreenMidPassEndsThePassWhereItStood) {
 TEST_F(Driver, ProgressOfACountryIsItsShareOfThePhaseRange) {
     const struct {
         int step, steps, start, end, shown;
-    } cases[] = {{1, 2, 35, 50, 42}, {2, 2, 35, 50, 50}, {1, 12, 85, 90, 85}, {7, 12, 85, 90, 87},
-                 {1, 10, 70, 85, 71}, {3, 4, 5, 15, 12}, {5, 6, 50, 70, 66}};
+    } cases[] = {{1, 2, 35, 50, 42},  {2, 2, 35, 50, 50}, {1, 12, 85, 90, 85}, {7, 12, 85, 90, 87},
+                 {1, 10, 70, 85, 71}, {3, 4, 5, 15, 12},  {5, 6, 50, 70, 66}};
     for (const auto& c : cases) {
         const float p = PassTurnMain::CalculatePhaseProgress(c.step, c.steps, c.start, c.end);
         EXPECT_EQ(static_cast<int>(p), c.shown) << c.step << "/" << c.steps;

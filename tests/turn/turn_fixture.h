@@ -66,18 +66,15 @@ protected:
         Relations(a)[static_cast<std::size_t>(b)] = 1;
         Relations(b)[static_cast<std::size_t>(a)] = 1;
     }
-    static void TradePartners(int id, std::vector<int> partners) {
-        for (auto& r : SaveManager::game().tblRelationsTradeOffers) {
-            if (r.CountryID != id) continue;
-            for (int p : partners) r.RelationsTradeOffersData[static_cast<std::size_t>(p)] = 1;
-        }
+    static void TradePartners(int id, const std::vector<int>& partners) {
+        for (auto& r : SaveManager::game().tblRelationsTradeOffers)
+            if (r.CountryID == id)
+                for (int p : partners) r.RelationsTradeOffersData[static_cast<std::size_t>(p)] = 1;
     }
-    static void ResearchPartners(int id, int count) {
-        for (auto& r : SaveManager::game().tblRelationsResearchOffers) {
-            if (r.CountryID != id) continue;
-            r.RelationsResearchOffersData.assign(static_cast<std::size_t>(count) + 1, 1);
-            r.RelationsResearchOffersData[0] = 0;
-        }
+    static void ResearchPartners(int id, const std::vector<int>& partners) {
+        for (auto& r : SaveManager::game().tblRelationsResearchOffers)
+            if (r.CountryID == id)
+                for (int p : partners) r.RelationsResearchOffersData[static_cast<std::size_t>(p)] = 1;
     }
 
     // A cell held by both the map record and the live store (the same object), as after a save.
