@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "map/cell_store.h"
 #include "platform/widgets.h"
 #include "turn/turn_fixture.h"
 
@@ -110,6 +111,27 @@ TEST_F(Driver, APassIsTheComputerTurnAndEndsWithTheMapRebuiltAndTheGameSaved) {
     auto file = FileSave();
     ASSERT_TRUE(file);
     for (const auto& row : file->game.tblPlayerData) EXPECT_EQ(row.TurnNumber, 8) << row.PlayerID;
+}
+
+TEST_F(Driver, WhatThePhasesChangeInPlaceOutlivesTheRebuiltMap) {
+    globals.UseEngineRandom();
+    Countries(2);
+    City({0, 10, 0}, 2, 1, true);
+    auto general = Stack({1, 10, 0}, 2, {{1, 2, 1, 500}});
+    general->UnitsGeneralExperienceGot = 30000;
+    // As a loaded game has it: the store's cells are copies of the record's.
+    GetMapData(S(), 23, &Map());
+    pass_ = &GetEngine().AddDisabled<PassTurnMain>(Map(), &slider);
+    RunPass();
+    const TilePtr* now = S().mapTileData.find(Cell{1, 10, 0});
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(*(*now)->UnitsGeneralSkills, (std::vector<SkillsDataEntry>{{1, 1}}));
+    EXPECT_EQ((*now)->UnitsGeneralExperienceUsed, 25000);
+    const auto file = FileSave();
+    ASSERT_TRUE(file);
+    const TilePtr* saved = file->game.tblMapData->TileDataByKey.find(Cell{1, 10, 0});
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ((*saved)->UnitsGeneralExperienceUsed, 25000);
 }
 
 TEST_F(Driver, UpkeepAgesEveryCountrysCountersAndStartsTheTurnsRecordsAfresh) {
