@@ -35,13 +35,8 @@ protected:
     RowEdit Row(int id) { return RowEdit(S(), id); }
     WorkingCopy Saved(int id) { return testsupport::SavedCopy(S(), id); }
     static std::vector<int>& Relations(int id) { return testsupport::SavedRelations(id); }
-    static bool HasRelations(int id) {
-        const auto& rows = SaveManager::game().tblCountryRelations;
-        return std::any_of(rows.begin(), rows.end(), [id](const auto& r) { return r.CRPlayerID == id; });
-    }
-    static void DropRelations(int id) {
-        std::erase_if(SaveManager::game().tblCountryRelations, [id](const auto& r) { return r.CRPlayerID == id; });
-    }
+    static bool HasRelations(int id) { return testsupport::HasSavedRelations(id); }
+    static void DropRelations(int id) { testsupport::DropSavedRelations(id); }
 
     // A cell on the live cell store whose city list holds the country's main city; only the list
     // counts for being active, so the country's power stays what its saved values give.
