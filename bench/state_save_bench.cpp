@@ -1,33 +1,22 @@
-// Saving and loading a full 64 x 40 game of twelve countries as it stands at the start.
+// Saving and loading a full 64 x 40 game of twelve countries: as it stands at the start, and map
+// 23 late in a game (every cell in the store, every land cell owned, fleets carrying armies,
+// skills, revealed mines and one pass's news rows).
 // Targets: save at most 10 ms, load at most 15 ms.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
+#include "bench_game.h"
 #include "platform/files.h"
 #include "state/database.h"
 #include "state/save_manager.h"
-#include "state/settings.h"
 #include "state/zorv_handler.h"
 
 namespace {
 
 using namespace gridfront;
 
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        path = std::filesystem::temp_directory_path() / ("gridfront-bench-" + std::to_string(std::random_device{}()));
-        platform::DataFolder::Set(path);
-        GameSettings::Current().cipherKey = "bench-key-16-chr";
-        GameSettings::Current().cipherIV = "bench-iv-16-char";
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
+using bench::BenchFolder;
 
 // Twelve countries, each with a main city, a ring of owned land, an army and a fleet, and sixty
 // resource sites; every other cell empty land or sea.
@@ -124,5 +113,26 @@ void BM_LoadFullGame(benchmark::State& state) {
     SaveManager::Unload();
 }
 BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLateGame(benchmark::State& state) {
+    bench::Map23Game game(bench::Stage::Late);
+    for (auto _ : state) benchmark::DoNotOptimize(SaveManager::Save());
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(platform::DataFolder::File("Save.json")));
+}
+BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLateGame(benchmark::State& state) {
+    bench::Map23Game game(bench::Stage::Late);
+    for (auto _ : state) {
+        SaveManager::Unload();
+        SaveManager::Load();
+        benchmark::DoNotOptimize(SaveManager::GetSaveData());
+        if (SaveManager::LastLoadProblem().badFileMovedAside) {
+            state.SkipWithError("the late game's save was not read");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_LoadLateGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/neighbours_wiring.h"
 #include "localisation/saved_language.h"
 #include "online/online_settings.h"
+#include "rules/maps.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -24,6 +25,8 @@ GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fo
                                           Language::StartScreenActivator{}, std::move(fontLoader));
     auto& requests = engine.Add<ServerRequestHost>();
     auto& map = engine.Add<MapManager>(state);
+    // A new game's first map set-up lays the starting position with the map's set-up script.
+    map.loadMapData = [&map](int mapNumber) { Maps::loadMapData(map, mapNumber); };
     return {state, language, requests, map};
 }
 

@@ -64,7 +64,8 @@ struct TextStyle {
 class ITextRenderer {
 public:
     virtual ~ITextRenderer() = default;
-    // The text drawn into a transparent width x height texture; what does not fit is cut.
+    // The text drawn into a transparent width x height texture. Lines beyond the height are left
+    // out from the last (one line always stays); what still does not fit is cut.
     virtual Texture RenderToTexture(const std::string& text, const TextStyle& style, int width, int height) = 0;
 };
 

@@ -372,11 +372,35 @@ struct Out {
         Visit(const_cast<T&>(record), *this);  // writing only reads the fields
         w.EndObject();
     }
+    // Most cells of a map hold nothing, so a cell leaves out every member that holds its default
+    // (0, false, empty): the reader gives a missing member its default, the same cell.
+    void Value(const MapTileEntry& cell) {
+        w.BeginObject();
+        OmitDefaults members{*this};
+        Visit(const_cast<MapTileEntry&>(cell), members);
+        w.EndObject();
+    }
     template <class M>
     void operator()(std::string_view name, const M& m) {
         w.Key(name);
         Value(m);
     }
+
+    static bool IsDefault(int v) { return v == 0; }
+    static bool IsDefault(bool v) { return !v; }
+    static bool IsDefault(const std::string& v) { return v.empty(); }
+    static bool IsDefault(const Cell& c) { return c.x == 0 && c.y == 0 && c.z == 0; }
+    template <class T>
+    static bool IsDefault(const SharedList<T>& list) {
+        return !list || list->empty();
+    }
+    struct OmitDefaults {
+        Out& out;
+        template <class M>
+        void operator()(std::string_view name, const M& m) {
+            if (!IsDefault(m)) out(name, m);
+        }
+    };
 };
 
 // ---- reading ----
@@ -538,13 +562,15 @@ struct In {
         std::size_t hint = 0;
         std::string memberKey;
         while (r.NextKey(memberKey)) {
-            // Our own files list members in order, so the next name is tried first.
-            std::size_t at = names.size();
-            if (hint < names.size() && names[hint] == memberKey) {
-                at = hint;
-            } else {
-                at = static_cast<std::size_t>(std::find(names.begin(), names.end(), memberKey) - names.begin());
+            // Our own files list members in order (a cell leaves some out), so the names from the
+            // last one found on are tried first.
+            const auto from = names.begin() + static_cast<std::ptrdiff_t>(std::min(hint, names.size()));
+            auto found = std::find(from, names.end(), memberKey);
+            if (found == names.end()) {
+                const auto before = std::find(names.begin(), from, memberKey);
+                if (before != from) found = before;
             }
+            const std::size_t at = static_cast<std::size_t>(found - names.begin());
             if (at == names.size()) {
                 r.Skip();  // unknown member
                 continue;

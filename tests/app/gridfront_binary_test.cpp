@@ -10,24 +10,17 @@
 #include <iterator>
 #include <string>
 
+#include "support/run_command.h"
 #include "support/save_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
-struct Run { int status; std::string out; };
+using Run = testsupport::CommandRun;
 
 Run Gridfront(const std::string& args) {
     // No display in the test run: SDL's dummy drivers stand in for the screen and the sound card.
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(GRIDFRONT_BINARY_DIR) +
-                                "/gridfront " + args + " 2>&1";
-    Run run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return testsupport::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(GRIDFRONT_BINARY_DIR) +
+                                   "/gridfront " + args);
 }
 }  // namespace
 

@@ -193,6 +193,23 @@ TEST_F(Target, LongTextsWrapAndBestFitShrinks) {
     EXPECT_TRUE(fitted.HasVisiblePixels());
 }
 
+TEST_F(Target, AWrappedTextTallerThanItsBoxShowsItsFirstLineWholeNotASliceOfTwo) {
+    sdl::SdlTextRenderer text(*fonts_);
+    TextStyle style;
+    style.size = 20;
+    style.color = Color::White();
+    style.style = FontStyle::Bold;
+    style.alignment = TextAnchor::MiddleCenter;
+    // Two lines in a box one line high, as a long site name in its map label.
+    const Texture cut = text.RenderToTexture("Aluminium Works", style, 120, 30);
+    const Texture firstLine = text.RenderToTexture("Aluminium", style, 120, 30);
+    ASSERT_TRUE(firstLine.HasVisiblePixels());
+    EXPECT_EQ(cut.Pixels(), firstLine.Pixels());
+    // A box tall enough keeps both lines.
+    EXPECT_NE(text.RenderToTexture("Aluminium Works", style, 120, 80).Pixels(),
+              text.RenderToTexture("Aluminium", style, 120, 80).Pixels());
+}
+
 TEST_F(Target, WrappedRightToLeftTextsShowTheirStartOnTheFirstLine) {
     sdl::SdlTextRenderer text(*fonts_);
     TextStyle style;

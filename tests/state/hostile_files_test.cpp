@@ -146,10 +146,10 @@ TEST_F(HostileFiles, ASaveBeyondWhatAGameHoldsOrWithoutItsPartsIsKeptAside) {
         {"one relations row too many", Bytes(WithRows("tblCountryRelations", 14)), false},
         {"the largest map's cells", Bytes(WithCells(64 * 40)), true},
         {"one cell more than the largest map", Bytes(WithCells(64 * 40 + 1)), false},
-        {"a cell with too many units", Bytes(Replaced(WithCells(1), "\"_UnitsData\":[]", [] {
-             std::string units = "\"_UnitsData\":[{}";
+        {"a cell with too many units", Bytes(Replaced(WithCells(1), "\"_tileDataValues\":[{}]", [] {
+             std::string units = "\"_tileDataValues\":[{\"_UnitsData\":[{}";
              for (int i = 0; i < 64; ++i) units += ",{}";
-             return units + "]";
+             return units + "]}]";
          }())), false},
         {"a long token history", Bytes(WithRows("tblTokens", 100001)), false},
         {"the map's name misspelt", Bytes(Replaced(NewSave(), "\"tblMapData\"", "\"tblMapDota\"")), false},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "state/database.h"
+#include "state/save_data.h"
 #include "state_fixture.h"
 
 using namespace gridfront;
@@ -248,4 +249,29 @@ TEST_F(SaveRoundTrip, CellListsSharedByTwoHoldersStayOneObject) {
     (*zh->mapTileData.find(key))->Ownership = 9;
     EXPECT_EQ((*map->TileDataByKey.find(key))->Ownership, 9);
     EXPECT_EQ(map->TileData().find({0, 0, 0})->get(), map->TileDataByKey.find(key)->get());
+}
+
+TEST_F(SaveRoundTrip, ACellLeavesOutTheMembersThatHoldTheirDefaultAndReadsBackTheSame) {
+    SaveData save;
+    save.game.tblMapData = std::make_shared<TblMapData>(23, 1, 64, 40, 0, 0, 0, nullptr);
+    auto empty = std::make_shared<MapTileEntry>();
+    auto land = std::make_shared<MapTileEntry>();
+    land->TileLocation = {1, -2, 0};
+    land->Ownership = 2;
+    land->IsWalkable = true;
+    save.game.tblMapData->SetTileEntry({0, 0, 0}, empty);
+    save.game.tblMapData->SetTileEntry(land->TileLocation, land);
+    const std::string text = WriteSaveJson(save);
+    // A cell built with nothing on it writes as an empty object: every default is the empty value.
+    EXPECT_NE(text.find(R"("_tileDataValues":[{},{"_TileLocation":{"x":1,"y":-2,"z":0},"_Ownership":2,)"
+                        R"("_IsWalkable":true}])"),
+              std::string::npos)
+        << text;
+    const auto read = ReadSaveJson(text);
+    ASSERT_TRUE(read.save) << read.error;
+    const auto& cells = read.save->game.tblMapData->TileDataByKey;
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_TRUE((*cells.find(Cell{0, 0, 0}))->SameAs(*empty));
+    EXPECT_TRUE((*cells.find(land->TileLocation))->SameAs(*land));
+    EXPECT_EQ(WriteSaveJson(*read.save), text);
 }

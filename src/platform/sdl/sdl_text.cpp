@@ -267,6 +267,10 @@ SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, cons
             layout = LayOut(chain, text, style, width, height);
         }
     }
+    // Lines that do not fit the box's height are left out from the last one, so a label too small
+    // for its wrapped text shows its first lines whole instead of a slice through two of them.
+    if (layout.lineHeight > 0 && static_cast<int>(layout.lines.size()) * layout.lineHeight > height)
+        layout.lines.resize(static_cast<std::size_t>(std::max(1, height / layout.lineHeight)));
     const int lines = static_cast<int>(layout.lines.size());
     const int block = lines * layout.lineHeight;
     int y = 0;
