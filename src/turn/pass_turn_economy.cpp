@@ -13,6 +13,7 @@
 #include "rules/difficulty.h"
 #include "rules/generals.h"
 #include "rules/resources_manager.h"
+#include "scenarios/market.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
 
@@ -306,7 +307,11 @@ void ProcessHumanPlayerEconomy(MapManager& map, int playerID) {
     UpdateMarketPrices(s);
 }
 
-void UpdateMarketPrices(Zorv_Handler& /*s*/) {}
+void UpdateMarketPrices(Zorv_Handler& s) {
+    s.getMarketData();
+    for (int r = 1; r <= kResourceTypes; ++r) ApplyMarketPriceStep(s.market, r);
+    s.updateMarketData();
+}
 
 void AddResourceToPlayerInventory(Zorv_Handler& s, int type, int amount) {
     if (IsKind(type)) s.Z.Resources[Kind(type)] = AddClamped(s.Z.Resources[Kind(type)], amount);

@@ -22,11 +22,7 @@ protected:
         Countries(3);
         capital = City({0, 10, 0}, 2, 1, true);
         City({20, 10, 0}, 3, 1, true);
-        // Availability at the pivot: prices hold still and nothing is drawn for them.
-        S().market.Available.fill(4999999);
-        for (int r = 1; r <= kResourceTypes; ++r) S().market.Price[static_cast<std::size_t>(r)] = 1000 * r;
-        S().addMarketData();
-        S().getMarketData();
+        S().getMarketData();  // the driver loads it before the first country
     }
     // The Z copy and its relations, as the economy step loads them.
     void LoadZ(int id) {
@@ -348,6 +344,38 @@ TEST_F(Economy, MoneyHoldsAtTheEndsOfItsRangeInsteadOfWrapping) {
     }
     PTE::ProcessEconomyPhase(Map(), 2);
     EXPECT_EQ(Saved(2).Money, 2147483647);
+}
+
+// Once per pass every kind's price steps toward its availability, kind by kind in id order, on
+// the saved market; the availability itself stays.
+TEST_F(Economy, MarketPricesDriftOncePerPassOnTheSavedMarket) {
+    auto& saved = *Database::findMarketData(1);
+    saved.Available[Wood] = 9000000;  // plentiful: falls by a drawn 1..5
+    saved.Price[Wood] = 501;
+    saved.Available[Iron] = 100;  // scarce: rises by a drawn 1..5
+    saved.Price[Iron] = 2000;
+    saved.Available[Silicon] = 5000000;  // just plentiful: down by exactly 1, no draw
+    saved.Price[Silicon] = 3000;
+    S().market = {};  // the pass reads the saved row, not what a copy held before
+    rnd.Ints({5, 2});
+    PTE::UpdateMarketPrices(S());
+    EXPECT_EQ(rnd.Draws().size(), 2u);
+    EXPECT_EQ(rnd.Draws()[0], IntDraw(1, 6, 5));
+    EXPECT_EQ(rnd.Draws()[1], IntDraw(1, 6, 2));
+    const TblMarket& m = *Database::findMarketData(1);
+    EXPECT_EQ(m.Price[Wood], 496);
+    EXPECT_EQ(m.Change[Wood], -5);
+    EXPECT_EQ(m.Price[Iron], 2002);
+    EXPECT_EQ(m.Price[Silicon], 2999);
+    EXPECT_EQ(m.Available[Wood], 9000000);
+    EXPECT_EQ(m.Price[Coal], 2000);  // at the pivot: untouched
+    EXPECT_EQ(m.Change[Coal], 0);
+
+    // Below the floor now: a step is drawn, the price stays, and the change says so.
+    rnd.Ints({3, 1});
+    PTE::UpdateMarketPrices(S());
+    EXPECT_EQ(Database::findMarketData(1)->Price[Wood], 496);
+    EXPECT_EQ(Database::findMarketData(1)->Change[Wood], 0);
 }
 
 }  // namespace

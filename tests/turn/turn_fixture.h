@@ -28,8 +28,8 @@ protected:
         Start();
     }
 
-    // Countries 1..n of map 23 (1 the human) at turn `turn`, every relation level 5, no pacts; the
-    // X copy holds the human as during play.
+    // Countries 1..n of map 23 (1 the human) at turn `turn`, every relation level 5, no pacts, a
+    // market; the X copy holds the human as during play.
     void Countries(int n, int turn = 4, int difficulty = 3) {
         players_ = n;
         auto& g = SaveManager::game();
@@ -54,6 +54,12 @@ protected:
             g.tblRelationsResearchOffers.push_back({id, none});
             g.tblRelationsTradeOffers.push_back({id, none});
         }
+        // Every kind at the pivot: the prices hold still and draw nothing. Kind r costs 1,000 r.
+        TblMarket market;
+        market.MarketID = 1;
+        market.Available.fill(4999999);
+        for (int r = 1; r <= kResourceTypes; ++r) market.Price[static_cast<std::size_t>(r)] = 1000 * r;
+        g.tblMarket.push_back(market);
         S().getPlayerDataX(1);
         S().actualTurnNumber = turn;
     }
