@@ -141,6 +141,9 @@ void PassTurnMain::FinishPass() {
 }
 
 platform::Routine PassTurnMain::RunPhase(int phaseStart, int phaseEnd, PhaseSteps steps) {
+    // A phase may save after every action; the file is written once, when the phase ends, as its
+    // last save left it.
+    const SaveManager::WriteHold hold;
     if (steps.opening) steps.opening();
     const int n = state_.X.MapNumberPlayers;
     for (int i = 1; i <= n; ++i) {

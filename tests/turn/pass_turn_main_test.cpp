@@ -65,6 +65,7 @@ protected:
     platform::Slider slider;
     std::vector<Call> calls;
     PassTurnMain* pass_ = nullptr;
+    MapManager* map_ = nullptr;
 };
 
 TEST_F(Driver, TheSliderMovesCountryByCountryThroughThePhasesToAFullBar) {
@@ -132,6 +133,30 @@ TEST_F(Driver, WhatThePhasesChangeInPlaceOutlivesTheRebuiltMap) {
     const TilePtr* saved = file->game.tblMapData->TileDataByKey.find(Cell{1, 10, 0});
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ((*saved)->UnitsGeneralExperienceUsed, 25000);
+}
+
+TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsItsLastSaveLeftIt) {
+    Countries(2);
+    City({0, 10, 0}, 2, 1, true);
+    auto phases = Recording();
+    phases.technology = [this](int id) {
+        for (int money : {100, 200, 300}) {
+            S().Z.Money = money;
+            S().updatePlayerDataZ();
+            if (money < 300) map_->SaveMapDataToDatabase();  // the last change is never saved
+        }
+        S().getPlayerDataZ(id);
+    };
+    map_ = &Map();
+    pass_ = &GetEngine().AddDisabled<PassTurnMain>(Map(), &slider, phases);
+    pass_->SetEnabled(true);
+    while (PassTurnMain::progressBar < 20) GetEngine().Frame(1.0 / 60);  // the technology phase begins
+    const auto written = SaveManager::FilesWritten();
+    while (PassTurnMain::progressBar < 30) GetEngine().Frame(1.0 / 60);  // and is over
+    EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
+    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 200);
+    RunPass();
+    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 300);  // the pass's own last save
 }
 
 TEST_F(Driver, UpkeepAgesEveryCountrysCountersAndStartsTheTurnsRecordsAfresh) {
