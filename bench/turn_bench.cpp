@@ -1,7 +1,7 @@
 // The pass of the turn on map 23 (twelve countries) late in a game, and the two halves of every
 // save made in it: the file's text made in memory, and its atomic write with two flushes to disk.
 // A pass holds its phases' writes, so a phase that saves after each of its actions writes the file
-// once; the text is still made at each save. Target for the pass: at most 250 ms of compute.
+// once; the text is still made at each save.
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
