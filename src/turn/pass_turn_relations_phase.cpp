@@ -7,6 +7,7 @@
 #include "rules/difficulty.h"
 #include "state/records.h"
 #include "state/zorv_handler.h"
+#include "turn/pass_turn_budget.h"
 #include "turn/pass_turn_relations.h"
 
 namespace gridfront::PassTurnRelations {
@@ -50,10 +51,6 @@ Recollection Recall(const std::vector<AI_MemoryEvent>& memory, int rival, int cu
     return r;
 }
 
-bool AtWarWithAnyone(const std::vector<int>& relations) {
-    return std::find(relations.begin(), relations.end(), 1) != relations.end();
-}
-
 }  // namespace
 
 void ProcessRelationsPhase(Zorv_Handler& s, int playerID) {
@@ -79,10 +76,9 @@ void ProcessRelationsPhase(Zorv_Handler& s, int playerID) {
 std::int64_t CreateRelationsBudget(Zorv_Handler& s, int playerID) {
     s.getPlayerDataZ(playerID);
     s.getCountryRelationsDataZ(playerID, s.Z.MapNumberPlayers);
-    const bool atWar = AtWarWithAnyone(s.Z.countryRelationsID);
+    const bool atWar = PassTurnBudget::AtWarWithAnyone(s.Z.countryRelationsID);
     const double share = Difficulty::GetSpendingOnRelations(s.Z.GameDifficulty, atWar);
-    const auto spendable = static_cast<std::int64_t>(static_cast<float>(s.Z.Money) * 0.95f);
-    return static_cast<std::int64_t>(share * static_cast<double>(spendable));
+    return PassTurnBudget::ShareOfMoney(share, s.Z.Money);
 }
 
 void DecideAndExecuteWeightedAction(Zorv_Handler& s, int playerID, int targetID, bool& hasTakenProactiveAction,

@@ -13,8 +13,8 @@ namespace PTR = PassTurnRelations;
 // The three countries, with every pact in force between 1 and 2.
 class Reaction : public ThreeCountries {
 protected:
-    void SetUp() override {
-        ThreeCountries::SetUp();
+    void Populate() override {
+        ThreeCountries::Populate();
         for (PactKind kind : {PactKind::NoSpy, PactKind::Research, PactKind::Trade}) SetPact(kind, 1, 2);
     }
 };

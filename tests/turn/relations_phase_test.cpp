@@ -62,26 +62,6 @@ TEST_F(RelationsPhase, StepsOnOfferByLevelWithTheirWeightsAndPrices) {
     }
 }
 
-TEST_F(RelationsPhase, BudgetIsAShareOfNinetyFivePerCentOfTheMoney) {
-    const struct {
-        int money, difficulty;
-        bool atWar;
-        std::int64_t budget;
-    } cases[] = {
-        {1000000, 2, false, 47500}, {1000000, 5, false, 28500}, {1000000, 1, true, 47500}, {1000000, 3, true, 28500},
-        {1000000, 4, true, 19000},  {1000000, 5, true, 9500},   {1000000, 9, true, 47500}, {-100000, 2, false, -4750},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.money << " at difficulty " << c.difficulty << (c.atWar ? " at war" : ""));
-        Fresh();
-        Row(2)->Money = c.money;
-        Row(2)->GameDifficulty = c.difficulty;
-        if (c.atWar) Level(2, 3, 1);
-        EXPECT_EQ(PTR::CreateRelationsBudget(S(), 2), c.budget);
-        EXPECT_EQ(S().Z.PlayerID, 2);
-    }
-}
-
 TEST_F(RelationsPhase, DifficultyModifier) {
     const float expected[] = {1.0f, 0.5f, 1.0f, 1.2f, 1.4f, 1.6f, 1.0f};
     for (int d = 0; d <= 6; ++d) {
@@ -352,7 +332,7 @@ TEST_F(RelationsPhase, ThePhaseOfOneCountry) {
     PTR::ProcessRelationsPhase(S(), 2);
     EXPECT_EQ(rnd.Draws().size(), 1u);
     Fresh();
-    S().mapTileData.erase(Cell{3, 0, 0});
+    S().mapTileData.erase(Cell{3, 10, 0});
     rnd.Int(0).Int(40);
     PTR::ProcessRelationsPhase(S(), 2);
     EXPECT_EQ(rnd.Draws().size(), 2u);
@@ -360,7 +340,7 @@ TEST_F(RelationsPhase, ThePhaseOfOneCountry) {
 
     // Nothing at all without the main city or with less than 10,000 to spend.
     Fresh();
-    S().mapTileData.erase(Cell{2, 0, 0});
+    S().mapTileData.erase(Cell{2, 10, 0});
     PTR::ProcessRelationsPhase(S(), 2);
     Fresh();
     Row(2)->Money = 210000;  // 9,975
