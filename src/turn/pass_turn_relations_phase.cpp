@@ -7,7 +7,7 @@
 #include "rules/difficulty.h"
 #include "state/records.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_budget.h"
+#include "turn/pass_turn_common.h"
 #include "turn/pass_turn_relations.h"
 
 namespace gridfront::PassTurnRelations {
@@ -15,6 +15,7 @@ namespace gridfront::PassTurnRelations {
 namespace {
 
 using E = AI_EventType;
+using PassTurn::OneOf;
 
 // Below this the country keeps its money for other things.
 constexpr std::int64_t kSmallestBudget = 10000;
@@ -25,8 +26,6 @@ constexpr int kRivalChance = 40;
 // Memory windows in turns.
 constexpr int kLongMemory = 10;
 constexpr int kShortMemory = 5;
-
-bool OneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // What the acting country remembers of the rival, taken once for every step on offer.
 struct Recollection {
@@ -76,9 +75,9 @@ void ProcessRelationsPhase(Zorv_Handler& s, int playerID) {
 std::int64_t CreateRelationsBudget(Zorv_Handler& s, int playerID) {
     s.getPlayerDataZ(playerID);
     s.getCountryRelationsDataZ(playerID, s.Z.MapNumberPlayers);
-    const bool atWar = PassTurnBudget::AtWarWithAnyone(s.Z.countryRelationsID);
+    const bool atWar = PassTurn::AtWarWithAnyone(s.Z.countryRelationsID);
     const double share = Difficulty::GetSpendingOnRelations(s.Z.GameDifficulty, atWar);
-    return PassTurnBudget::ShareOfMoney(share, s.Z.Money);
+    return PassTurn::ShareOfMoney(share, s.Z.Money);
 }
 
 void DecideAndExecuteWeightedAction(Zorv_Handler& s, int playerID, int targetID, bool& hasTakenProactiveAction,

@@ -12,13 +12,16 @@
 #include "state/numbers.h"
 #include "state/power.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_budget.h"
+#include "turn/pass_turn_common.h"
 
 namespace gridfront::PassTurnSpy {
 
 namespace {
 
 using E = AI_EventType;
+using PassTurn::HoldsMainCity;
+using PassTurn::LessButNotBelowZero;
+using PassTurn::OneOf;
 
 // Passes in 100 in which the phase goes on (the draw 0..99 must not be above this).
 constexpr int kGoesOnUpTo = 65;
@@ -30,8 +33,6 @@ constexpr int kXPSatellite = 5000;
 constexpr int kXPDrone = 15000;
 // The satellite needs this level.
 constexpr int kSatelliteLevel = 10;
-
-bool OneOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 bool Remembers(const std::vector<AI_MemoryEvent>* memory, int subject, std::initializer_list<E> kinds) {
     if (!memory) return false;
@@ -47,13 +48,6 @@ float RivalWeight(int level) {
     if (level == 8 || level == 9) return 5;
     return 0;
 }
-
-bool HoldsMainCity(const MapTileEntry& tile) {
-    const auto& cities = Items(tile.CitiesData);
-    return std::any_of(cities.begin(), cities.end(), [](const CitiesDataEntry& c) { return c.CityMain; });
-}
-
-int LessButNotBelowZero(int value, int by) { return std::max(AddClamped(value, -std::int64_t{by}), 0); }
 
 void ApplyMissionEffect(MapManager& map, int playerID, int targetID, MapTileEntry& cell, int missionID) {
     Zorv_Handler& s = map.State();
@@ -168,9 +162,9 @@ platform::Routine ProcessSpyPhase(MapManager& map, int playerID) {
 
 std::int64_t CreateSpyBudget(Zorv_Handler& s, int playerID) {
     s.getCountryRelationsDataAttacker(playerID, s.Attacker.MapNumberPlayers);
-    const bool atWar = PassTurnBudget::AtWarWithAnyone(s.Attacker.countryRelationsID);
+    const bool atWar = PassTurn::AtWarWithAnyone(s.Attacker.countryRelationsID);
     const double share = Difficulty::GetSpendingOnSpy(s.Attacker.GameDifficulty, atWar);
-    return PassTurnBudget::ShareOfMoney(share, s.Attacker.Money);
+    return PassTurn::ShareOfMoney(share, s.Attacker.Money);
 }
 
 OrderedMap<int, float> GetPotentialSpyTargets(Zorv_Handler& s, int playerID) {
