@@ -2,6 +2,7 @@
 // What the computer phases of the pass share: the budget a phase may spend, and small tests of the
 // cells and numbers they read.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -20,6 +21,12 @@ inline std::int64_t ShareOfMoney(double share, int money) {
 // Whether a relation row holds war (level 1) with some country.
 inline bool AtWarWithAnyone(const std::vector<int>& relations) {
     return std::find(relations.begin(), relations.end(), 1) != relations.end();
+}
+
+// Straight-line distance between two cells, as a single-precision root of the integer sum.
+inline float Distance(const Cell& a, const Cell& b) {
+    const std::int64_t dx = std::int64_t{a.x} - b.x, dy = std::int64_t{a.y} - b.y, dz = std::int64_t{a.z} - b.z;
+    return std::sqrt(static_cast<float>(dx * dx + dy * dy + dz * dz));
 }
 
 // Whether one of the cell's city records is a main city.

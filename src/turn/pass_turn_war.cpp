@@ -1,7 +1,6 @@
 #include "turn/pass_turn_war.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "combat/air_missions.h"
@@ -23,6 +22,7 @@ namespace gridfront::PassTurnWar {
 namespace {
 
 using E = AI_EventType;
+using PassTurn::Distance;
 using PassTurn::HoldsMainCity;
 using PassTurn::LessButNotBelowZero;
 using PassTurn::OneOf;
@@ -59,12 +59,6 @@ constexpr int kRaidBombers = 24;
 constexpr int kSalvoCount = 200;
 // A salvo never holds more than this many missiles, unless a tenth of the stock is more.
 constexpr int kMostLaunched = 200;
-
-// Straight-line distance between two cells, as a single-precision root of the integer sum.
-float Distance(const Cell& a, const Cell& b) {
-    const std::int64_t dx = std::int64_t{a.x} - b.x, dy = std::int64_t{a.y} - b.y, dz = std::int64_t{a.z} - b.z;
-    return std::sqrt(static_cast<float>(dx * dx + dy * dy + dz * dz));
-}
 
 // The country a strike on the cell hits: the cell's owner, else the stack's.
 int DefenderOf(const MapTileEntry& tile) { return tile.Ownership >= 1 ? tile.Ownership : tile.UnitsOwnership; }
