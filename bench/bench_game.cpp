@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -9,10 +10,10 @@
 
 #include "map/cell_store.h"
 #include "map/map_manager.h"
-#include "new_game_on_map.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_text.h"
+#include "playtest.h"
 #include "rules/maps.h"
 #include "state/database.h"
 #include "state/save_manager.h"
@@ -137,6 +138,16 @@ void PlayOn(MapManager& map) {
 // Every country's record filled as a long game leaves it, the relation and offer rows of a new
 // game with their levels moved, the market, and the news rows of one pass.
 void FillRecords(Zorv_Handler& state) {
+    // The long game's rows replace those the new game made.
+    GameStateData& game = SaveManager::game();
+    game.tblCountryRelations.clear();
+    game.tblRelationsActions.clear();
+    game.tblRelationsAgreements.clear();
+    game.tblRelationsNoSpyOffers.clear();
+    game.tblRelationsResearchOffers.clear();
+    game.tblRelationsTradeOffers.clear();
+    game.tblRelationsUnitedNationsOffers.clear();
+    game.tblMarket.clear();
     for (int id = 1; id <= kCountries; ++id) {
         state.getPlayerDataX(id);
         PlayerCopy& p = state.X;
@@ -219,25 +230,16 @@ void FillRecords(Zorv_Handler& state) {
 
 }  // namespace
 
-BenchFolder::BenchFolder() {
-    path = std::filesystem::temp_directory_path() / ("gridfront-bench-" + std::to_string(std::random_device{}()));
-    platform::DataFolder::Set(path);
-    GameSettings::Current().cipherKey = "bench-key-16-chr";
-    GameSettings::Current().cipherIV = "bench-iv-16-char";
-}
-
-BenchFolder::~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-}
-
 Map23Game::Map23Game(Stage stage) {
     Fonts();
     SaveManager::Unload();
+    SaveManager::Load();
     platform::Random::Seed(23);
     services_ = std::make_unique<GameServices>(StartGameServices(engine_, platform::sdl::FontInstalled));
+    engine_.Frame(1.0 / 60);  // the language manager starts in the saved language
     MapManager& map = services_->map;
-    mapview::StartNewGameOnMap(map, {kMap, 3, 1});
+    const auto outcome = playtest::CreateNewGame(engine_, *services_, {kMap, 3, 1});
+    if (!outcome.error.empty()) std::fprintf(stderr, "%s\n", outcome.error.c_str());
     FillEveryCell(map);
     if (stage == Stage::Late) {
         PlayOn(map);

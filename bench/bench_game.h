@@ -1,22 +1,14 @@
 #pragma once
 // The games the benchmarks measure: a data folder of their own, and map 23 (64 x 40 cells, twelve
-// countries) set up as a new game by the map engine, optionally played on to a late stage.
+// countries) created as the game creates a new game, optionally played on to a late stage.
 #include <filesystem>
 #include <memory>
 
+#include "bench_folder.h"
 #include "game/game_start.h"
 #include "platform/engine.h"
 
 namespace bench {
-
-// A temporary data folder with the cipher settings the save needs; removed at the end.
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder();
-    ~BenchFolder();
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-};
 
 enum class Stage {
     // The new game's set-up, then every cell of the map in the store (moves through the map

@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "state/database.h"
 #include "state/save_manager.h"
-#include "state/settings.h"
 #include "state/zorv_handler.h"
 
 namespace {

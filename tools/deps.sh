@@ -12,7 +12,7 @@ GRIDFRONT_GAME_PACKAGES=(
 GRIDFRONT_TEST_PACKAGES=(
   git openssl clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 
 # Installs the packages given as arguments that are not installed yet.

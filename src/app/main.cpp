@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_scene.h"
 #include "game/game_start.h"
 #include "platform/command_line.h"
 #include "platform/engine.h"
@@ -55,7 +56,12 @@ int main(int argc, char** argv) {
     // ---- end of game state start-up ----
 
     platform::sdl::App app;
-    if (!app.Start({}, &error)) {
+    platform::sdl::WindowOptions window;
+    window.width = 1280;
+    window.height = 800;
+    window.minWidth = 1024;
+    window.minHeight = 640;
+    if (!app.Start(window, &error)) {
         platform::Log::Error(error);
         return 1;
     }
@@ -64,9 +70,14 @@ int main(int argc, char** argv) {
 
     platform::Engine engine;
     engine.AddFrameHook([] { platform::Http::Get().Poll(); });
-    gridfront::StartGameServices(engine, platform::sdl::FontInstalled);
+    gridfront::GameScene* scene = nullptr;
+    const auto services = gridfront::StartGameServices(engine, platform::sdl::FontInstalled, [&scene] {
+        if (scene) scene->ActivateStartScreen();
+    });
+    // The launch screen first; it builds the game scene, whose first screen is the start screen.
+    gridfront::GameScene gameScene(engine, services.state, services.language, app.canvas);
+    scene = &gameScene;
 
-    // The game has no screens yet: the window shows an empty scene.
     platform::sdl::App::RunOptions run;
     run.frames = line.frames;
     run.screenshot = line.screenshot;

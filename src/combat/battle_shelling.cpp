@@ -279,4 +279,10 @@ NavyAttackResult CalculateNavyAttackOutcome(const PlayerCopy& attacker, const Pl
     return Strike(kind, attacker, defender, attackingBattleshipUnits, originalTargetUnits);
 }
 
+int OutcomeRankOfCasualtyLevel(int casualtyLevel) {
+    if (casualtyLevel <= 1) return 0;
+    if (casualtyLevel <= 4) return 5;
+    return casualtyLevel >= 8 ? 1 : 9 - casualtyLevel;
+}
+
 }  // namespace gridfront::BattleCalculator

@@ -24,6 +24,12 @@ NavyAttackResult CalculateNavyAttackOutcome(const PlayerCopy& attacker, const Pl
                                             const UnitList& attackingBattleshipUnits,
                                             const UnitList& originalTargetUnits, bool targetIsNaval);
 
+// A strike's casualty level brought onto the land battle's outcome-rank scale, for what reads
+// that scale (an attacked country's answer): a strike that destroyed nothing is no win, small
+// damage (levels 2 to 4) the narrowest win (rank 5), and each level above one rank better, up to
+// the target destroyed (level 8) as the most crushing win (rank 1).
+int OutcomeRankOfCasualtyLevel(int casualtyLevel);
+
 float GetArtilleryHitChanceForUnitType(int unitType);
 int GetArtilleryLossMaxCaseHitUnitType(int unitType);
 float GetNavyAttackHitChanceForUnitType(int unitType, bool targetIsNaval);

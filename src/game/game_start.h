@@ -33,6 +33,8 @@ struct GameServices {
 };
 
 // The font loader says whether a font path can be drawn here; the SDL back end asks fontconfig.
-GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader);
+// The activator brings the start screen up when the language manager asks for it.
+GameServices StartGameServices(platform::Engine& engine, Language::FontLoader fontLoader,
+                               Language::StartScreenActivator activateStartScreen = {});
 
 }  // namespace gridfront

@@ -36,6 +36,8 @@ void ClearStack(MapTileEntry& t) {
     t.UnitsMovementUsed = t.UnitsMovementAllow = t.UnitsAttacksUsed = t.UnitsAttacksAllow = 0;
 }
 
+}  // namespace
+
 void ClearCarried(MapTileEntry& t) {
     t.IsCarryingUnit = false;
     t.LoadedUnitID = 0;
@@ -50,6 +52,8 @@ void ClearCarried(MapTileEntry& t) {
     t.LoadedUnitOriginalAttacksUsed = t.LoadedUnitOriginalAttacksAllow = 0;
     t.InitialTransportShipsWhenLoaded = 0;
 }
+
+namespace {
 
 // Each group's quantity onto the copy's stock of its unit type; other types add nothing.
 void AddToStocks(PlayerCopy& copy, const SharedList<UnitsDataEntry>& units) {

@@ -89,6 +89,9 @@ void AddDisbandedUnitsZ(MapManager& map, int playerNumber, const SharedList<Unit
 void AddDisbandedUnitsDefender(Zorv_Handler& state, int playerNumber, const SharedList<UnitsDataEntry>& units,
                                bool loadPlayerData);
 
+// Empties the stack a fleet carries: no army, zeros, no name, new empty lists.
+void ClearCarried(MapTileEntry& entry);
+
 // Every stack field of the source onto the target, lists shared.
 void TransferUnitData(const MapTileEntry& source, MapTileEntry& target);
 

@@ -9,13 +9,19 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "combat/battle_land.h"
+#include "combat/battle_shelling.h"
 #include "platform/engine.h"
+#include "platform/routine.h"
 #include "platform/tilemap.h"
 #include "rules/maps_catalogue.h"
 #include "state/records.h"
 
 namespace platform {
+class Camera;
+class Canvas;
 class Widget;
 }
 
@@ -204,6 +210,191 @@ public:
     // Set before play by the scene configuration; no code path of the game changes them.
     bool isWalkableModificationMode = false;
     bool isSeaTileModificationMode = false;
+    // ---- clicks on the map, movement range, ships, join markers and revealed mines ----
+public:
+    // What the next press on the map means.
+    enum class ClickState {
+        None = 0,
+        UnitSelected = 1,
+        ShowingMovementRange = 2,
+        ShowingUnitRange = 3,
+        ShowingJoinForces = 4,
+        ActivateArtilleryShelling = 5,
+        ActivateBattleshipBombardment = 6,
+        ActivateSubmarineStriking = 7,
+        ActivateStormAtSea = 8,
+        SelectingLandGeneralToLoad = 9,
+        SelectingUnloadDestination = 10,
+    };
+    ClickState currentClickState = ClickState::None;
+    Cell selectedUnitPosition;  // the selected stack, city or strike source
+    int selectedUnitID = 0;     // the selected stack's id; 0: no stack selected for a move
+    double lastClickTime = 0;   // engine time of the last single press on an own stack; 0 after a double press
+    float doubleClickTimeThreshold = 0.5f;
+    Cell lastClickedTilePosition;
+    // The camera that turns the pointer into a map cell (SetupMap takes it from the camera
+    // manager), and the screens' widgets: a press over one of them is the widget's, not the map's.
+    platform::Camera* mainCamera = nullptr;
+    const platform::Canvas* interfaceCanvas = nullptr;
+
+    // Per frame: the press on the map, then F5 redraws every cell from the saved map.
+    void Update() override;
+    void GetTileCoordinatesAtClick();
+    // The wait that tells a single press from a double one, then the menu of its kind (1 own
+    // stack, 2 foreign cell, 3 own city, 4 own resource site).
+    platform::Routine HandleSingleClick(int optionsType);
+    // Back to nothing selected at (0, 0, 0); the selected id and the drawn marks stay.
+    void ClearSelectedUnit();
+
+    // Marks where the stack at the cell may step, attack or join, and selects it.
+    void ShowMovementRange(const Cell& unitPosition);
+    // Whether the selected stack may step onto the cell. Reloads the Z and Y copies with their
+    // relations and leaves the level the cell's owner holds towards the mover in relationsStatus.
+    bool IsTileWithinMovementRange(const Cell& position);
+    // The reach in cells of a ranged unit kind (0 for the others), with the Z cell copy's skills.
+    int GetUnitRange(int unitType, int technologyLevel) const;
+    // Takes every mark off the map around the cell and draws the cells it covered from their
+    // entries again. Loads the Attacker copy for the cell's owner.
+    void ClearRangeIndicator(const Cell& unitPosition);
+
+    // Loading an army onto a fleet with enough transport ships and putting it ashore again.
+    void HighlightLoadableGenerals(const Cell& admiralPosition);
+    void HighlightUnloadableTiles(const Cell& admiralPosition);
+    void ExecuteLoadUnitOperation(const Cell& admiralPos, const Cell& landGeneralPos);
+    void ExecuteUnloadUnitOperation(const Cell& admiralPos, const Cell& unloadLandPos);
+    void ClearAllTemporaryIndicators();
+
+    // Join markers around a commander, and one country's mines shown to another.
+    bool HasAdjacentFriendlyGeneral(const Cell& position) const;
+    void ShowJoinForcesIndicators(const Cell& sourceGeneralPosition);
+    void RevealMines(int revealingPlayerID, int targetPlayerID);
+
+protected:
+    // A press the selection or the armed strike accepted goes to the move or to that strike.
+    virtual void HandOverPress(const Cell& cell);
+
+private:
+    // A refused or reported action's message for the main map screen; none in a computer turn.
+    void ShowMapMessage(int code);
+    double EngineTime() const;
+    void CancelSelection();
+    void StartSingleClickWait(int optionsType);
+    void PressInSelection(const Cell& cell, const TilePtr& entry);
+    void PressInJoinForces(const Cell& cell, const TilePtr& entry);
+    void PressInStrike(const Cell& cell);
+    void PressInShips(const Cell& cell, const TilePtr& entry);
+    // Free land to put an army ashore on: land, walkable, not impassable and empty.
+    bool IsFreeLand(const Cell& cell, const TilePtr& entry) const;
+    // An arrow from the centre cell towards the neighbour at (dx, dy), on the layer.
+    void PutArrow(platform::TileLayer* layer, const Cell& cell, int dx, int dy, const TilePtrConst& model,
+                  platform::Color colour);
+    // The badge of a stack at engineering work shown beside the marks, 0 for none.
+    static int EngineeringMarkIndicator(const MapTileEntry& entry);
+    void ClearCellLayers(const Cell& cell);
+    // Cells whose layers the marks changed, so that clearing them knows what to draw again.
+    std::vector<Cell> markedCells_;
+
+    // ---- moving a stack, battles on entry, defeat and victory ----
+public:
+    // One step of the stack at `selectedUnitPosition` (id `selectedUnitID`) onto the cell: a
+    // move, a capture, a mine, or a battle against a stack or a garrison, with its experience,
+    // war news, the attacked computer country's answer, the redraw and the save. The human's
+    // press and the computer players' moves both come here; only outside a computer turn does
+    // it raise messages and requests. It always leaves the click state at None.
+    void MoveSelectedUnit(const Cell& newPosition);
+    // The verdict from the map: GameEndStatus 0 while two or more countries own a cell, else
+    // 1 when the human is the one left and 2 otherwise. Reloads the X copy for the human.
+    void CheckForGameWin();
+    // After a city changed hands: a former owner left without a city cell is out of the game.
+    // The other computer countries answer the conquest, its relations are cleared, and its
+    // cells, sites and stacks' units pass on (the cells to the conqueror, the units to its own
+    // stocks).
+    void CheckAndHandlePlayerDefeat(int defeatedPlayerID, int conqueringPlayerID);
+    // Takes the stack off the cell and returns its units (not a carried army) to the owner's
+    // stocks; a cell without a stack is left as it is.
+    void RemoveUnitFromTile(const Cell& tilePosition);
+
+private:
+    struct Step;
+    void FightBattle(Step& step, int warActionID, BattleCalculator::UnitList defenders, bool againstStack);
+    void CaptureCity(Step& step);
+    void CaptureSite(Step& step);
+    void EnterMinedCell(Step& step, bool sea);
+    void RecordWarNews(const Step& step, int battleOutcomeRank);
+    void ReactToCapture(const Step& step);
+    void MoveIn(Step& step);
+    void FinishStep(Step& step);
+    void SpendStep(MapTileEntry& mover, const Cell& from);
+    void EndSelection(const Cell& from);
+    void RedrawCell(const Cell& cell);
+
+    // ---- Ranged strikes: range display, target clicks, shelling and the submarine strike ----
+public:
+    // What a shelling hits, chosen by the target click.
+    enum class ArtilleryTargetType : int { MobileUnits = 0, CityGarrison = 1, ResourceGarrison = 2, EmptyTile = 3 };
+    enum class BattleshipTargetType : int {
+        LandUnit = 0,
+        SeaUnit = 1,
+        CityGarrison = 2,
+        ResourceGarrison = 3,
+        EmptyTile = 4,
+    };
+    using UnitList = std::vector<UnitsDataEntry>;
+
+    // Marks the cells a strike of the unit type from the source can reach on the colour layer and
+    // arms that strike's click state (a range only shown for types without a strike).
+    void ShowUnitRange(const Cell& sourcePos, int unitType);
+    // A press on a cell within reach while a strike is armed: the source and target are checked,
+    // the target classified and the strike carried out, or refused with a message code. Each
+    // leaves the click state at None.
+    void HandleArtilleryTargetClick(const Cell& targetPosition);
+    void HandleBattleshipTargetClick(const Cell& targetPosition);
+    void HandleSubmarineTargetClick(const Cell& targetPosition);
+    // Only records the target fleet and asks for the mission approval of the storm.
+    void HandleStormAtSeaTargetClick(const Cell& targetPosition);
+
+    // The garrison of the cell's city, else of its site, as new entries owned by entityOwner.
+    static UnitList GetDefendersFromTileEntity(const MapTileEntry* tileEntry, int entityOwner);
+    // Shelling: one attack of the source used, the outcome applied to the target cell,
+    // experience, a war news row, the attacked computer country's answer, and the save.
+    void PerformArtilleryAttack(const Cell& sourcePosition, const UnitList& attackingArtilleryUnits,
+                                const Cell& targetPosition, const TilePtr& targetTileEntryOrNull,
+                                const UnitList& actualUnitsTargetedByArtillery, ArtilleryTargetType targetType);
+    void PerformBattleshipAttack(const Cell& sourcePosition, const UnitList& attackingBattleshipUnits,
+                                 const Cell& targetPosition, const TilePtr& targetTileEntryOrNull,
+                                 const UnitList& actualUnitsTargetedByBombardment, BattleshipTargetType targetType,
+                                 bool targetIsNaval);
+    void ApplyArtilleryLossesToTarget(const TilePtr& targetTileEntry,
+                                      const BattleCalculator::ArtilleryStrikeResult& strikeResult,
+                                      ArtilleryTargetType targetType, const Cell& targetPosition);
+    void ApplyBattleshipLossesToTarget(const TilePtr& targetTileEntry,
+                                       const BattleCalculator::NavyAttackResult& strikeResult,
+                                       BattleshipTargetType targetType, const Cell& targetPosition);
+    // A commander's experience for one destroyed unit of the type.
+    static int GetExperienceForUnitDestroyed(int unitType);
+    // Adds the experience to the stack's commander and puts the cell into the live store (not
+    // the record); nothing without a commander or for an amount of 0 or less.
+    void AwardExperienceToGeneral(const TilePtr& generalTileEntry, int experienceAmount);
+    // Adds a battle's losses of both sides (unit types 1 to 14) to the war loss counters.
+    void UpdateWarLossesFromBattleResult(const BattleCalculator::BattleResult& battleResult);
+    // The submarines of the source fleet torpedo the target fleet; both fleets lose what the
+    // stealth rules say, and the attacked country answers only when it saw the submarines.
+    void PerformSubmarineStrike(const Cell& sourceSubmarinePosition, const Cell& targetFleetPosition);
+
+private:
+    struct Shelling;
+    void PerformShelling(const Shelling& strike);
+    void ApplyShellingLosses(const TilePtr& entry, const BattleCalculator::ArtilleryStrikeResult& result,
+                             bool stackTarget, bool cityGarrison, bool resourceGarrison, const Cell& cell);
+    // The war news row of a strike from the war record and the Attacker and Defender copies, the
+    // results shown to the human, and the save.
+    void FileStrikeNews(int turnNumber);
+    // Into the live store and, with a current record, into the record; no redraw, no save.
+    void StoreCellEntry(const Cell& cell, const TilePtr& entry);
+    // A refusal shown by the main map screen; nothing during a computer turn.
+    void RefuseStrike(int messageCode);
+    // Marks off, click state None.
+    void EndStrike(const Cell& source);
 };
 
 }  // namespace gridfront

@@ -80,6 +80,8 @@ void MapManager::SetupMap(const std::string& mapName, CameraManager* mainCamera,
     CreateTilemaps();
     LoadTilemap(mapData);
     AdjustCamera(mainCamera, topPanel, bottomPanel, leftPanel, rightPanel);
+    // Presses on the map are read through the same camera.
+    if (mainCamera && mainCamera->mainCamera) this->mainCamera = mainCamera->mainCamera;
     InitializeTileData(*mapData);
     const int mapNumber = Maps::getMapNumberByMapName(mapName);
     CreateOwnershipFrameTiles(mapNumber);

@@ -1,5 +1,7 @@
 #include "platform/device.h"
 
+#include <optional>
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -57,7 +59,17 @@ std::string Device::OperatingSystem() {
     return std::string(u.sysname) + " " + u.release + " " + u.machine;
 }
 
+namespace {
+std::optional<std::uint64_t>& MemoryOverride() {
+    static std::optional<std::uint64_t> megabytes;
+    return megabytes;
+}
+}  // namespace
+
+void Device::SetMemoryMegabytesForTests(std::optional<std::uint64_t> megabytes) { MemoryOverride() = megabytes; }
+
 std::uint64_t Device::MemoryMegabytes() {
+    if (MemoryOverride()) return *MemoryOverride();
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || size <= 0) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device the game runs on, and the services it offers outside the game.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     static std::string OperatingSystem();
     // Physical memory in megabytes (0 when unknown).
     static std::uint64_t MemoryMegabytes();
+    // Tests stand in a device of another size (nothing: the real memory again).
+    static void SetMemoryMegabytesForTests(std::optional<std::uint64_t> megabytes);
     // Whether the network is reachable at all; the desktop always says yes and lets requests fail.
     static bool NetworkReachable() { return true; }
 

@@ -52,7 +52,12 @@ void Engine::Adopt(std::unique_ptr<Component> component, bool enabled) {
     Component& c = *component;
     c.engine_ = this;
     components_.push_back(std::move(component));
+    // A component may destroy itself while it is being created (a second copy of a one-per-run
+    // component gives way); it is removed with the other destroyed ones at the end of the next
+    // frame, so the caller's reference stays valid until then.
+    ++creating_;
     c.OnCreate();
+    --creating_;
     if (enabled && !c.destroyed_) c.SetEnabled(true);
 }
 
@@ -65,7 +70,7 @@ void Engine::Destroy(Component& component) {
     }
     component.destroyed_ = true;
     component.OnDestroy();
-    if (!inFrame_) DestroyPending();
+    if (!inFrame_ && creating_ == 0) DestroyPending();
 }
 
 void Engine::Frame(double realSeconds) {

@@ -107,6 +107,7 @@ private:
     std::vector<std::pair<std::uint64_t, Hook>> hooks_;
     std::uint64_t nextHook_ = 1;
     bool inFrame_ = false;
+    int creating_ = 0;
 };
 
 }  // namespace platform

@@ -56,6 +56,13 @@ void Widget::RemoveChild(const Widget& child) {
 
 void Widget::DestroyChildren() { children_.clear(); }
 
+void Widget::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 Widget* Widget::Find(std::string_view widgetName) {
     for (auto& child : children_) {
         if (child->name == widgetName) return child.get();
@@ -84,6 +91,8 @@ void Widget::CopyBaseTo(Widget& other) const {
     other.offsetMin = offsetMin;
     other.offsetMax = offsetMax;
     other.background = background;
+    other.cornerRadius = cornerRadius;
+    other.blocksPointer = blocksPointer;
     other.active_ = active_;
     other.rect_ = rect_;
 }
@@ -128,7 +137,8 @@ GRIDFRONT_CLONE(Label, copy->text = text; copy->style = style;)
 GRIDFRONT_CLONE(Image, copy->sprite = sprite; copy->color = color; copy->preserveAspect = preserveAspect;)
 GRIDFRONT_CLONE(RawImage, copy->texture = texture; copy->uvRect = uvRect; copy->color = color;)
 GRIDFRONT_CLONE(Button, copy->interactable = interactable; copy->onClick = onClick; copy->sprite = sprite;
-                copy->normalColor = normalColor; copy->disabledColor = disabledColor;)
+                copy->normalColor = normalColor; copy->hoverColor = hoverColor; copy->pressedColor = pressedColor;
+                copy->disabledColor = disabledColor;)
 GRIDFRONT_CLONE(Slider, copy->minValue = minValue; copy->maxValue = maxValue; copy->wholeNumbers = wholeNumbers;
                 copy->interactable = interactable; copy->fillColor = fillColor; copy->backColor = backColor;
                 copy->onValueChanged = onValueChanged; copy->value_ = value_;)
@@ -224,6 +234,8 @@ std::unique_ptr<Widget> ScrollList::CloneSelf() const {
     copy->spacing = spacing;
     copy->padding = padding;
     copy->scrollStep = scrollStep;
+    copy->scrollBarColor = scrollBarColor;
+    copy->scrollBarWidth = scrollBarWidth;
     copy->scroll_ = scroll_;
     return copy;
 }
@@ -316,9 +328,15 @@ bool TakesPointer(const Widget& w) {
 }  // namespace
 
 void Canvas::Layout(float width, float height) {
+    const float k = scale > 0 ? scale : 1;
     root.Stretch();
-    root.Layout({0, 0, width, height});
+    root.Layout({0, 0, width / k, height / k});
 }
+
+Vec2 Canvas::ToUnits(Vec2 windowPoint) const { return scale > 0 ? windowPoint * (1 / scale) : windowPoint; }
+
+const Widget* Canvas::Hovered() const { return hovered_ && root.Contains(hovered_) ? hovered_ : nullptr; }
+const Widget* Canvas::Pressed() const { return pressed_ && root.Contains(pressed_) ? pressed_ : nullptr; }
 
 Widget* Canvas::HitTest(Widget& widget, Vec2 p, bool (*accept)(const Widget&)) const {
     if (!widget.IsActiveSelf()) return nullptr;
@@ -328,11 +346,12 @@ Widget* Canvas::HitTest(Widget& widget, Vec2 p, bool (*accept)(const Widget&)) c
     const auto& children = widget.Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Widget* hit = HitTest(**it, p, accept)) return hit;
-    return inside && accept(widget) ? &widget : nullptr;
+    // A blocking box answers for itself, so nothing under it is reached.
+    return inside && (accept(widget) || widget.blocksPointer) ? &widget : nullptr;
 }
 
 bool Canvas::PointerOverWidget(Vec2 pointer) const {
-    return HitTest(const_cast<Widget&>(root), pointer, TakesPointer) != nullptr;
+    return HitTest(const_cast<Widget&>(root), ToUnits(pointer), TakesPointer) != nullptr;
 }
 
 InputField* Canvas::FocusedField() const {
@@ -348,10 +367,16 @@ void Canvas::Focus(InputField* field) {
 }
 
 void Canvas::HandleInput(const Input& input) {
-    const Vec2 p = input.PointerPosition();
+    const Vec2 p = ToUnits(input.PointerPosition());
+    // What a blocking box stops is nothing for the widgets under it.
+    const auto interactiveAt = [&](Vec2 at) {
+        Widget* hit = HitTest(root, at, Interactive);
+        return hit && Interactive(*hit) ? hit : nullptr;
+    };
     if (pressed_ && !root.Contains(pressed_)) pressed_ = nullptr;
+    hovered_ = interactiveAt(p);
     if (input.GetMouseButtonDown(MouseButton::Primary)) {
-        pressed_ = HitTest(root, p, Interactive);
+        pressed_ = interactiveAt(p);
         Focus(pressed_ && pressed_->Kind() == WidgetKind::InputField ? static_cast<InputField*>(pressed_) : nullptr);
     }
     if (pressed_ && pressed_->Kind() == WidgetKind::Slider && input.GetMouseButton(MouseButton::Primary)) {
@@ -368,7 +393,7 @@ void Canvas::HandleInput(const Input& input) {
             static_cast<Button*>(target)->Tap();
     }
     if (input.MouseScrollDelta() != 0) {
-        if (Widget* list = HitTest(root, p, IsScrollList))
+        if (Widget* list = HitTest(root, p, IsScrollList); list && IsScrollList(*list))
             static_cast<ScrollList*>(list)->ScrollBy(-input.MouseScrollDelta() * static_cast<ScrollList*>(list)->scrollStep);
     }
     if (InputField* field = FocusedField()) {

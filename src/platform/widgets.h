@@ -48,6 +48,10 @@ public:
     // are pixels from the anchored points to this box's top left and bottom right corners.
     Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
     Color background = Color::Clear();  // a plain box behind the content (panels, rows)
+    float cornerRadius = 0;             // rounds the background's and a button face's corners
+    // A press on this box goes no further down, also where nothing on it takes the pointer (the
+    // backdrop of a modal pop-up).
+    bool blocksPointer = false;
 
     // A box at x, y of the parent's top left, w x h pixels.
     Widget& SetRect(float x, float y, float w, float h);
@@ -72,6 +76,8 @@ public:
     // Removes and destroys one child (nothing when it is not a child).
     void RemoveChild(const Widget& child);
     void DestroyChildren();
+    // Moves this widget to the end of its parent's children, so it is drawn over its siblings.
+    void SetAsLastSibling();
     const std::vector<std::unique_ptr<Widget>>& Children() const { return children_; }
 
     // The first widget of that name below this one, depth first.
@@ -149,7 +155,10 @@ public:
     bool interactable = true;
     Event<> onClick;
     std::shared_ptr<const Sprite> sprite;  // optional face; else the colours below
+    // The face in its four states: normal, under the pointer, held down, not interactable.
     Color normalColor{236, 236, 236, 255};
+    Color hoverColor{246, 246, 246, 255};
+    Color pressedColor{210, 210, 210, 255};
     Color disabledColor{160, 160, 160, 200};
     // A click: runs the listeners when the button is shown and interactable.
     bool Tap();
@@ -193,6 +202,9 @@ public:
     float spacing = 0;
     float padding = 0;
     float scrollStep = 40;  // pixels per wheel notch
+    // The bar drawn at the list's edge while its rows do not all fit.
+    Color scrollBarColor{200, 200, 200, 160};
+    float scrollBarWidth = 6;
 
     // The row template (kept hidden; rows are copies of it).
     void SetRowTemplate(std::unique_ptr<Widget> row);
@@ -252,20 +264,29 @@ protected:
 class Canvas {
 public:
     Widget root{"Canvas"};
+    // Window pixels per canvas unit: the tree is laid out in units of a window `scale` times
+    // smaller, and the pointer is taken into those units.
+    float scale = 1;
 
-    // Lays the whole tree out on a screen of that size.
+    // Lays the whole tree out on a window of that size in pixels.
     void Layout(float width, float height);
     // Hands the frame's input to the widgets: presses, clicks, drags of sliders, wheel over
     // scroll lists, focus and typing of input fields.
     void HandleInput(const Input& input);
-    // Whether the pointer is over a shown widget that takes it (the map then leaves it alone).
+    // Whether the pointer (window pixels) is over a shown widget that takes it (the map then
+    // leaves it alone).
     bool PointerOverWidget(Vec2 pointer) const;
     InputField* FocusedField() const;
     void Focus(InputField* field);
+    // The interactive widget under the pointer, and the one held down, as the last input left them.
+    const Widget* Hovered() const;
+    const Widget* Pressed() const;
 
 private:
     Widget* HitTest(Widget& widget, Vec2 p, bool (*accept)(const Widget&)) const;
+    Vec2 ToUnits(Vec2 windowPoint) const;
     Widget* pressed_ = nullptr;
+    Widget* hovered_ = nullptr;
     InputField* focused_ = nullptr;
 };
 

@@ -11,6 +11,8 @@
 
 namespace gridfront {
 
+class MapManager;
+
 class Maps {
 public:
     static constexpr int kMapCount = kMaps;
@@ -62,6 +64,10 @@ public:
 
     // Reads the templates again (after the assets folder changed).
     static void ReloadCellTables();
+
+    // Runs the set-up script of map 1..23 on the map engine's live cells (the scripts are the
+    // scenarios', src/scenarios/map_scripts.cpp); any other number places nothing.
+    static void loadMapData(MapManager& map, int mapNumber);
 };
 
 }  // namespace gridfront

@@ -83,6 +83,14 @@ void Database::emptyPlayersData(Zorv_Handler& state) {
     SaveManager::Save();
 }
 
+void Database::emptyPlayersDataKeepingHistory(Zorv_Handler& state) {
+    auto history = std::move(Game().tblPlayerStatus);
+    SaveManager::Data().game = GameStateData{};
+    Game().tblPlayerStatus = std::move(history);
+    state.ResetGameSessionData();
+    SaveManager::Save();
+}
+
 // ---- relations ----
 
 void Database::addCountryRelationsData(TblCountryRelations row) { Game().tblCountryRelations.push_back(std::move(row)); }

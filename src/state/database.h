@@ -35,6 +35,9 @@ public:
     // Wipes the saved game (settings and tokens stay), resets the central object's per-game
     // state and writes the file.
     static void emptyPlayersData(Zorv_Handler& state);
+    // The same for a new game: the history of finished games stays, as the record of the
+    // player's career that the history screen and its achievements count.
+    static void emptyPlayersDataKeepingHistory(Zorv_Handler& state);
 
     // ---- relations, actions and pacts: append, no key check, no file write ----
     static void addCountryRelationsData(TblCountryRelations row);

@@ -48,6 +48,9 @@ struct ScreenRequests {
          showGameTechnologyScreenReloadOnce = false, showGameWeaponsDepotBuyReloadOnce = false,
          showGameWeaponsDepotReloadOnce = false, showGameWeaponsDepotSellReloadOnce = false,
          showGameWeaponsDepotUnitsListReloadOnce = false;
+    // The new-game road: the set-up screen, its difficulty and flag pickers, the continue question.
+    bool showGameStartNewSinglePlayerReloadOnce = false, menuSelectDifficultyReloadOnce = false,
+         popSelectFlagsReloadOnce = false, popSinglePlayerContinueReloadOnce = false;
 
     // ---- hand-over between screens ----
     int countBackClicks = 0, screenRedirect = 0, redirectFromPackages = 0, showStarterPackage = 0;

@@ -28,6 +28,20 @@ constexpr Entry kEntries[] = {
     {"cipherIV", &GameSettings::cipherIV},
     {"accessCode", &GameSettings::accessCode},
     {"gameWebPage", &GameSettings::gameWebPage},
+    {"portalPage", &GameSettings::portalPage},
+    {"facebookApp", &GameSettings::facebookApp},
+    {"facebookWeb", &GameSettings::facebookWeb},
+    {"instagramApp", &GameSettings::instagramApp},
+    {"instagramWeb", &GameSettings::instagramWeb},
+    {"twitterApp", &GameSettings::twitterApp},
+    {"twitterWeb", &GameSettings::twitterWeb},
+    {"youtubeApp", &GameSettings::youtubeApp},
+    {"youtubeWeb", &GameSettings::youtubeWeb},
+    {"tiktokApp", &GameSettings::tiktokApp},
+    {"tiktokWeb", &GameSettings::tiktokWeb},
+    {"discordApp", &GameSettings::discordApp},
+    {"discordWeb", &GameSettings::discordWeb},
+    {"soundCreditsSite", &GameSettings::soundCreditsSite},
 };
 
 // 16 printable characters from the system's random source.

@@ -16,6 +16,12 @@ struct GameSettings {
     std::string cipherIV;    // 16 characters
     std::string accessCode;  // the shared access code sent to the game server
     std::string gameWebPage;  // the game's web page, where referral links lead
+    // The start screen's links: the portal page, and for each social network the link that opens
+    // its app and the web page opened when no app answers. Empty: the link is not offered.
+    std::string portalPage;
+    std::string facebookApp, facebookWeb, instagramApp, instagramWeb, twitterApp, twitterWeb;
+    std::string youtubeApp, youtubeWeb, tiktokApp, tiktokWeb, discordApp, discordWeb;
+    std::string soundCreditsSite;  // named on the credits screen
 
     // The settings in force (the build's values until Load() reads the file).
     static GameSettings& Current();

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -10,24 +11,17 @@
 #include <iterator>
 #include <string>
 
+#include "support/run_command.h"
 #include "support/save_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
-struct Run { int status; std::string out; };
+using Run = testsupport::CommandRun;
 
 Run Gridfront(const std::string& args) {
     // No display in the test run: SDL's dummy drivers stand in for the screen and the sound card.
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(GRIDFRONT_BINARY_DIR) +
-                                "/gridfront " + args + " 2>&1";
-    Run run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return testsupport::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(GRIDFRONT_BINARY_DIR) +
+                                   "/gridfront " + args);
 }
 }  // namespace
 
@@ -87,15 +81,23 @@ TEST(GridfrontBinary, StartsInTheSavedLanguageWithTheServerOfTheSettings) {
     for (const Case& c : cases) {
         testsupport::TempDir dir;
         const std::string save =
-            testsupport::CompleteSave("{\"playerSettings\":{\"langID\":" + std::to_string(c.langID) + "}}");
+            testsupport::CompleteSave("{\"playerSettings\":{\"login\":5,\"langID\":" + std::to_string(c.langID) + "}}");
         testsupport::WriteFile(dir / "Save.json", save);
         testsupport::WriteFile(dir / "settings.json", std::string("{\"serverBaseAddress\":\"") + c.server + "\"}");
         auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");
         EXPECT_EQ(run.status, 0) << run.out;
+        // What the start says beyond the game server's notes on requests that found no server.
+        std::string said;
+        for (std::size_t at = 0; at < run.out.size();) {
+            const std::size_t end = std::min(run.out.find('\n', at), run.out.size());
+            const std::string line = run.out.substr(at, end - at);
+            if (line.find(" info: game server: ") == std::string::npos) said += line + "\n";
+            at = end + 1;
+        }
         if (c.warning)
-            EXPECT_NE(run.out.find(c.warning), std::string::npos) << run.out;
+            EXPECT_NE(said.find(c.warning), std::string::npos) << run.out;
         else
-            EXPECT_EQ(run.out, "") << c.langID;
+            EXPECT_EQ(said, "") << c.langID;
         std::ifstream kept(dir / "Save.json", std::ios::binary);
         std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
         std::erase_if(keptBytes, [](char ch) { return ch == ' ' || ch == '\n'; });

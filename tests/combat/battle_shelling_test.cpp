@@ -239,4 +239,12 @@ TEST_F(Shelling, NothingToFireOrNothingToHit) {
     EXPECT_TRUE(random.Draws().empty());
 }
 
+// The attacked country reads a battle's rank: no damage is no win, the worst damage the most
+// crushing one, and the order between never turns round.
+TEST_F(Shelling, CasualtyLevelsReadAsOutcomeRanks) {
+    const int expected[] = {0, 0, 0, 5, 5, 5, 4, 3, 2, 1, 1};  // levels -1 .. 9
+    for (int level = -1; level <= 9; ++level)
+        EXPECT_EQ(BattleCalculator::OutcomeRankOfCasualtyLevel(level), expected[level + 1]) << level;
+}
+
 }  // namespace

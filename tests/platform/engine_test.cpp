@@ -75,6 +75,23 @@ TEST(Engine, ComponentsMayAddAndDestroyDuringAFrame) {
     EXPECT_EQ(engine.ComponentCount(), 1u);
 }
 
+struct GivesWay : Component {
+    void OnCreate() override { GetEngine().Destroy(*this); }
+    void Update() override { ++updates; }
+    int updates = 0;
+};
+
+// Regression: a component that destroyed itself while being created was freed before the engine
+// had finished creating it.
+TEST(Engine, AComponentThatGivesWayWhileCreatedStaysReadableUntilTheFrameEnds) {
+    Engine engine;
+    auto& second = engine.Add<GivesWay>();
+    EXPECT_EQ(second.updates, 0);
+    EXPECT_FALSE(second.IsEnabled());
+    engine.Frame(0.016);
+    EXPECT_EQ(engine.ComponentCount(), 0u);
+}
+
 TEST(Engine, PauseAndFocusReachTheEnabledComponents) {
     std::vector<std::string> log;
     Engine engine;

@@ -1,121 +1,64 @@
-// The map viewer: the new game it sets up on a map through the map engine's placements, and the
-// window it draws under Xvfb.
+// The map viewer under Xvfb: the new game it makes (the game's own, as gridfront-playtest makes
+// it), the window it draws, and the lines and folders it refuses.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "map/map_fixture.h"
-#include "map/map_tallies.h"
-#include "new_game_on_map.h"
+#include "platform/files.h"
 #include "platform_sdl/screenshot.h"
-#include "rules/difficulty.h"
-#include "rules/maps_placements.h"
+#include "rules/maps.h"
+#include "state/save_data.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 using namespace gridfront;
 
 namespace {
 
-class NewGameOnMap : public maptest::MapTest {
-protected:
-    void SetUp() override {
-        MapTest::SetUp();
-        globals.UseEngineRandom();  // commander ids and site kinds are drawn
-    }
-    std::vector<TilePtr> Stacks() {
-        std::vector<TilePtr> out;
-        for (const auto& [key, tile] : S().mapTileData)
-            if (tile->UnitsID > 0) out.push_back(tile);
-        std::sort(out.begin(), out.end(), [](const TilePtr& a, const TilePtr& b) { return a->UnitsID < b->UnitsID; });
-        return out;
-    }
-    static std::vector<std::pair<int, int>> Groups(const MapTileEntry& t) {
-        std::vector<std::pair<int, int>> out;
-        for (const auto& g : *t.UnitsData) out.emplace_back(g.UnitType, g.UnitQuantity);
-        return out;
-    }
-};
-
-TEST_F(NewGameOnMap, EveryCountryOfMap23GetsItsCityArmyAndFleetAndTheSitesTakeTheirNumbers) {
-    ASSERT_TRUE(mapview::StartNewGameOnMap(Map(), {23, 4, 5}));
-    const auto start = LoadStartingPositions(23);
-    ASSERT_TRUE(start);
-    for (int country = 1; country <= 12; ++country) {
-        EXPECT_TRUE(IsPlayerActive(S(), country)) << country;
-        EXPECT_EQ(TotalPlayerGenerals(S(), country), 1) << country;
-        EXPECT_EQ(TotalPlayerAdmirals(S(), country), 1) << country;
-        const auto city = *S().mapTileData.find(start->countries[static_cast<std::size_t>(country - 1)].city);
-        EXPECT_EQ(city->CitiesData->front().CityLevel, country == 1 ? Difficulty::SetStartHumanMapMainCityLevel(4)
-                                                                    : Difficulty::SetStartAIMapMainCityLevel(4));
-    }
-    // Stacks and unit groups are numbered over the whole map in placement order: per country its
-    // general (five groups), then its admiral (four).
-    const auto stacks = Stacks();
-    ASSERT_EQ(stacks.size(), 24u);
-    int group = 0;
-    for (std::size_t i = 0; i < stacks.size(); ++i) {
-        const MapTileEntry& t = *stacks[i];
-        EXPECT_EQ(t.UnitsID, static_cast<int>(i) + 1);
-        EXPECT_EQ(t.UnitsOwnership, static_cast<int>(i / 2) + 1);
-        EXPECT_EQ(t.UnitsGeneralType, i % 2 == 0 ? 1 : 2);
-        EXPECT_EQ(t.IsSeaTile, t.UnitsGeneralType == 2);
-        for (const auto& g : *t.UnitsData) EXPECT_EQ(g.UnitDesignatedID, ++group);
-    }
-    EXPECT_EQ(Groups(*stacks[0]).front(), std::make_pair(1, Difficulty::SetStartHumanMapUnitTroops(4)));
-    EXPECT_EQ(Groups(*stacks[3]).front(), std::make_pair(11, Difficulty::SetStartAIMapUnitTransportShips(4)));
-    // Every site of the data on its cell, neutral, numbered as listed.
-    int sites = 0;
-    for (const auto& [key, tile] : S().mapTileData) sites += tile->ResourceID > 0;
-    EXPECT_EQ(sites, static_cast<int>(start->sites.size()));
-    for (std::size_t k = 0; k < start->sites.size(); ++k) {
-        const auto tile = *S().mapTileData.find(start->sites[k].cell);
-        EXPECT_EQ(tile->ResourceID, static_cast<int>(k) + 1);
-        EXPECT_EQ(tile->Ownership, 0);
-        EXPECT_EQ(tile->OverlayID, 2);
-    }
-    // The set-up ends as a new game's does: the record holds the placed cells and is saved.
-    EXPECT_TRUE(SaveWritten());
-    ASSERT_TRUE(S().currentMapData);
-    EXPECT_EQ(S().currentMapData->TileDataByKey.size(), S().mapTileData.size());
-}
-
-TEST_F(NewGameOnMap, TheTutorialPlacesItsFixedStacksLevelOneCitiesItsOwnSitesAndHiddenMines) {
-    ASSERT_TRUE(mapview::StartNewGameOnMap(Map(), {1, 5, 5}));
-    const auto stacks = Stacks();
-    ASSERT_EQ(stacks.size(), 3u);
-    using G = std::vector<std::pair<int, int>>;
-    EXPECT_EQ(Groups(*stacks[0]), (G{{1, 5000}, {2, 500}, {3, 250}, {4, 200}, {5, 50}}));
-    EXPECT_EQ(stacks[0]->UnitsGeneralExperienceGot, 500'000);
-    EXPECT_EQ(Groups(*stacks[1]), (G{{1, 5000}, {3, 500}}));
-    EXPECT_EQ(Groups(*stacks[2]), (G{{1, 1000}, {3, 100}, {5, 20}}));
-    EXPECT_EQ(stacks[2]->UnitsData->back().UnitDesignatedID, 10);
-    for (const Cell city : {Cell{3, -3, 0}, Cell{-10, -3, 0}})
-        EXPECT_EQ((*S().mapTileData.find(city))->CitiesData->front().CityLevel, 1);
-    const auto gas = *S().mapTileData.find(Cell{-1, -5, 0});
-    const auto petroleum = *S().mapTileData.find(Cell{-5, -5, 0});
-    EXPECT_EQ(gas->ResourcesData->front().ResourceType, 10);
-    EXPECT_EQ(gas->Ownership, 1);
-    EXPECT_EQ(petroleum->ResourcesData->front().ResourceType, 11);
-    EXPECT_EQ(petroleum->Ownership, 2);
-    // Country 2's mines are its own cells, and the human does not see them.
-    for (int y : {-3, -4, -5}) {
-        const Cell mine{-3, y, 0};
-        EXPECT_EQ((*S().mapTileData.find(mine))->OverlayID, 4);
-        EXPECT_EQ((*S().mapTileData.find(mine))->Ownership, 2);
-        EXPECT_FALSE(Map().overlayTilemap->HasTile(mine)) << y;
-        EXPECT_TRUE(Map().ownershipTilemap->HasTile(mine)) << y;
-    }
-}
-
-// --- the window, under Xvfb ---
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 int RunViewer(const std::string& arguments, const testsupport::TempDir& dir) {
     return testsupport::RunUnderXvfb("tools/gridfront-mapview", arguments, (dir / "log.txt").string());
+}
+
+// The game part of the save a tool left in the folder (settings and tokens left out).
+std::optional<GameStateData> SavedGame(const std::filesystem::path& folder) {
+    const auto text = platform::ReadWholeFile(folder / "Save.json", platform::FileKind::Save);
+    if (!text) return std::nullopt;
+    SaveReadResult read = ReadSaveJson(*text);
+    if (!read.save) return std::nullopt;
+    return std::move(read.save->game);
+}
+
+std::string GameText(const GameStateData& game) { return WriteSaveJson(SaveData{{}, {}, game}); }
+
+// For the same seed and choice the viewer's game is the one gridfront-playtest new makes, draw for
+// draw: the tutorial's fixed stacks, a map with fleets, and the largest map.
+TEST(MapViewer, MakesTheGameThePlayTestToolMakes) {
+    struct Case {
+        int map, difficulty, flag;
+    };
+    for (const Case c : {Case{1, 5, 5}, Case{17, 2, 40}, Case{23, 4, 99}}) {
+        SCOPED_TRACE("map " + std::to_string(c.map));
+        testsupport::TempDir dir;
+        const auto viewerFolder = dir / "viewer", toolFolder = dir / "tool";
+        std::filesystem::create_directories(toolFolder);
+        const std::string choice = "--map " + std::to_string(c.map) + " --difficulty " + std::to_string(c.difficulty) +
+                                   " --flag " + std::to_string(c.flag);
+        ASSERT_EQ(RunViewer("--seed 11 --frames 1 --data-dir " + Quoted(viewerFolder) + " " + choice, dir), 0);
+        const auto tool =
+            testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir " +
+                                    Quoted(toolFolder) + " --seed 11 new " + choice);
+        ASSERT_EQ(tool.status, 0) << tool.out;
+        const auto viewerGame = SavedGame(viewerFolder), toolGame = SavedGame(toolFolder);
+        ASSERT_TRUE(viewerGame && toolGame);
+        EXPECT_EQ(viewerGame->tblPlayerData.size(), static_cast<std::size_t>(Maps::selectedMapPlayers(c.map)));
+        EXPECT_EQ(GameText(*viewerGame), GameText(*toolGame));
+    }
 }
 
 TEST(MapViewer, DrawsTheWholeMapInTheWindowAndSavesIt) {

@@ -1,10 +1,12 @@
-// gridfront-mapview: a new game's map as the game draws it. Sets map N up from its template,
-// places the starting positions with the map engine, and shows it in the game window with the
-// map camera (wheel, drag and keys move it); --screenshot saves the window as a PNG and quits.
+// gridfront-mapview: a new game's map as the game draws it. Creates a new game on map N the way
+// the game does (the same creation as gridfront-playtest new: the new-game screen's start, the
+// loading screen's creation, the main map screen's first set-up with the map's set-up script) and
+// shows it in the game window with the map camera (wheel, drag and keys move it); --screenshot
+// saves the window as a PNG and quits.
 //   gridfront-mapview --map N [--difficulty 1..5] [--flag 1..100] [--seed N] [--frames N]
 //                     [--screenshot FILE] [--window WIDTHxHEIGHT] [--data-dir DIR] [--asset-dir DIR]
-// The game is made in a folder of its own (a temporary one unless --data-dir names a folder
-// without a save), so the player's save is never touched.
+// The game is made and saved in a folder of its own (a temporary one unless --data-dir names a
+// folder without a save), so the player's save is never touched.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +17,6 @@
 #include "game/game_start.h"
 #include "map/camera_manager.h"
 #include "map/map_manager.h"
-#include "new_game_on_map.h"
 #include "platform/camera.h"
 #include "platform/command_line.h"
 #include "platform/files.h"
@@ -24,6 +25,8 @@
 #include "platform/resources.h"
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_text.h"
+#include "playtest.h"
+#include "rules/flags.h"
 #include "rules/maps.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
@@ -32,6 +35,7 @@ namespace {
 using namespace platform;
 
 constexpr long kScreenshotFrames = 3;
+constexpr double kFrameSeconds = 1.0 / 60;
 
 const char* const kUsage =
     "usage: gridfront-mapview --map N [--difficulty 1..5] [--flag 1..100] [--seed N] [--frames N]\n"
@@ -58,7 +62,7 @@ struct RunFolder {
 }  // namespace
 
 int main(int argc, char** argv) {
-    gridfront::mapview::NewGameOptions game;
+    gridfront::playtest::NewGameChoice game{0, 3, 1};  // difficulty 3 and flag 1 unless given
     bool mapGiven = false;
     int windowWidth = 1280, windowHeight = 800;
     std::vector<std::string> rest;
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
         };
         const Option options[] = {{"--map", &game.map, 1, gridfront::Maps::kMapCount},
                                   {"--difficulty", &game.difficulty, 1, 5},
-                                  {"--flag", &game.humanFlag, 1, 100}};
+                                  {"--flag", &game.flag, 1, gridfront::Flags::FlagCount}};
         const Option* found = nullptr;
         for (const Option& o : options)
             if (a == o.name) found = &o;
@@ -143,13 +147,18 @@ int main(int argc, char** argv) {
     }
     Engine engine;
     auto services = gridfront::StartGameServices(engine, sdl::FontInstalled);
+    engine.Frame(kFrameSeconds);  // the language manager starts in the saved language
 
     // No panels: the camera's first fit shows the whole map.
     Camera camera;
     camera.pixelWidth = app.GetWindow().Width();
     camera.pixelHeight = app.GetWindow().Height();
     auto& cameraManager = engine.Add<gridfront::CameraManager>(services.state, &camera);
-    if (!gridfront::mapview::StartNewGameOnMap(services.map, game, &cameraManager)) return 1;
+    const auto outcome = gridfront::playtest::CreateNewGame(engine, services, game, &cameraManager);
+    if (!outcome.error.empty()) {
+        Log::Error(outcome.error);
+        return 1;
+    }
 
     sdl::App::RunOptions run;
     run.frames = line.frames;

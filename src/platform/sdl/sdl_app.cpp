@@ -78,6 +78,8 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
         draw_->SetScale(window.PixelScale());
         draw_->Clear(options.background);
         if (drawScene) drawScene(*draw_);
+        // The widgets count in canvas units, each `canvas.scale` window points wide.
+        draw_->SetScale(window.PixelScale() * canvas.scale);
         canvas.Layout(static_cast<float>(window.Width()), static_cast<float>(window.Height()));
         draw_->DrawCanvas(canvas);
         if (save) {

@@ -113,7 +113,8 @@ Renderer2D::Entry* Renderer2D::Sized(const Sprite& sprite, int width, int height
 }
 
 SDL_Texture* Renderer2D::TextTexture(const std::string& text, const TextStyle& style, int width, int height) {
-    auto& entry = texts_[StyleKey(text, style, width, height)];
+    // The same box in pixels holds smaller letters when the output has more pixels per point.
+    auto& entry = texts_[StyleKey(text, style, width, height) + std::to_string(scale_)];
     if (!entry.texture) {
         SDL_Surface* surface = RenderTextSurface(fonts_, text, style, width, height, scale_);
         if (surface) {
@@ -231,11 +232,31 @@ void Renderer2D::DrawSprite(const Sprite& sprite, const SDL_FRect& box, Color ti
 void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
     if (!widget.IsActiveSelf()) return;
     const SDL_FRect box = ToOutput(widget.ScreenRect());
+    const float radius = std::min({widget.cornerRadius * scale_, box.w / 2, box.h / 2});
     auto fill = [&](const SDL_FRect& r, Color c) {
         if (c.a == 0) return;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
+    };
+    // A box with rounded corners: the middle band whole, then one strip per pixel row of the
+    // corners, each inset by the circle.
+    auto fillRounded = [&](const SDL_FRect& r, Color c) {
+        if (c.a == 0) return;
+        const float k = std::floor(std::min({radius, r.w / 2, r.h / 2}));
+        if (k < 1) return fill(r, c);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect middle{r.x, r.y + k, r.w, r.h - 2 * k};
+        SDL_RenderFillRectF(renderer_, &middle);
+        for (int row = 0; row < static_cast<int>(k); ++row) {
+            const float dy = k - static_cast<float>(row) - 0.5f;
+            const float inset = k - std::sqrt(std::max(0.0f, k * k - dy * dy));
+            const SDL_FRect top{r.x + inset, r.y + static_cast<float>(row), r.w - 2 * inset, 1};
+            const SDL_FRect bottom{r.x + inset, r.y + r.h - static_cast<float>(row) - 1, r.w - 2 * inset, 1};
+            SDL_RenderFillRectF(renderer_, &top);
+            SDL_RenderFillRectF(renderer_, &bottom);
+        }
     };
     auto text = [&](const std::string& s, const TextStyle& style) {
         const int w = static_cast<int>(std::lround(box.w)), h = static_cast<int>(std::lround(box.h));
@@ -245,7 +266,7 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
             SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         }
     };
-    fill(box, widget.background);
+    fillRounded(box, widget.background);
     switch (widget.Kind()) {
         case WidgetKind::Label: {
             const auto& label = static_cast<const Label&>(widget);
@@ -271,9 +292,14 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         }
         case WidgetKind::Button: {
             const auto& button = static_cast<const Button&>(widget);
-            const Color face = button.interactable ? button.normalColor : button.disabledColor;
+            Color face = button.disabledColor;
+            if (button.interactable) {
+                face = canvas.Pressed() == &button   ? button.pressedColor
+                       : canvas.Hovered() == &button ? button.hoverColor
+                                                     : button.normalColor;
+            }
             if (button.sprite) DrawSprite(*button.sprite, box, face, false);
-            else fill(box, face);
+            else fillRounded(box, face);
             break;
         }
         case WidgetKind::Slider: {
@@ -311,7 +337,21 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         SDL_RenderSetClipRect(renderer_, &clip);
     }
     for (const auto& child : widget.Children()) DrawWidget(*child, canvas);
-    if (clips) SDL_RenderSetClipRect(renderer_, hadClip ? &previous : nullptr);
+    if (clips) {
+        // The bar shows where the rows in view sit among all of them.
+        const auto& list = static_cast<const ScrollList&>(widget);
+        const float content = list.ContentHeight() * scale_;
+        if (content > box.h + 0.5f && list.scrollBarWidth > 0) {
+            const float w = list.scrollBarWidth * scale_;
+            const SDL_FRect track{box.x + box.w - w, box.y, w, box.h};
+            fill(track, list.scrollBarColor.WithAlpha(static_cast<std::uint8_t>(list.scrollBarColor.a / 3)));
+            const float thumbH = std::max(w * 3, box.h * box.h / content);
+            const float range = content - box.h;
+            const float at = range > 0 ? list.ScrollOffset() * scale_ / range : 0;
+            fill({track.x, box.y + (box.h - thumbH) * std::clamp(at, 0.0f, 1.0f), w, thumbH}, list.scrollBarColor);
+        }
+        SDL_RenderSetClipRect(renderer_, hadClip ? &previous : nullptr);
+    }
 }
 
 void Renderer2D::DrawCanvas(const Canvas& canvas) { DrawWidget(canvas.root, canvas); }

@@ -59,6 +59,8 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ && options.minWidth > 0 && options.minHeight > 0)
+        SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     if (!window_) {
         if (error) *error = std::string("no window: ") + SDL_GetError();
         return false;

@@ -15,6 +15,7 @@ struct WindowOptions {
     std::string title = "Gridfront";
     int width = 1280;
     int height = 720;
+    int minWidth = 0, minHeight = 0;  // the smallest the player can make the window (0: any)
     bool software = false;  // force the software renderer
 };
 

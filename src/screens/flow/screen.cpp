@@ -1,0 +1,370 @@
+#include "screens/flow/screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "localisation/text.h"
+#include "localisation/text_localization.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "screens/flow/sound.h"
+#include "state/save_manager.h"
+#include "state/zorv_handler.h"
+
+namespace gridfront {
+namespace {
+
+using platform::TextAnchor;
+using platform::Widget;
+
+// The layout seen in a mirror: every box flipped across its parent's middle.
+void MirrorTree(Widget& widget) {
+    const platform::Vec2 aMin = widget.anchorMin, aMax = widget.anchorMax;
+    const platform::Vec2 oMin = widget.offsetMin, oMax = widget.offsetMax;
+    widget.anchorMin.x = 1 - aMax.x;
+    widget.anchorMax.x = 1 - aMin.x;
+    widget.offsetMin.x = -oMax.x;
+    widget.offsetMax.x = -oMin.x;
+    for (const auto& child : widget.Children()) MirrorTree(*child);
+}
+
+// A box anchored at the parent's middle, w x h.
+void Centre(Widget& widget, float w, float h) {
+    widget.anchorMin = widget.anchorMax = {0.5f, 0.5f};
+    widget.offsetMin = {-w / 2, -h / 2};
+    widget.offsetMax = {w / 2, h / 2};
+}
+
+}  // namespace
+
+// ---- Screen ----
+
+Screen::Screen(Screens& owner, ScreenId id)
+    : screens(owner),
+      state(owner.State()),
+      id_(id),
+      root_(&owner.Canvas().root.Add<Widget>(std::string(EntryOf(id).name))) {
+    root_->Stretch();
+    root_->SetActive(false);
+}
+
+Screen::~Screen() = default;
+
+void Screen::Show() {
+    shown_ = true;
+    screens.Showing(*this);
+    fastScrollUp();
+    OnShown();
+    if (music > 0) {
+        if (platform::Scheduler* scheduler = screens.RoutineRunner())
+            scheduler->Start(this, SoundManager::PlaySoundThread(Sound::getScreenMusic(music), musicLooping));
+    }
+    if (refill == Refill::Now) screens.RefreshPass();
+    else if (refill == Refill::OnNextFrame) reloadScreen = true;
+}
+
+void Screen::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    screens.Hiding(*this);
+    OnHidden();
+}
+
+void Screen::Frame() {
+    if (!framed_) {
+        framed_ = true;
+        // The counting screens start their count afresh the first time they run.
+        if (escapePresses > 1) state.countBackClicks = 0;
+        OnFirstFrame();
+        if (!shown_) return;
+    }
+    OnFrame();
+}
+
+void Screen::OnFrame() {
+    if (EscapeKey()) return;
+    RedrawRequest();
+}
+
+bool Screen::EscapeKey() {
+    if (escapePresses <= 0 || !platform::Input::Get().GetKeyDown(platform::Key::Escape)) return false;
+    if (escapePresses > 1) {
+        state.countBackClicks += 1;
+        if (state.countBackClicks < escapePresses) return false;
+        state.countBackClicks = 0;
+    }
+    Back();
+    return true;
+}
+
+bool Screen::RedrawRequest() {
+    if (!reloadScreen) return false;
+    reloadScreen = false;
+    if (const auto flag = Entry().reloadOnce) state.*flag = true;
+    screens.RefreshPass();
+    return true;
+}
+
+void Screen::ChangeLanguage(const LanguageData& languageData) {
+    if (const auto flag = Entry().reloadOnce; flag && HasReloadGuard()) {
+        if (!(state.*flag)) return;
+        state.*flag = false;  // first, so a pass started inside the fill finds it clear
+    }
+    Language::GlobalLanguageVariable = SaveManager::PlayerSettings().langID;
+    ApplyLanguageLook();
+    Fill(languageData);
+}
+
+void Screen::fastScrollUp() {
+    if (scrollViewCheck) scrollViewCheck->ScrollToTop();
+}
+
+void Screen::ApplyLanguageLook() {
+    const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
+    if (rtl != mirrored_) {
+        MirrorTree(*root_);
+        mirrored_ = rtl;
+    }
+    if (backArrow_) backArrow_->text = rtl ? "\u2192" : "\u2190";  // back points the way the page turns
+    std::optional<platform::Font> font;
+    if (!Language::defaultFont.empty()) font = platform::Fonts::Load(Language::defaultFont);
+    const platform::Font face = font.value_or(platform::Fonts::Default());
+    for (const LookLabel& look : labels_) {
+        auto& style = look.label->style;
+        style.alignment = MirrorForDirection(look.design, !rtl);
+        style.rightToLeft = rtl;
+        style.lineSpacing = rtl && look.longText ? -1 : 1;
+        style.font = face;
+    }
+}
+
+bool Screen::Open(ScreenId target) { return screens.Open(this, target); }
+bool Screen::OpenKeepingSound(ScreenId target) { return screens.Open(this, target, Screens::SoundOnOpen::Keep); }
+bool Screen::ShowWithoutFlag(ScreenId target) {
+    return screens.Open(this, target, Screens::SoundOnOpen::Keep, false);
+}
+void Screen::ReturnToMap() { screens.ReturnToMap(this); }
+bool Screen::Exists(ScreenId target) const { return screens.Find(target) != nullptr; }
+
+std::string Screen::Raw(const LanguageData& data, int id) { return data.Field(GameTextId(id)); }
+std::string Screen::Txt(const LanguageData& data, int id) { return Prepared(Raw(data, id)); }
+std::string Screen::Prepared(const std::string& text) {
+    return Language::checkLanguageDirection(Language::GlobalLanguageVariable, text);
+}
+
+// ---- building ----
+
+platform::Label& Screen::AddText(Widget& parent, std::string name, theme::TextRole role, bool longText) {
+    auto& label = parent.Add<platform::Label>(std::move(name));
+    theme::Style(label, role);
+    labels_.push_back({&label, label.style.alignment, longText});
+    return label;
+}
+
+void Screen::SetDesignAlignment(platform::Label& label, TextAnchor alignment) {
+    label.style.alignment = alignment;
+    for (LookLabel& look : labels_)
+        if (look.label == &label) look.design = alignment;
+}
+
+void Screen::OnTap(platform::Button& button, std::function<void()> action) {
+    button.onClick.AddListener([this, action = std::move(action)] {
+        if (shown_) action();
+    });
+}
+
+platform::Button& Screen::AddButton(Widget& parent, std::string name, theme::ButtonRole role,
+                                    std::function<void()> action, std::string captionName) {
+    auto& button = parent.Add<platform::Button>(std::move(name));
+    theme::Style(button, role);
+    if (action) OnTap(button, std::move(action));
+    if (!captionName.empty()) {
+        auto& caption = AddText(button, std::move(captionName), theme::TextRole::Caption);
+        caption.Stretch(6);
+    }
+    return button;
+}
+
+platform::Image& Screen::AddImage(Widget& parent, std::string name) { return parent.Add<platform::Image>(std::move(name)); }
+
+platform::Widget& Screen::AddPanel(Widget& parent, std::string name) {
+    auto& panel = parent.Add<Widget>(std::move(name));
+    panel.background = theme::kPanel;
+    panel.cornerRadius = theme::kCornerRadius;
+    return panel;
+}
+
+platform::ScrollList& Screen::AddList(Widget& parent, std::string name) {
+    auto& list = parent.Add<platform::ScrollList>(std::move(name));
+    theme::StyleList(list);
+    return list;
+}
+
+Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool withBack) {
+    using namespace theme;
+    root_->background = kBackground;
+    root_->blocksPointer = true;
+    FullFrame frame{};
+    auto& bar = root_->Add<Widget>("TitleBar");
+    bar.anchorMax = {1, 0};
+    bar.offsetMax = {0, kTitleBar};
+    bar.background = kPanel;
+    const float titleLeft = withBack ? kMargin + kBackButton + kGap : kMargin;
+    frame.title = &AddText(bar, titleName, TextRole::Title);
+    frame.title->Stretch();
+    frame.title->offsetMin = {titleLeft, 0};
+    frame.title->offsetMax = {-titleLeft, 0};
+    if (withBack) {
+        frame.back = &AddButton(bar, "BackButton", ButtonRole::Normal, [this] { Back(); });
+        frame.back->SetRect(kMargin, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
+        auto& arrow = frame.back->Add<platform::Label>("BackArrow");
+        theme::Style(arrow, TextRole::Title);
+        arrow.style.alignment = TextAnchor::MiddleCenter;
+        arrow.style.bestFit = false;
+        arrow.text = "\u2190";
+        arrow.Stretch();
+        backArrow_ = &arrow;
+    }
+    frame.foot = &root_->Add<Widget>("Foot");
+    frame.foot->anchorMin = {0, 1};
+    frame.foot->anchorMax = {1, 1};
+    frame.foot->offsetMin = {kMargin, -(kButtonHeight + kMargin)};
+    frame.foot->offsetMax = {-kMargin, -kMargin};
+    frame.content = &root_->Add<Widget>("Content");
+    frame.content->Stretch();
+    frame.content->offsetMin = {kMargin, kTitleBar + kMargin};
+    frame.content->offsetMax = {-kMargin, -(kButtonHeight + 2 * kMargin)};
+    return frame;
+}
+
+Screen::PopupFrame Screen::BuildPopup(float width, float height, const std::string& titleName) {
+    using namespace theme;
+    root_->background = kBackdrop;
+    root_->blocksPointer = true;  // a press outside the panel does nothing
+    PopupFrame frame{};
+    frame.panel = &AddPanel(*root_, "Panel");
+    Centre(*frame.panel, std::min(width, kPopupMaxWidth), height);
+    frame.title = &AddText(*frame.panel, titleName, TextRole::Title);
+    frame.title->anchorMax = {1, 0};
+    frame.title->offsetMin = {kMargin, kGap};
+    frame.title->offsetMax = {-kMargin, kGap + 48};
+    frame.buttons = &frame.panel->Add<Widget>("Buttons");
+    frame.buttons->anchorMin = {0, 1};
+    frame.buttons->anchorMax = {1, 1};
+    frame.buttons->offsetMin = {kMargin, -(kButtonHeight + kMargin)};
+    frame.buttons->offsetMax = {-kMargin, -kMargin};
+    frame.body = &frame.panel->Add<Widget>("Body");
+    frame.body->Stretch();
+    frame.body->offsetMin = {kMargin, kGap + 48 + kGap};
+    frame.body->offsetMax = {-kMargin, -(kButtonHeight + kMargin + kGap)};
+    return frame;
+}
+
+void Screen::ArrangeButtons(Widget& row, float width) {
+    float right = 0;
+    const auto& buttons = row.Children();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        Widget& button = **it;
+        button.anchorMin = {1, 0};
+        button.anchorMax = {1, 1};
+        button.offsetMin = {right - width, 0};
+        button.offsetMax = {right, 0};
+        right -= width + theme::kGap;
+    }
+}
+
+// ---- Screens ----
+
+Screens::Screens(Zorv_Handler& state, Language& language, platform::Canvas& canvas)
+    : state_(state), language_(language), canvas_(canvas) {}
+
+Screens::~Screens() {
+    for (auto& screen : screens_) {
+        if (!screen) continue;
+        if (Alive()) GetEngine().GetScheduler().StopAll(screen.get());
+        canvas_.root.RemoveChild(screen->Root());
+        screen.reset();
+    }
+}
+
+platform::Scheduler* Screens::RoutineRunner() { return Alive() ? &GetEngine().GetScheduler() : nullptr; }
+
+void Screens::Adopt(std::unique_ptr<Screen> screen) {
+    const auto index = static_cast<std::size_t>(screen->Id());
+    // One object per screen for the run: the registered one stays in the refresh list.
+    if (screens_[index]) std::abort();
+    if (screen->Entry().reloadOnce) language_.Register(*screen);
+    screens_[index] = std::move(screen);
+}
+
+bool Screens::Open(Screen* from, ScreenId to, SoundOnOpen sound, bool setFlag) {
+    Screen* target = Find(to);
+    if (!target) {
+        auto& said = refusalSaid_[static_cast<std::size_t>(to)];
+        if (!said)
+            platform::Log::Warning(std::string("The screen ") + std::string(EntryOf(to).name) +
+                                   " is not in the game yet; the request to open it is dropped");
+        said = true;
+        return false;
+    }
+    if (sound == SoundOnOpen::Stop) SoundManager::StopSound();
+    if (setFlag)
+        if (const auto flag = target->Entry().reloadOnce) state_.*flag = true;
+    // A pop-up keeps the full screen or menu it was opened from drawn, dimmed, beneath it.
+    if (target->Entry().kind == ScreenKind::Popup) {
+        if (from && from->Entry().kind != ScreenKind::Popup) SetUnderlay(from);
+    } else {
+        SetUnderlay(nullptr);
+    }
+    // Without an opener (the game itself opens it) whatever was shown makes way: one screen takes
+    // input at a time.
+    const std::vector<Screen*> before = from ? std::vector<Screen*>{from} : shown_;
+    target->Show();
+    for (Screen* screen : before)
+        if (screen != target) screen->Hide();
+    return true;
+}
+
+bool Screens::ReturnToMap(Screen* from) {
+    state_.mapCameraZoomPosition = 1;
+    return Open(from, ScreenId::showGameMainScreen);
+}
+
+void Screens::RefreshPass() { language_.updateScreenLanguage(); }
+
+Screen* Screens::Shown() const { return shown_.empty() ? nullptr : shown_.back(); }
+
+void Screens::Showing(Screen& screen) {
+    std::erase(shown_, &screen);
+    shown_.push_back(&screen);
+    screen.Root().SetActive(true);
+    screen.Root().SetAsLastSibling();
+}
+
+void Screens::Hiding(Screen& screen) {
+    std::erase(shown_, &screen);
+    if (&screen != underlay_) screen.Root().SetActive(false);
+}
+
+void Screens::SetUnderlay(Screen* screen) {
+    if (underlay_ == screen) return;
+    if (underlay_ && !underlay_->IsShown()) underlay_->Root().SetActive(false);
+    underlay_ = screen;
+}
+
+void Screens::OnApplicationPause(bool paused) {
+    for (auto& screen : screens_)
+        if (screen) screen->OnApplicationPause(paused);
+}
+
+void Screens::Update() {
+    canvas_.scale = theme::ScaleFor(static_cast<float>(platform::Device::GetScreen().height));
+    // A screen opened during this frame runs from the next one on.
+    const std::vector<Screen*> shown = shown_;
+    for (Screen* screen : shown)
+        if (screen->IsShown()) screen->Frame();
+}
+
+}  // namespace gridfront

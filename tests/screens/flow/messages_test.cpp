@@ -1,0 +1,183 @@
+// The message dialog and the three confirmations.
+#include <gtest/gtest.h>
+
+#include "rules/flags.h"
+#include "rules/maps.h"
+#include "rules/weapons.h"
+#include "screen_fixture.h"
+#include "screens/flow/confirmation_dialogs.h"
+#include "screens/flow/new_game_screens.h"
+#include "screens/flow/pop_error_show.h"
+#include "screens/flow/start_screen.h"
+#include "state/database.h"
+
+namespace gridfront::testing {
+namespace {
+
+using platform::Key;
+
+class Messages : public ScreenTest {
+protected:
+    popErrorShow& Dialog() { return Get<popErrorShow>(ScreenId::popErrorShow); }
+    std::string Raise(int code, int returnScreen = 1) {
+        Screen& from = *Host().Find(ScreenId::showGameStartScreen);
+        Host().Open(nullptr, ScreenId::showGameStartScreen, Screens::SoundOnOpen::Keep, false);
+        EXPECT_TRUE(popErrorShow::Raise(from, code, returnScreen));
+        return Dialog().popupText->text;
+    }
+};
+
+// Every family of the table: plain texts, joined texts, formatted and plain numbers, texts by
+// the commander's kind, the unit type, shared texts with other numbers, map names.
+TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
+    StartGame();
+    State().unitsMaxCanBuy = 1234567;
+    State().TileZ.Indicator1 = 12345;
+    State().Attacker.Interceptors = 1500;
+    State().Attacker.Bombers = 7;
+    State().Attacker.Troops = 3000;
+    State().markedMap = 5;
+    State().X.GameMap = 3;
+    const struct {
+        int code;
+        std::string expected;
+    } cases[] = {
+        {3, "Choose a map before you start the game."},
+        {2, "This choice is locked.\r\nDifficulty levels 4 and 5 are opened by a game option.\r\nGame options are bought "
+            "with tokens in the token shop.\r\nChoose another level for now."},
+        {5, "You do not have enough money.\r\nWith your money you can buy at most 1,234,567 units"},
+        {33, "This commander is busy with engineering work for 12345 more turns."},
+        {54, "This air mission needs 48 interceptors and 24 bombers; you have 1,500 interceptors and 7 bombers."},
+        {57, "This air mission needs 72 interceptors and 48 bombers; you have 1,500 interceptors and 7 bombers."},
+        {52, "A commando raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
+        {72, "Loading an army needs at least 20 transport ships in the fleet."},
+        {88, "This map is still locked. Win a game on " + Maps::MapTitleText(4) + " at the Normal level to unlock it."},
+        {89, "Well done! You have unlocked the map " + Maps::MapTitleText(4) + "."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Raise(c.code), c.expected) << c.code;
+
+    popErrorShow::unitType = 3;
+    EXPECT_EQ(Raise(16), "The receiving commander cannot take " + Weapons::GetWeaponText(3) + ".");
+    State().TileZ.UnitsGeneralType = 2;
+    EXPECT_EQ(Raise(19), "This admiral has not learnt to lay sea mines.");
+    State().TileZ.UnitsGeneralType = 1;
+    EXPECT_EQ(Raise(19), "This general has not learnt to lay land mines.");
+    // A code without a text keeps the last message; the title and button are always set.
+    EXPECT_EQ(Raise(43), "This general has not learnt to lay land mines.");
+    EXPECT_EQ(Dialog().popTitle->text, "Notice");
+    EXPECT_EQ(Dialog().close_txt->text, "Close");
+    EXPECT_EQ(popErrorShow::generalErrorShow, 0);
+}
+
+TEST_F(Messages, TheIconFollowsTheCode) {
+    for (int code : {76, 77}) EXPECT_EQ(popErrorShow::IconIndicator(code), 6);
+    for (int code : {78, 79}) EXPECT_EQ(popErrorShow::IconIndicator(code), 7);
+    for (int code : {0, 1, 75, 80, 999}) EXPECT_EQ(popErrorShow::IconIndicator(code), 8);
+}
+
+TEST_F(Messages, ClosingOpensTheReturnScreenWithWhatItClears) {
+    StartGame();
+    State().markedDifficulty = State().selectedDifficulty = 4;
+    Raise(2, 2);
+    Tap(Dialog().closeButton);
+    EXPECT_EQ(Shown(), ScreenId::menuSelectDifficulty);
+    EXPECT_EQ(State().markedDifficulty, 0);
+    EXPECT_EQ(State().selectedDifficulty, 0);
+
+    State().markedMap = State().selectedMap = 9;
+    Raise(88, 3);
+    Tap(Dialog().closeButton);
+    EXPECT_EQ(Shown(), ScreenId::menuSelectMap);
+    EXPECT_EQ(State().markedMap + State().selectedMap, 0);
+
+    // The map engine's return screen opens the map with the camera kept.
+    State().mapCameraZoomPosition = 0;
+    EXPECT_EQ(popErrorShow::ReturnScreen(100), ScreenId::showGameMainScreen);
+    EXPECT_EQ(popErrorShow::ReturnScreen(23), ScreenId::showGamePackages);
+    Raise(37, 100);
+    Tap(Dialog().closeButton);
+    EXPECT_EQ(State().mapCameraZoomPosition, 1);
+}
+
+TEST_F(Messages, EscapeAlwaysLeadsToTheStartScreenAndClearsTheHandOver) {
+    StartGame();
+    popErrorShow::unitType = 4;
+    Raise(16, 10);
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    EXPECT_EQ(popErrorShow::generalErrorShow + popErrorShow::redirectToScreen + popErrorShow::unitType, 0);
+}
+
+TEST_F(Messages, RightToLeftMessagesTakeTheTightLineSpacing) {
+    SaveManager::PlayerSettings().langID = languages::kArabic;
+    StartGame();
+    Raise(3);
+    EXPECT_EQ(Dialog().popupText->style.lineSpacing, -1);
+}
+
+// ---- confirmations ----
+
+TEST_F(Messages, TheExitQuestionQuitsOnYesAndNeverOnEscape) {
+    StartGame();
+    auto& exit = Get<popExitGame>(ScreenId::popExitGame);
+    Get<showGameStartScreen>(ScreenId::showGameStartScreen).exitGame();
+    EXPECT_EQ(exit.popTitle->text, "Leave the game");
+    EXPECT_EQ(exit.answerYes->text, "Yes");
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    EXPECT_FALSE(application.quitRequested);
+    Get<showGameStartScreen>(ScreenId::showGameStartScreen).exitGame();
+    Tap(exit.yesButton);
+    EXPECT_TRUE(application.quitRequested);
+}
+
+TEST_F(Messages, ClearingTheCacheEmptiesTheGameTheHistoryAndTheTokenRecordButKeepsTheSettings) {
+    StartGame();
+    SaveManager::PlayerSettings().langID = languages::kEnglish;
+    SaveManager::PlayerSettings().sound = false;
+    SaveManager::PlayerSettings().connected = 1;
+    TblPlayerData player;
+    player.PlayerID = 1;
+    Database::addPlayerData(player);
+    Database::addPlayerStatusData(TblPlayerStatus{});
+    SaveManager::game().tblPlayerStatus.back().StatusID = 1;
+    State().connectedPassword = "secret";
+    auto& clear = Get<popClearGameCache>(ScreenId::popClearGameCache);
+    Host().Open(nullptr, ScreenId::popClearGameCache);
+    Tap(clear.yesButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    EXPECT_EQ(Database::verifyPlayingGame(), 0);
+    EXPECT_TRUE(Database::getPlayerStatus().empty());
+    EXPECT_EQ(Database::checkTokensTable(), 1);
+    State().getTokensInformation();
+    EXPECT_EQ(State().uID, 1);
+    EXPECT_EQ(State().uMaxMapUnlocked, 3);
+    EXPECT_EQ(State().connectedPassword, "");
+    EXPECT_EQ(SaveManager::PlayerSettings().connected, 0);
+    EXPECT_FALSE(SaveManager::PlayerSettings().sound);
+    // The start screen asks for the account on its next frame.
+    EXPECT_TRUE(showGameStartScreen::runConnectionToServer);
+    Frame();
+    EXPECT_FALSE(showGameStartScreen::runConnectionToServer);
+}
+
+TEST_F(Messages, DisbandingRemovesTheStackOnTheNextFrameThenReturnsToTheMap) {
+    StartGame();
+    std::vector<Cell> removed;
+    auto& dialog = Get<popDecideYesOrNo>(ScreenId::popDecideYesOrNo);
+    dialog.SetRemoveUnit([&](const Cell& c) { removed.push_back(c); });
+    State().optionViewScreen = 1;
+    State().clickedPosition = {4, 7, 0};
+    State().mapCameraZoomPosition = 0;
+    Host().Open(nullptr, ScreenId::popDecideYesOrNo);
+    EXPECT_EQ(dialog.popTitle->text, "Disband");
+    Tap(dialog.yesButton);
+    EXPECT_TRUE(removed.empty());
+    Frame();
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0], (Cell{4, 7, 0}));
+    EXPECT_EQ(State().mapCameraZoomPosition, 1);
+}
+
+}  // namespace
+}  // namespace gridfront::testing
