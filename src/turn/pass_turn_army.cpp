@@ -103,14 +103,6 @@ std::vector<TilePtr> ShuffledOwnCells(Zorv_Handler& s, int playerID, Test test) 
     return cells;
 }
 
-// Every commander on the map, for a free id.
-std::vector<Generals::CommanderOnMap> CommandersOnMap(const MapStore& store) {
-    std::vector<Generals::CommanderOnMap> commanders;
-    for (const auto& [key, tile] : store.mapTileData)
-        if (tile && tile->UnitsGeneralID > 0) commanders.push_back({tile->UnitsGeneralID, tile->UnitsGeneralType});
-    return commanders;
-}
-
 // The next stack id: one above every stack on the map, the armies carried aboard fleets too (they
 // keep their id and land with it).
 int NextStackID(const MapStore& store) {

@@ -9,6 +9,7 @@
 
 #include "platform/routine.h"
 #include "state/records.h"
+#include "turn/pass_turn_war_types.h"
 
 namespace gridfront {
 class MapManager;
@@ -16,19 +17,6 @@ class Zorv_Handler;
 }  // namespace gridfront
 
 namespace gridfront::PassTurnWar {
-
-// One strike on offer against a target.
-struct AIWarAction {
-    int ActionID = 0;
-    float Weight = 0;
-    float SuccessChance = 1;
-};
-
-// One target on offer.
-struct AIOffensiveTarget {
-    Cell TilePosition;
-    float PriorityScore = 0;
-};
 
 // The phase of computer country playerID; the driver waits until it ends. It waits 0.2 second
 // after every strike.
