@@ -350,13 +350,4 @@ void TransferUnitsFromUnitToUnit(MapManager& map, const TilePtr& sourceGeneral, 
     map.SaveMapDataToDatabase();
 }
 
-void AddOrUpdateUnit(std::vector<UnitsDataEntry>& unitList, int unitType, int quantity, int owner) {
-    for (UnitsDataEntry& u : unitList) {
-        if (u.UnitType != unitType) continue;
-        u.UnitQuantity = AddClamped(u.UnitQuantity, quantity);
-        return;
-    }
-    unitList.push_back({static_cast<int>(unitList.size()) + 1, owner, unitType, quantity});
-}
-
 }  // namespace gridfront::PassTurnMovement

@@ -16,6 +16,7 @@
 
 #include "platform/routine.h"
 #include "state/records.h"
+#include "turn/pass_turn_army.h"
 #include "turn/pass_turn_move_scoring.h"
 
 namespace gridfront {
@@ -71,7 +72,8 @@ void ExecuteDefensiveAction(MapManager& map, const TilePtr& unitTile, std::strin
 // The source's unit groups into the target, which can act no more this turn; the source's cell
 // is emptied (its commander is dropped) and the map saved.
 void TransferUnitsFromUnitToUnit(MapManager& map, const TilePtr& sourceGeneral, const TilePtr& targetGeneral);
-// Adds the quantity to the list's first group of the type, or appends a new group.
-void AddOrUpdateUnit(std::vector<UnitsDataEntry>& unitList, int unitType, int quantity, int owner);
+// Adds the quantity to the list's first group of the type, or appends a new group (the army
+// phase's reinforcement adds the same way).
+using PassTurnArmy::AddOrUpdateUnit;
 
 }  // namespace gridfront::PassTurnMovement

@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kHuman = 1;
 
-enum Action : int {
-    kBreakPeace = 4,
-    kBreakAlliance = 7,
-    kSendAid = 9,
-    kDeclareWar = 10,
-    kThreaten = 17,
-};
-
 // Answers by the score, each band closed at its lower bound.
 constexpr int kLowerOrThreat = 15;
 constexpr int kThreatOrWar = 40;

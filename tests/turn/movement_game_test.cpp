@@ -11,8 +11,7 @@
 #include "map/map_manager.h"
 #include "platform/engine.h"
 #include "platform/random.h"
-#include "platform/widgets.h"
-#include "scenarios/start_new_game.h"
+#include "playtest.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 #include "support/game_fixture.h"
@@ -38,18 +37,8 @@ protected:
         services_.emplace(StartGameServices(engine_, [](std::string_view) { return true; }));
         engine_.Frame(kFrame);
         platform::Random::Seed(3);
-        S().selectedMap = kMap;
-        S().selectedDifficulty = 3;
-        S().selectedFlag = 1;
-        ASSERT_EQ(BeginNewGame(S()), 0);
-        platform::Slider slider;
-        auto& creation = engine_.AddDisabled<StartNewGame>(S(), &slider);
-        creation.SetEnabled(true);
-        for (int frame = 0; frame < 5 && slider.Value() < 100; ++frame) engine_.Frame(kFrame);
-        ASSERT_EQ(slider.Value(), 100);
-        engine_.Destroy(creation);
-        Map().SetupMap(S().currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, true);
-        S().newGameStarted = false;
+        const playtest::NewGameOutcome made = playtest::CreateNewGame(engine_, *services_, {kMap, 3, 1});
+        ASSERT_TRUE(made.error.empty()) << made.error;
         for (auto& row : SaveManager::game().tblCountryRelations)
             for (int other : {row.CRPlayerID - 1, row.CRPlayerID + 1})
                 if (other >= 1 && other <= kCountries) row.CountryRelationsCountryData[static_cast<std::size_t>(other)] = 1;
