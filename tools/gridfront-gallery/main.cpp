@@ -2,7 +2,8 @@
 //   gridfront-gallery --data-dir DIR --seed N --screen NAME [--lang ID] [--size WxH]
 //                     [--message CODE] --screenshot FILE
 // NAME is the screen's class name (showGameStartScreen, menuSelectMap, popErrorShow, ...); the
-// message dialog shows message CODE. The screen opens over the data folder's saved game.
+// message dialog shows message CODE. The screen opens over the data folder's saved game. Loading
+// is the launch screen, taken while the game's screens are being built.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -18,10 +19,12 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
+#include "rules/maps_catalogue.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/screen.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
+#include "state/zorv_handler.h"
 
 namespace {
 
@@ -84,8 +87,9 @@ int main(int argc, char** argv) {
         }
     }
     if (o.dataDir.empty() || o.screen.empty() || o.screenshot.empty()) return Usage("--data-dir, --screen and --screenshot are needed");
+    const bool launchScreen = o.screen == "Loading";
     const auto screen = gridfront::ScreenByName(o.screen);
-    if (!screen) return Usage(("no screen called " + o.screen).c_str());
+    if (!screen && !launchScreen) return Usage(("no screen called " + o.screen).c_str());
     if (o.width < 320 || o.height < 240) return Usage("the size is too small");
 
     std::string error;
@@ -119,8 +123,14 @@ int main(int argc, char** argv) {
     gridfront::GameScene gameScene(engine, services.state, services.language, app.canvas);
     scene = &gameScene;
     auto& photographer = engine.Add<Photographer>(o.screenshot);
+    photographer.armed = launchScreen;
     gameScene.onReady = [&] {
+        if (launchScreen) return;
         auto& screens = gameScene.GetScreens();
+        // What the start screen's first frame would have loaded before the player went on.
+        gridfront::GameMaps::LoadMapInfos();
+        // The disbanding question, as the commander's menu asks it.
+        if (*screen == gridfront::ScreenId::popDecideYesOrNo) services.state.optionViewScreen = 1;
         if (*screen == gridfront::ScreenId::popErrorShow) {
             gridfront::popErrorShow::generalErrorShow = o.message;
             gridfront::popErrorShow::redirectToScreen = 22;
