@@ -41,8 +41,9 @@ soak_run() {
     if [ $status = 124 ]; then
         echo "map $map seed $seed: HUNG (over $limit s); last: $(tail -n 1 "$dir/pass.log" 2>/dev/null)"; return 1
     elif [ $status != 0 ]; then
-        echo "map $map seed $seed: FAILED (exit $status)"; cat "$dir/new.log" "$dir/pass.log" 2>/dev/null | tail -n 5
-        return 1
+        local said
+        said=$(cat "$dir/new.log" "$dir/pass.log" 2>/dev/null | grep -v '^turn ' | head -n 1)
+        echo "map $map seed $seed: FAILED (exit $status): $said"; return 1
     fi
     # Sums over the turns of what the computer countries did.
     local did
