@@ -315,6 +315,15 @@ void ResolveOfferAcceptance(Zorv_Handler& s, int offeringAI_ID, int humanPlayerI
     }
 }
 
+void ResolveOfferRefusal(Zorv_Handler& s, int offeringAI_ID, int humanPlayerID, int actionID) {
+    // Only a refused threat sours the relation, and never down to war: the threatening country
+    // decides itself whether to declare it.
+    if (actionID != 17) return;
+    const int n = s.X.MapNumberPlayers;
+    s.getCountryRelationsDataZ(offeringAI_ID, n);
+    quickUpdateRelations(s, offeringAI_ID, humanPlayerID, std::max(LevelIn(s.Z, humanPlayerID) - 1, 2), n);
+}
+
 bool IsAtWarWith(int targetID, const std::vector<int>* relations) {
     return relations != nullptr && targetID >= 0 && static_cast<std::size_t>(targetID) < relations->size() &&
            (*relations)[static_cast<std::size_t>(targetID)] == 1;

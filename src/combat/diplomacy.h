@@ -37,6 +37,9 @@ bool checkIfCanIncreaseRelations(int RelationsStatus, int increaseBy);
 int ExecuteDiplomaticAction(Zorv_Handler& s, int actingPlayerID, int targetPlayerID, int actionID, int moneyAmount,
                             int thirdPartyID);
 void ResolveOfferAcceptance(Zorv_Handler& s, int offeringAI_ID, int humanPlayerID, int actionID, int thirdPartyID);
+// The human refuses a computer country's pending offer: a threat lowers the level by one, not
+// below 2; any other refusal changes no relation.
+void ResolveOfferRefusal(Zorv_Handler& s, int offeringAI_ID, int humanPlayerID, int actionID);
 
 bool IsAtWarWith(int targetID, const std::vector<int>* relations);
 int FindStrongestEnemyPlayerID(Zorv_Handler& s, int myPlayerID, int numberOfPlayers);

@@ -264,6 +264,22 @@ TEST_F(DiplomacyRules, AcceptingAnOffer) {
     }
 }
 
+TEST_F(DiplomacyRules, RefusingAnOffer) {
+    // Only a threat sours the relation, one step and not below 2.
+    struct Case {
+        int action, level, after;
+    } cases[] = {{17, 7, 6}, {17, 3, 2}, {17, 2, 2}, {1, 7, 7}, {12, 5, 5}, {6, 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.action << " at " << c.level);
+        Fresh();
+        Diplomacy::quickUpdateRelations(S(), 2, 1, c.level, S().X.MapNumberPlayers);
+        Diplomacy::ResolveOfferRefusal(S(), 2, 1, c.action);
+        EXPECT_EQ(LevelOf(2, 1), c.after);
+        EXPECT_EQ(LevelOf(1, 2), c.after);
+        EXPECT_EQ(LevelOf(1, 3), 5);
+    }
+}
+
 TEST_F(DiplomacyRules, LoweringAndRaisingEveryonesLevel) {
     S().X.MapNumberPlayers = 5;
     Relations(1) = {0, 100, 9, 5, 4, 3};

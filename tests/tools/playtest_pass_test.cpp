@@ -95,6 +95,28 @@ TEST(PassToolEnd, AGameWithOneCountryLeftIsOverAndNoTurnIsPassed) {
     }
 }
 
+// The computer country offers the human trade on map 2 in the first turns of this seed: agreeing
+// puts the agreement on both sides, refusing leaves none; either way no offer is left waiting.
+TEST(PassToolAnswers, TheHumanAgreesToOrRefusesTheOffersOfEveryPass) {
+    const struct { const char* answer; int pact; } cases[] = {{"agree", 1}, {"refuse", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        testsupport::TempDir dir;
+        ASSERT_EQ(Playtest(dir, "--seed 22 new --map 2 --difficulty 3 --flag 9").status, 0);
+        const auto run = Playtest(dir, std::string("--seed 22 pass --turns 12 --answer ") + c.answer);
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto text = SaveText(dir);
+        ASSERT_TRUE(text);
+        const SaveReadResult save = ReadSaveJson(*text);
+        ASSERT_TRUE(save.save) << save.error;
+        const GameStateData& game = save.save->game;
+        ASSERT_EQ(game.tblRelationsTradeOffers.size(), 2u);
+        EXPECT_EQ(game.tblRelationsTradeOffers[0].RelationsTradeOffersData, (std::vector<int>{0, 0, c.pact}));
+        EXPECT_EQ(game.tblRelationsTradeOffers[1].RelationsTradeOffersData, (std::vector<int>{0, c.pact, 0}));
+        for (const TblRelationsNews& row : game.tblRelationsNews) EXPECT_NE(row.RelationsRespond, 300);
+    }
+}
+
 TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {
     testsupport::TempDir dir;
     const auto run = Playtest(dir, "pass --turns 2");

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "combat/diplomacy.h"
 #include "map/map_manager.h"
 #include "map/map_tallies.h"
 #include "platform/files.h"
@@ -68,7 +69,7 @@ std::string CountriesText(const GameStateData& game) {
 
 std::string Usage() {
     return "Usage: gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F\n"
-           "       gridfront-playtest --data-dir DIR [--seed N] pass --turns K\n"
+           "       gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer A]\n"
            "Plays the game headless, for tests and benchmarks.\n"
            "\n"
            "  --data-dir DIR   the game's data folder: its Save.json is replaced\n"
@@ -82,13 +83,16 @@ std::string Usage() {
            "                     ends (\"game ended: winner N\"). A line: the turn begun, the countries\n"
            "                     still holding their main city, the cells of each country, what the\n"
            "                     computer countries did (units gained, technology and skill levels,\n"
-           "                     diplomatic steps, war actions, spy missions) and the milliseconds\n";
+           "                     diplomatic steps, war actions, spy missions) and the milliseconds\n"
+           "    --answer A       after each pass the human answers the computer countries' offers,\n"
+           "                     requests and threats: none (the default: they go unanswered), agree\n"
+           "                     or refuse (a refused threat sours the relation)\n";
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     ParsedArguments parsed;
     Arguments& a = parsed.arguments;
-    bool map = false, difficulty = false, flag = false;
+    bool map = false, difficulty = false, flag = false, answer = false;
     for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -96,7 +100,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             return parsed;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--map" || arg == "--difficulty" ||
-                                arg == "--flag" || arg == "--turns";
+                                arg == "--flag" || arg == "--turns" || arg == "--answer";
         if (takesValue && i + 1 >= args.size()) {
             parsed.error = arg + " needs a value";
             break;
@@ -119,6 +123,13 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             flag = true;
         } else if (arg == "--turns") {
             parsed.error = ReadInRange("count of turns", args[++i], 1, kMostTurns, a.turns);
+        } else if (arg == "--answer") {
+            const std::string& text = args[++i];
+            if (text == "none") a.answer = Answer::None;
+            else if (text == "agree") a.answer = Answer::Agree;
+            else if (text == "refuse") a.answer = Answer::Refuse;
+            else parsed.error = "--answer takes none, agree or refuse, not '" + text + "'";
+            answer = true;
         } else if ((arg == "new" || arg == "pass") && a.command.empty()) {
             a.command = arg;
         } else {
@@ -132,8 +143,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         parsed.error = "no command given (new or pass)";
     } else if (a.command == "new" && (!map || !difficulty || !flag)) {
         parsed.error = std::string("new needs ") + (!map ? "--map" : !difficulty ? "--difficulty" : "--flag");
-    } else if (a.command == "new" && a.turns != 0) {
-        parsed.error = "--turns belongs to pass";
+    } else if (a.command == "new" && (a.turns != 0 || answer)) {
+        parsed.error = std::string(a.turns != 0 ? "--turns" : "--answer") + " belongs to pass";
     } else if (a.command == "pass" && a.turns == 0) {
         parsed.error = "pass needs --turns";
     } else if (a.command == "pass" && (map || difficulty || flag)) {
@@ -289,7 +300,24 @@ bool GameEnded(MapManager& map, int& winner) {
 
 }  // namespace
 
-PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out) {
+int AnswerPendingOffers(Zorv_Handler& state, bool agree) {
+    const int human = state.X.PlayerID;
+    int answered = 0;
+    // Answering changes relation rows and pacts only, never the news list itself.
+    for (TblRelationsNews& row : SaveManager::game().tblRelationsNews) {
+        if (row.RelationsRespond != 300 || row.TargetCountryID != human) continue;
+        if (agree)
+            Diplomacy::ResolveOfferAcceptance(state, row.SenderCountryID, human, row.RelationsAction, row.RelationsDataB);
+        else
+            Diplomacy::ResolveOfferRefusal(state, row.SenderCountryID, human, row.RelationsAction);
+        row.RelationsRespond = agree ? 100 : 200;
+        ++answered;
+    }
+    return answered;
+}
+
+PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out,
+                      Answer answer) {
     Zorv_Handler& state = services.state;
     if (Database::verifyPlayingGame() == 0 || !Database::verifyMapCreated())
         return {"the data folder holds no game to continue (make one with new)"};
@@ -334,6 +362,10 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
         if (outcome.ended) sayEnded();
         std::fflush(out);
         if (outcome.ended) break;
+        if (answer != Answer::None && AnswerPendingOffers(state, answer == Answer::Agree) > 0 && !SaveManager::Save()) {
+            outcome.error = "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
+            break;
+        }
     }
     engine.Destroy(pass);
     return outcome;
@@ -368,7 +400,7 @@ int Run(const std::vector<std::string>& args) {
     engine.Frame(kFrameSeconds);  // the language manager starts in the saved language
 
     if (a.command == "pass") {
-        const PassOutcome outcome = PassTurns(engine, services, a.turns, stdout);
+        const PassOutcome outcome = PassTurns(engine, services, a.turns, stdout, a.answer);
         if (!outcome.error.empty()) {
             std::fprintf(stderr, "gridfront-playtest: %s\n", outcome.error.c_str());
             return 1;

@@ -1,14 +1,16 @@
 #pragma once
 // gridfront-playtest: the game played headless from the command line, for tests and benchmarks.
 //   gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F
-//   gridfront-playtest --data-dir DIR [--seed N] pass --turns K
+//   gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer none|agree|refuse]
 // `new` clears the old game in DIR, creates a new one on map M as the new-game screen, its
 // loading screen and the main map screen's first set-up do in the game, and leaves the game's
 // Save.json in DIR. It prints one line: the map, the countries and the milliseconds taken.
 // `pass` continues the saved game in DIR and passes K turns with the human doing nothing, as the
 // pass-turn loading screen does (the waits of a pass take a frame each instead of their time),
 // then checks for the end of the game as the main map screen does. It prints a line per turn and
-// stops early, with "game ended: winner N", when one country is left.
+// stops early, with "game ended: winner N", when one country is left. With --answer the human
+// agrees to or refuses, after each pass, every offer, request and threat the computer countries
+// made to it, as the diplomacy results screen answers one.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,7 @@
 
 namespace gridfront {
 class CameraManager;
+class Zorv_Handler;
 }
 
 namespace gridfront::playtest {
@@ -31,6 +34,9 @@ struct NewGameChoice {
     int flag = 0;        // 1..100, the human's country
 };
 
+// What the human does with the computer countries' pending offers after a pass.
+enum class Answer { None, Agree, Refuse };
+
 struct Arguments {
     bool help = false;
     std::filesystem::path dataDir;
@@ -38,6 +44,7 @@ struct Arguments {
     std::string command;  // "new" or "pass"
     NewGameChoice choice;
     int turns = 0;  // pass: 1 or more
+    Answer answer = Answer::None;
 };
 
 struct ParsedArguments {
@@ -80,7 +87,13 @@ struct PassOutcome {
 // turns, each line written to `out`: "turn T: active ...; land ...; did units U research R
 // skills S diplomacy D war W spies P; M ms", T the turn it starts. Stops after a pass that ends
 // the game ("game ended: winner N").
-PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out);
+PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out,
+                      Answer answer = Answer::None);
+
+// The human answers every offer of a computer country still waiting in the relations news: the
+// offer applied (agree) or a threat's souring (refuse), the row then marked 100 or 200. Returns
+// how many were answered.
+int AnswerPendingOffers(Zorv_Handler& state, bool agree);
 
 // The whole tool: the exit status (0 done, 1 the game could not be made or saved, 2 a bad line).
 int Run(const std::vector<std::string>& args);
