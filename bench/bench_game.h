@@ -26,6 +26,7 @@ public:
     explicit Map23Game(Stage stage);
     ~Map23Game();
     gridfront::GameServices& Services() { return *services_; }
+    platform::Engine& Engine() { return engine_; }
 
 private:
     BenchFolder folder_;

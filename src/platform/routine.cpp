@@ -21,6 +21,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
 
 void Routine::promise_type::unhandled_exception() noexcept {
     // Game code throws nothing of its own; a library's exception ends this routine only.
+    failed = true;
     try {
         throw;
     } catch (const std::exception& e) {

@@ -34,6 +34,7 @@ public:
     struct promise_type {
         RoutineTask* task = nullptr;             // the top-level run this frame belongs to
         std::coroutine_handle<> parent;          // set when awaited by another routine
+        bool failed = false;                     // ended by an exception
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -49,6 +50,9 @@ public:
     ~Routine();
 
     bool Valid() const { return static_cast<bool>(handle_); }
+    // Whether the routine ended by an exception (which ends it alone); the awaiting routine goes
+    // on either way and may ask here once the await is over.
+    bool Failed() const { return handle_ && handle_.promise().failed; }
 
     // Awaiting a routine from another routine runs it as a nested step.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }

@@ -1,5 +1,7 @@
 #include "state/save_manager.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "platform/files.h"
@@ -12,10 +14,25 @@ struct State {
     std::unique_ptr<SaveData> data;
     SaveManager::LoadProblem problem;
     bool writingBlocked = false;  // a bad file could not be moved aside; writing would destroy it
+    int holds = 0;
+    std::optional<std::string> heldText;  // the last save's text while writes are held
+    std::uint64_t filesWritten = 0;
 };
+
 State& S() {
     static State state;
     return state;
+}
+
+bool WriteText(const std::string& text) {
+    std::string error;
+    const auto path = platform::DataFolder::File(SaveManager::kFileName);
+    if (!platform::WriteFileAtomic(path, text, &error)) {
+        platform::Log::Error("the game could not be saved to " + path.string() + ": " + error);
+        return false;
+    }
+    ++S().filesWritten;
+    return true;
 }
 
 }  // namespace
@@ -69,14 +86,25 @@ bool SaveManager::Save() {
     State& s = S();
     if (!s.data) Load();
     if (s.writingBlocked) return false;
-    std::string error;
-    const auto path = platform::DataFolder::File(kFileName);
-    if (!platform::WriteFileAtomic(path, WriteSaveJson(*s.data), &error)) {
-        platform::Log::Error("the game could not be saved to " + path.string() + ": " + error);
-        return false;
+    std::string text = WriteSaveJson(*s.data);
+    if (s.holds > 0) {
+        s.heldText = std::move(text);
+        return true;
     }
-    return true;
+    return WriteText(text);
 }
+
+SaveManager::WriteHold::WriteHold() { ++S().holds; }
+
+SaveManager::WriteHold::~WriteHold() {
+    State& s = S();
+    if (--s.holds > 0 || !s.heldText) return;
+    const std::string text = std::move(*s.heldText);
+    s.heldText.reset();
+    if (!s.writingBlocked) WriteText(text);
+}
+
+std::uint64_t SaveManager::FilesWritten() { return S().filesWritten; }
 
 SaveData& SaveManager::Data() {
     if (!S().data) Load();
@@ -91,6 +119,7 @@ const SaveManager::LoadProblem& SaveManager::LastLoadProblem() { return S().prob
 
 void SaveManager::Unload() {
     S().data.reset();
+    S().heldText.reset();
     S().problem = {};
     S().writingBlocked = false;
 }

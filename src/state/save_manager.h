@@ -1,5 +1,6 @@
 #pragma once
 // The save file "Save.json" in the data folder: read on first use, written whole by Save().
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,21 @@ public:
     static void Load();
     // Writes the whole save at once (atomically). False when it could not be written.
     static bool Save();
+
+    // While a hold lives (holds may nest), Save() still makes the whole file's text at every call,
+    // as the save stands at that moment, but only the last text is written, once, when the
+    // outermost hold ends: a stretch of many saves (a phase of the computer turn) costs one disk
+    // write and leaves exactly the file its last save would have left. A stretch without a save
+    // writes nothing; the file meanwhile stays the whole one written before.
+    class WriteHold {
+    public:
+        WriteHold();
+        ~WriteHold();
+        WriteHold(const WriteHold&) = delete;
+        WriteHold& operator=(const WriteHold&) = delete;
+    };
+    // How many times the file has been written since the program started.
+    static std::uint64_t FilesWritten();
 
     // Loading on first use.
     static PlayerSettingsData& PlayerSettings();

@@ -173,4 +173,6 @@ void ExecuteAction(Zorv_Handler& s, int playerID, int targetID, int actionID, bo
     }
 }
 
+void ProcessRelationsPhase(Zorv_Handler& /*s*/, int /*playerID*/) {}
+
 }  // namespace gridfront::PassTurnRelations

@@ -43,4 +43,8 @@ void ProcessAIReactionToAttack(Zorv_Handler& s, int attackerID, int defenderAI_I
 void ExecuteAction(Zorv_Handler& s, int playerID, int targetID, int actionID, bool targetIsHuman,
                    std::int64_t& relationsBudget, int thirdPartyID);
 
+// The relations phase of computer country playerID in the pass of the turn. Nothing happens in it
+// yet.
+void ProcessRelationsPhase(Zorv_Handler& s, int playerID);
+
 }  // namespace gridfront::PassTurnRelations

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,33 @@ TEST(StepRoutines, DestroyingAComponentStopsItsRoutines) {
     engine.Destroy(owner);
     engine.Frame(0.1);
     EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(engine.GetScheduler().Running(), 0u);
+}
+
+Routine FrameThenThrow() {
+    co_await NextFrame{};
+    throw std::runtime_error("library failure");
+}
+
+Routine AwaitAndReport(std::vector<std::string>& log) {
+    Routine child = FrameThenThrow();
+    co_await child;
+    log.push_back(child.Failed() ? "child failed" : "child ended");
+    Routine fine = Steps(log);
+    co_await fine;
+    log.push_back(fine.Failed() ? "second failed" : "second ended");
+}
+
+TEST(StepRoutines, ANestedRoutineEndedByAnExceptionSaysSoAndItsCallerGoesOn) {
+    Engine engine;
+    auto& owner = engine.Add<Owner>();
+    std::vector<std::string> log;
+    owner.StartRoutine(AwaitAndReport(log));
+    engine.Frame(0.1);
+    ASSERT_EQ(log, (std::vector<std::string>{"child failed", "start"}));
+    engine.Frame(0.1);
+    engine.Frame(1.0);
+    EXPECT_EQ(log.back(), "second ended");
     EXPECT_EQ(engine.GetScheduler().Running(), 0u);
 }
 

@@ -88,6 +88,33 @@ TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousSaveWhole) {
     EXPECT_EQ(SaveManager::PlayerSettings().langID, 4);
 }
 
+TEST_F(SaveFileTest, HeldWritesLeaveTheFileAsTheLastSaveMadeItOnceTheOutermostHoldEnds) {
+    SaveManager::PlayerSettings().langID = 2;
+    ASSERT_TRUE(SaveManager::Save());
+    const auto written = SaveManager::FilesWritten();
+    const auto before = platform::ReadWholeFile(SaveFile());
+    {
+        const SaveManager::WriteHold outer;
+        SaveManager::PlayerSettings().langID = 3;
+        EXPECT_TRUE(SaveManager::Save());
+        {
+            const SaveManager::WriteHold inner;
+            SaveManager::PlayerSettings().langID = 4;
+            EXPECT_TRUE(SaveManager::Save());
+        }
+        SaveManager::PlayerSettings().langID = 5;  // changed after the last save: not in the file
+        EXPECT_EQ(platform::ReadWholeFile(SaveFile()), before);
+        EXPECT_EQ(SaveManager::FilesWritten(), written);
+    }
+    EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
+    Reload();
+    EXPECT_EQ(SaveManager::PlayerSettings().langID, 4);
+
+    // A hold without a save writes nothing.
+    { const SaveManager::WriteHold idle; }
+    EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
+}
+
 TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOrMistypedOnesTakeTheirDefaults) {
     testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"future":{"a":[1,{"b":null}]},"playerSettings":{"langID":"five",
         "login":12,"sound":1,"extra":true},"game":{"tblPlayerData":[{"_PlayerID":2,"_CountryName":"\u00e9\ud83d\ude00",
