@@ -202,6 +202,20 @@ platform::ScrollList& Screen::AddList(Widget& parent, std::string name) {
     return list;
 }
 
+platform::Button& Screen::AddBackControl(Widget& bar, float x, std::function<void()> back) {
+    using namespace theme;
+    auto& button = AddButton(bar, "BackButton", ButtonRole::Normal, std::move(back));
+    button.SetRect(x, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
+    auto& arrow = button.Add<platform::Label>("BackArrow");
+    theme::Style(arrow, TextRole::Title);
+    arrow.style.alignment = TextAnchor::MiddleCenter;
+    arrow.style.bestFit = false;
+    arrow.text = "\u2190";
+    arrow.Stretch();
+    backArrow_ = &arrow;  // turned to point the way the page turns
+    return button;
+}
+
 Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool withBack) {
     using namespace theme;
     root_->background = kBackground;
@@ -216,17 +230,7 @@ Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool wit
     frame.title->Stretch();
     frame.title->offsetMin = {titleLeft, 0};
     frame.title->offsetMax = {-titleLeft, 0};
-    if (withBack) {
-        frame.back = &AddButton(bar, "BackButton", ButtonRole::Normal, [this] { Back(); });
-        frame.back->SetRect(kMargin, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
-        auto& arrow = frame.back->Add<platform::Label>("BackArrow");
-        theme::Style(arrow, TextRole::Title);
-        arrow.style.alignment = TextAnchor::MiddleCenter;
-        arrow.style.bestFit = false;
-        arrow.text = "\u2190";
-        arrow.Stretch();
-        backArrow_ = &arrow;
-    }
+    if (withBack) frame.back = &AddBackControl(bar, kMargin, [this] { Back(); });
     frame.foot = &root_->Add<Widget>("Foot");
     frame.foot->anchorMin = {0, 1};
     frame.foot->anchorMax = {1, 1};
@@ -260,6 +264,48 @@ Screen::PopupFrame Screen::BuildPopup(float width, float height, const std::stri
     frame.body->offsetMin = {kMargin, kGap + 48 + kGap};
     frame.body->offsetMax = {-kMargin, -(kButtonHeight + kMargin + kGap)};
     return frame;
+}
+
+Screen::MenuFrame Screen::BuildMenu(const std::string& titleName, std::function<void()> back) {
+    using namespace theme;
+    // The window outside the panel shows the map and keeps presses away from it.
+    root_->blocksPointer = true;
+    MenuFrame frame{};
+    frame.panel = &root_->Add<Widget>("Panel");
+    frame.panel->anchorMin = {1, 0};
+    frame.panel->anchorMax = {1, 1};
+    frame.panel->offsetMin = {-kMenuWidth, 0};
+    frame.panel->offsetMax = {0, 0};
+    frame.panel->background = kPanel;
+    auto& bar = frame.panel->Add<Widget>("TitleBar");
+    bar.anchorMax = {1, 0};
+    bar.offsetMax = {0, kTitleBar};
+    bar.background = kPanelEdge;
+    if (!back) back = [this] { Back(); };
+    frame.back = &AddBackControl(bar, kGap, std::move(back));
+    frame.title = &AddText(bar, titleName, TextRole::Title);
+    frame.title->Stretch();
+    frame.title->offsetMin = {kGap + kBackButton + kGap, 0};
+    frame.title->offsetMax = {-kGap, 0};
+    frame.list = &AddList(*frame.panel, "scrollViewCheck");
+    frame.list->Stretch();
+    frame.list->offsetMin = {kGap, kTitleBar + kGap};
+    frame.list->offsetMax = {-kGap, -kGap};
+    frame.list->spacing = kGap / 2;
+    return frame;
+}
+
+platform::Button& Screen::AddMenuRow(platform::ScrollList& list, std::string name, std::function<void()> action,
+                                     std::string captionName) {
+    auto& row = AddButton(list.Content(), std::move(name), theme::ButtonRole::Normal, std::move(action), std::move(captionName));
+    row.SetRect(0, 0, 10, theme::kRowHeight);
+    if (platform::Label* caption = row.Caption()) {
+        caption->Stretch();
+        caption->offsetMin.x = theme::kMargin;
+        caption->offsetMax.x = -theme::kMargin;
+        SetDesignAlignment(*caption, TextAnchor::MiddleLeft);
+    }
+    return row;
 }
 
 void Screen::ArrangeButtons(Widget& row, float width) {
