@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
 #include "scenarios/start_new_game.h"
+#include "screens/flow/end_game_screen.h"
 #include "screens/flow/main_map_screen.h"
 #include "screens/flow/pass_turn_screens.h"
 #include "screens/flow/pop_error_show.h"
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
                 gridfront::popErrorShow::generalErrorShow = o.message;
                 gridfront::popErrorShow::redirectToScreen = o.map ? 100 : 22;
             }
+            // The end-of-game screen fills on its first frame, as after the map opened it.
+            if (*screen == gridfront::ScreenId::showGameEnd) gridfront::showGameEnd::updateScreen = true;
             const bool already = screens.Shown() && screens.Shown()->Id() == *screen;
             if (*screen != gridfront::ScreenId::showGameStartScreen && !already && !screens.Open(screens.Shown(), *screen)) {
                 platform::Log::Error("the screen " + o.screen + " is not in the game yet");

@@ -8,7 +8,10 @@ const GifData* GifDataContainer::Find(std::string_view key) const {
     return nullptr;
 }
 
-GifPlayer::~GifPlayer() { Hide(); }
+// The widget may be gone with its screen by now: only the routine is stopped.
+GifPlayer::~GifPlayer() {
+    if (runner_ && routine_) runner_->StopAll(this);
+}
 
 void GifPlayer::Show(platform::Scheduler* runner, platform::RawImage& image) {
     Hide();
