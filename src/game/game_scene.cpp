@@ -21,6 +21,8 @@ namespace gridfront {
 GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& language, platform::Canvas& canvas,
                      MapManager* map)
     : engine_(engine), state_(state), language_(language), canvas_(canvas), map_(map ? map : MapManager::Instance) {
+    // A press on a screen is the screen's: the map takes only presses where no screen takes them.
+    if (map_) map_->interfaceCanvas = &canvas_;
     // The scene's parts, one per frame behind the launch screen.
     Loading::Steps steps;
     steps.push_back([this] {

@@ -262,8 +262,6 @@ void showGameMainScreen::FitCameraToWindow() {
 void showGameMainScreen::loadOnStartOnce() {
     MapManager* map = Map();
     if (map) {
-        // Presses on the map go to the widgets first, and are read through the screen's camera.
-        map->interfaceCanvas = &screens.Canvas();
         map->SetupMap(state.currentMapName, cameraManager, topPanel, bottomPanel, leftPanel, rightPanel,
                       state.newGameStarted);
     }
@@ -284,9 +282,19 @@ void showGameMainScreen::AdjustCamera(bool forceRecenter, bool restore) {
         size = lastKnownOrthographicSize;
         position = lastKnownCameraPosition;
     }
+    // The camera counts in window pixels and the bars in points: it is handed the bars' boxes in
+    // pixels.
+    const float scale = screens.Canvas().scale > 0 ? screens.Canvas().scale : 1;
+    const platform::Widget* bars[4] = {topPanel, bottomPanel, leftPanel, rightPanel};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const platform::RectF& r = bars[i]->ScreenRect();
+        barsInPixels_[i].Stretch();
+        barsInPixels_[i].Layout({r.x * scale, r.y * scale, r.width * scale, r.height * scale});
+    }
     cameraManager->AdjustCamera(map->baseTilemap, map->overlayTilemap, map->ownershipTilemap, map->flagsTilemap,
-                                map->textTilemap, map->indicatorTilemap, map->colorTilemap, topPanel, bottomPanel,
-                                leftPanel, rightPanel, false, forceRecenter, size, position);
+                                map->textTilemap, map->indicatorTilemap, map->colorTilemap, &barsInPixels_[0],
+                                &barsInPixels_[1], &barsInPixels_[2], &barsInPixels_[3], false, forceRecenter, size,
+                                position);
 }
 
 platform::Routine showGameMainScreen::AdjustCameraAfterUIUpdate() {

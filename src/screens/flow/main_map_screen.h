@@ -6,6 +6,7 @@
 // the player left it, turns the map engine's requests into menus, ranges and pop-ups in a fixed
 // order, and answers the keyboard short-cuts (S sound, H main city, U, M and R cycling through
 // the human's stacks, cities and sites). Three Escape presses lead back to the start screen.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -98,6 +99,7 @@ protected:
     void Back() override { goBack(); }
 
 private:
+    std::array<platform::Widget, 4> barsInPixels_;  // the four bars' boxes in window pixels
     MapManager* Map() const;
     // The window's size onto the camera, and the widgets laid out for it.
     void FitCameraToWindow();

@@ -110,6 +110,23 @@ TEST_F(MainMapScreen, ANewGameIsSetUpOnTheFirstShowingAndTheBarShowsTheHumanCoun
     EXPECT_EQ(Map().mainCamera, map.mainCamera);
 }
 
+// The press that starts a new game must not reach the map engine, whose end-of-game check would
+// reload the human's copy and lose the chosen map's facts before the game is made.
+TEST_F(MainMapScreen, APressOnAScreenIsNeverTheMapsEvenBeforeAMapIsSetUp) {
+    StartTheGame();
+    State().selectedMap = 2, State().selectedDifficulty = 1, State().selectedFlag = 3;
+    ASSERT_EQ(BeginNewGame(State()), 0);
+    canvas.Layout(1280, 800);
+    auto& input = platform::Input::Get();
+    input.BeginFrame();
+    input.SetPointer({640, 600});
+    input.PressButton(platform::MouseButton::Primary);
+    canvas.HandleInput(input);
+    engine->Frame(1.0 / 60.0);
+    input.ReleaseButton(platform::MouseButton::Primary);
+    EXPECT_EQ(State().X.MapNumberPlayers, 2);
+}
+
 // Rows whose screens are not in the game yet are refused in one log line each, so the log shows
 // the order in which the rows act.
 TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEndsTheFrame) {
