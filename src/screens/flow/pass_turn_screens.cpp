@@ -28,17 +28,16 @@ showGamePassTurnLoading::showGamePassTurnLoading(Screens& owner) : Screen(owner,
     musicLooping = true;
     escapePresses = 3;
     refill = Refill::None;  // filled before the turn starts, so the picture is of the turn being ended
-    Root().background = kBackground;
+    // The picture covers the whole window (the window's own colour is behind it), with the
+    // line and the bar on a panel in the middle: every frame of the turn draws them again.
     Root().blocksPointer = true;
     loadingBackgroundImage = &AddImage(Root(), "loadingBackgroundImage");
     loadingBackgroundImage->Stretch();
     loadingBackgroundImage->preserveAspect = false;
-    auto& band = Root().Add<platform::Widget>("Band");
-    band.anchorMin = {0, 0.5f};
-    band.anchorMax = {1, 0.5f};
-    band.offsetMin = {0, -90};
-    band.offsetMax = {0, 50};
-    band.background = {kBackground.r, kBackground.g, kBackground.b, 200};
+    auto& band = AddPanel(Root(), "Band");
+    band.anchorMin = band.anchorMax = {0.5f, 0.5f};
+    band.offsetMin = {-320, -90};
+    band.offsetMax = {320, 50};
     pleaseWaitTxt = &AddText(band, "pleaseWaitTxt", TextRole::Title);
     pleaseWaitTxt->anchorMin = pleaseWaitTxt->anchorMax = {0.5f, 0};
     pleaseWaitTxt->offsetMin = {-300, 20};
