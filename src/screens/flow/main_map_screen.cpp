@@ -408,7 +408,6 @@ bool showGameMainScreen::MapRequests() {
     row(s.showJoinForcesPopup, open(ScreenId::popJoinForces));
     row(s.showWarActionResults, [&] {
         s.backToNews = false;
-        s.menuSelectWarResultsReloadOnce = true;  // its redraw request, until it has its own
         OpenFromMap(ScreenId::menuSelectWarResults);
     });
     auto approval = [&](int mission) {

@@ -10,6 +10,7 @@
 #include "map/map_tallies.h"
 #include "map_screen_fixture.h"
 #include "platform/input.h"
+#include "platform/preferences.h"
 #include "rules/flags.h"
 #include "screens/flow/end_game_screen.h"
 #include "screens/flow/in_game_menu.h"
@@ -311,6 +312,18 @@ TEST_F(MainMapScreen, TheCyclingKeysGoThroughTheHumansHoldingsByXThenYAndWrapAro
     Press(Key::U);
     EXPECT_EQ(showGameMainScreen::_lastFocusedUnitIndex, 0);
     State().isAITurnInProgress = false;
+}
+
+TEST_F(MainMapScreen, TheCKeySavesNumberedPicturesOfTheWindow) {
+    StartTheGame();
+    NewGame(2);
+    Press(Key::C);
+    Press(Key::C);
+    ASSERT_EQ(application.screenshots.size(), 2u);
+    EXPECT_EQ(application.screenshots[0].filename(), "screenshot0.png");
+    EXPECT_EQ(application.screenshots[1].filename(), "screenshot1.png");
+    EXPECT_EQ(application.screenshots[0].parent_path().filename(), "screenshots");
+    EXPECT_EQ(platform::Preferences::GetInt("ScreenShot"), 2);
 }
 
 TEST_F(MainMapScreen, TheSKeySwitchesTheSoundAndSaves) {
