@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "state/save_manager.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"
+#include "turn/pass_turn_main.h"
 
 namespace bench {
 namespace {
@@ -250,6 +254,48 @@ Map23Game::Map23Game(Stage stage) {
 }
 
 Map23Game::~Map23Game() {
+    services_.reset();
+    SaveManager::Unload();
+}
+
+const std::string& PlayedMap23Save(int turn) {
+    static std::map<int, std::string> made;
+    if (auto found = made.find(turn); found != made.end()) return found->second;
+    SaveManager::Unload();
+    SaveManager::Load();
+    platform::Random::Seed(11);
+    platform::Engine engine;
+    const GameServices services = StartGameServices(engine, [](std::string_view) { return true; });
+    engine.Frame(1.0 / 60);
+    playtest::CreateNewGame(engine, services, {kMap, 3, 1});
+    auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
+    for (int t = 1; t < turn; ++t) {
+        pass.SetEnabled(true);
+        while (PassTurnMain::progressBar < 100) engine.Frame(1.0);
+        PassTurnMain::progressBar = 0;
+        pass.SetEnabled(false);
+    }
+    SaveManager::Save();
+    std::ifstream in(platform::DataFolder::File(SaveManager::kFileName), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return made[turn] = text.str();
+}
+
+ContinuedGame::ContinuedGame(const std::string& saved) {
+    platform::WriteFileAtomic(platform::DataFolder::File(SaveManager::kFileName), saved);
+    SaveManager::Unload();
+    SaveManager::Load();
+    services_ = std::make_unique<GameServices>(StartGameServices(engine_, [](std::string_view) { return true; }));
+    engine_.Frame(1.0 / 60);
+    Zorv_Handler& zh = services_->state;
+    zh.getPlayerDataX(1);
+    zh.currentMapID = zh.X.GameMap;
+    zh.currentMapName = Maps::selectedMapName(zh.currentMapID);
+    services_->map.SetupMap(zh.currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, false);
+}
+
+ContinuedGame::~ContinuedGame() {
     services_.reset();
     SaveManager::Unload();
 }

@@ -3,6 +3,7 @@
 // countries) created as the game creates a new game, optionally played on to a late stage.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "bench_folder.h"
 #include "game/game_start.h"
@@ -30,6 +31,25 @@ public:
 
 private:
     BenchFolder folder_;
+    platform::Engine engine_;
+    std::unique_ptr<gridfront::GameServices> services_;
+};
+
+// The save of map 23 in a seeded game (seed 11, difficulty 3, the human on country 1) at the
+// start of the turn: the game as made for turn 1, else played on by turn - 1 passes with the
+// human doing nothing. Each turn's save is made once; call it with a BenchFolder in place.
+const std::string& PlayedMap23Save(int turn);
+
+// A saved game written to the data folder and continued as the map screen opens it, in an engine
+// of its own: the services started and the saved map set up. Its end unloads the store.
+class ContinuedGame {
+public:
+    explicit ContinuedGame(const std::string& saved);
+    ~ContinuedGame();
+    gridfront::GameServices& Services() { return *services_; }
+    platform::Engine& Engine() { return engine_; }
+
+private:
     platform::Engine engine_;
     std::unique_ptr<gridfront::GameServices> services_;
 };

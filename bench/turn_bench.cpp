@@ -1,10 +1,17 @@
 // The pass of the turn on map 23 (twelve countries) late in a game, and the two halves of every
 // save made in it: the file's text made in memory, and its atomic write with two flushes to disk.
+// And the whole pass of a played map 23 at turn 1 and at turn 50, all its phases and saves.
 // A pass holds its phases' writes, so a phase that saves after each of its actions writes the file
-// once; the text is still made at each save. Target for the pass: at most 250 ms of compute.
+// once; the text is still made at each save.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
+#include "bench_folder.h"
 #include "bench_game.h"
+#include "game/game_start.h"
+#include "platform/engine.h"
 #include "platform/random.h"
 #include "state/save_data.h"
 #include "state/save_manager.h"
@@ -37,5 +44,37 @@ void BM_PassTurnLateGame(benchmark::State& state) {
     game.Engine().Destroy(pass);
 }
 BENCHMARK(BM_PassTurnLateGame)->Unit(benchmark::kMillisecond);
+
+// The whole pass of the eleven computer countries of map 23 in a seeded game (seed 11, difficulty
+// 3) at turn 1 (the game as made, Arg 1) and at turn 50 (played on by 49 passes, Arg 50): every
+// phase of every country, the saves' texts and the pass's file writes. The waits of the pass are
+// not waited for: each frame moves the clock past one. Target: at most 100 ms.
+void BM_PassTurnOfPlayedMap23(benchmark::State& state) {
+    bench::BenchFolder folder;
+    const std::string& saved = bench::PlayedMap23Save(static_cast<int>(state.range(0)));
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<bench::ContinuedGame>(saved);
+        platform::Engine& engine = game->Engine();
+        const GameServices& services = game->Services();
+        auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
+        platform::Random::Seed(11);
+        state.ResumeTiming();
+
+        pass.SetEnabled(true);
+        while (PassTurnMain::progressBar < 100) {
+            engine.Frame(1.0);
+            ++frames;
+        }
+
+        state.PauseTiming();
+        PassTurnMain::progressBar = 0;
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PassTurnOfPlayedMap23)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

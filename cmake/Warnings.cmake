@@ -12,3 +12,9 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(gridfront_warnings INTERFACE -Wno-restrict)
 endif()
+# With the sanitizers, GCC 12 reports -Wmaybe-uninitialized inside libstdc++'s <regex> and
+# <functional> (the instrumentation hides the initialisation from its analysis); it stays a warning
+# there instead of stopping the sanitizer build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND GRIDFRONT_SANITIZE)
+  target_compile_options(gridfront_warnings INTERFACE -Wno-error=maybe-uninitialized)
+endif()

@@ -250,6 +250,12 @@ void UpdateDesignatedUnitsData(Zorv_Handler& state, const Cell& tileLocation, in
     }
 }
 
+int CommanderSkillLevel(const MapTileEntry& tile, int skillType) {
+    for (const SkillsDataEntry& k : Items(tile.UnitsGeneralSkills))
+        if (k.SkillType == skillType) return k.SkillLevel;
+    return 0;
+}
+
 void DeleteUnitsOnTile(MapManager& map, const Cell& tileLocation) {
     const TilePtr tile = GetTileInfo(map.State(), tileLocation);
     if (!tile) return;

@@ -28,6 +28,9 @@ inline const TilePtr& GetTileInfo(const MapStore& store, const Cell& position) {
     return found ? *found : none;
 }
 
+// The level of the stack commander's first skill of the type; 0 without one.
+int CommanderSkillLevel(const MapTileEntry& tile, int skillType);
+
 // A cell as the store creates it where it has none: nothing on it, the sea and walkable flags of
 // the current map's tables.
 TilePtr NewEmptyTile(const Zorv_Handler& state, const Cell& position);

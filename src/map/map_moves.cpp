@@ -48,12 +48,6 @@ bool NeedsAttack(int overlay) {
     }
 }
 
-int SkillLevel(const MapTileEntry& e, int skillType) {
-    for (const SkillsDataEntry& s : Items(e.UnitsGeneralSkills))
-        if (s.SkillType == skillType) return s.SkillLevel;
-    return 0;
-}
-
 }  // namespace
 
 void MapManager::EndSelection(const Cell& from) {
@@ -216,7 +210,7 @@ void MapManager::EnterMinedCell(Step& step, bool sea) {
     if (revealedMinesData)
         if (const auto* byOwner = revealedMinesData->find(step.A))
             if (const auto* cells = byOwner->find(step.O)) revealed = cells->contains(step.to);
-    const int level = SkillLevel(mover, kAntiMinesSkill);
+    const int level = CommanderSkillLevel(mover, kAntiMinesSkill);
     const int roll = Functions::generateNum(100, 1);  // drawn even for a mine already known
     int& mineResult = sea ? s.wEnemySeaMines : s.wEnemyLandMines;
     const int battleKind = sea ? 119 : 100;

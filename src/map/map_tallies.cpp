@@ -96,6 +96,15 @@ bool IsPlayerActive(const MapStore& store, int playerID) {
     return false;
 }
 
+std::vector<Generals::CommanderOnMap> CommandersOnMap(const MapStore& store) {
+    std::vector<Generals::CommanderOnMap> onMap;
+    for (const auto& [key, tile] : store.mapTileData) {
+        if (tile && (tile->UnitsGeneralType == Generals::GeneralType || tile->UnitsGeneralType == Generals::AdmiralType))
+            onMap.push_back({tile->UnitsGeneralID, tile->UnitsGeneralType});
+    }
+    return onMap;
+}
+
 int CountPlayerTechnologies(Zorv_Handler& state, int playerID) {
     state.getPlayerDataZZ(playerID);
     int n = 0;

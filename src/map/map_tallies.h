@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "rules/generals.h"
 #include "state/map_store.h"
 #include "state/records.h"
 
@@ -28,6 +29,8 @@ std::array<int, 55> GetPlayerFactoryStats(const Zorv_Handler& state, int playerN
 bool IsPlayerActive(const MapStore& store, int playerID);
 // Loads the player into the ZZ copy and counts its technologies above level 0.
 int CountPlayerTechnologies(Zorv_Handler& state, int playerID);
+// The commanders standing on the map (not those carried aboard ships), for the choice of a free id.
+std::vector<Generals::CommanderOnMap> CommandersOnMap(const MapStore& store);
 // `shipsInReserve` plus the transport ships of the player's fleets on the map.
 int GetTotalTransportShips(const MapStore& store, int playerID, int shipsInReserve);
 

@@ -5,6 +5,7 @@
 
 #include "localisation/language.h"
 #include "map/map_manager.h"
+#include "map/map_tallies.h"
 #include "rules/cities.h"
 #include "rules/constants_general.h"
 #include "rules/difficulty.h"
@@ -71,16 +72,6 @@ Army TutorialArmy(int country, std::size_t commander) {
 
 constexpr int kTutorialMap = 1;
 constexpr int kTutorialCityLevel = 1;
-
-// The commanders standing on the map, for the choice of a free id.
-std::vector<Generals::CommanderOnMap> CommandersOnMap(const MapStore& store) {
-    std::vector<Generals::CommanderOnMap> onMap;
-    for (const auto& [key, tile] : store.mapTileData) {
-        if (tile && (tile->UnitsGeneralType == Generals::GeneralType || tile->UnitsGeneralType == Generals::AdmiralType))
-            onMap.push_back({tile->UnitsGeneralID, tile->UnitsGeneralType});
-    }
-    return onMap;
-}
 
 // One run of the recipe: the running numbers of stacks, unit groups and sites count over the whole
 // map in placement order, and the random draws (commander ids, then site kinds) come in that order.

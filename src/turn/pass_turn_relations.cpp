@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kHuman = 1;
 
-enum Action : int {
-    kBreakPeace = 4,
-    kBreakAlliance = 7,
-    kSendAid = 9,
-    kDeclareWar = 10,
-    kThreaten = 17,
-};
-
 // Answers by the score, each band closed at its lower bound.
 constexpr int kLowerOrThreat = 15;
 constexpr int kThreatOrWar = 40;
@@ -172,7 +164,5 @@ void ExecuteAction(Zorv_Handler& s, int playerID, int targetID, int actionID, bo
         s.updateRelationsActionsZ(1, playerID);
     }
 }
-
-void ProcessRelationsPhase(Zorv_Handler& /*s*/, int /*playerID*/) {}
 
 }  // namespace gridfront::PassTurnRelations

@@ -130,6 +130,44 @@ TEST_F(Target, ScrollListsClipTheirRows) {
     EXPECT_EQ(Pixel(50, 50), Color::Black());
 }
 
+// A button that cannot be pressed shows it on its caption and icon too, not only on its face.
+TEST_F(Target, AButtonThatCannotBePressedFadesWhatItHolds) {
+    Canvas canvas;
+    auto& button = canvas.root.Add<Button>("button");
+    button.SetRect(0, 0, 200, 100);
+    button.normalColor = button.disabledColor = Color::Black();
+    auto& icon = button.Add<Image>("icon");
+    icon.SetRect(0, 0, 50, 100);
+    icon.sprite = Sprite::Whole(std::make_shared<Texture>(4, 4, Color::White()), 4);
+    auto& caption = button.Add<Label>("caption");
+    caption.SetRect(60, 0, 140, 100);
+    caption.text = "WWWW";
+    caption.style.size = 60;
+    caption.style.color = Color::White();
+    canvas.Layout(200, 100);
+    // The brightest red of the caption's half.
+    auto captionInk = [this] {
+        int most = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 60; x < 200; ++x) most = std::max(most, static_cast<int>(Pixel(x, y).r));
+        return most;
+    };
+    draw_->DrawCanvas(canvas);
+    EXPECT_EQ(Pixel(25, 50).r, 255);
+    EXPECT_GT(captionInk(), 240);
+    button.interactable = false;
+    draw_->Clear(Color::Black());
+    draw_->DrawCanvas(canvas);
+    EXPECT_LT(Pixel(25, 50).r, 160);
+    EXPECT_GT(Pixel(25, 50).r, 0);
+    EXPECT_LT(captionInk(), 160);
+    // Pressable again, it is drawn whole again (the caption's picture is kept between frames).
+    button.interactable = true;
+    draw_->Clear(Color::Black());
+    draw_->DrawCanvas(canvas);
+    EXPECT_GT(captionInk(), 240);
+}
+
 TEST(Fonts, ResolveThroughFontconfig) {
     for (const char* family : {"Noto Sans", "Noto Sans Arabic", "Noto Sans Hebrew", "Noto Sans Thai",
                                "Noto Sans Bengali", "Noto Sans Georgian", "Noto Sans CJK SC"})
@@ -234,22 +272,40 @@ TEST_F(Target, WrappedRightToLeftTextsShowTheirStartOnTheFirstLine) {
         }
         return widths;
     };
-    // In display order: the text starts with the short word at the right end; one word fits a line.
-    const std::string shown = "IIIIIIIIIIII IIIIIIIII IIIII";
-    const auto leftToRight = lineWidths(text.RenderToTexture(shown, style, 90, 200));
+    // Words of n alefs; one word fits a line.
+    auto alefs = [](int n) {
+        std::string word;
+        for (int i = 0; i < n; ++i) word += "\uFE8D";
+        return word;
+    };
+    style.font = *Fonts::Load("Fonts/NotoSansArabic-Regular");
+    // The box holds the longest word and no two words.
+    const auto longest = lineWidths(text.RenderToTexture(alefs(12), style, 400, 200));
+    ASSERT_EQ(longest.size(), 1u);
+    const int box = longest[0] + 2;
+    // In display order: the text starts with the short word at the right end.
+    const std::string shown = alefs(12) + " " + alefs(9) + " " + alefs(5);
+    const auto leftToRight = lineWidths(text.RenderToTexture(shown, style, box, 200));
     ASSERT_EQ(leftToRight.size(), 3u);
     EXPECT_GT(leftToRight[0], leftToRight[1]);
     EXPECT_GT(leftToRight[1], leftToRight[2]);
     style.rightToLeft = true;
-    const auto rightToLeft = lineWidths(text.RenderToTexture(shown, style, 90, 200));
+    const auto rightToLeft = lineWidths(text.RenderToTexture(shown, style, box, 200));
     ASSERT_EQ(rightToLeft.size(), 3u);
     EXPECT_LT(rightToLeft[0], rightToLeft[1]);
     EXPECT_LT(rightToLeft[1], rightToLeft[2]);
     // Explicit lines keep their order; only the wrapping within each starts from its end.
-    const auto twoParagraphs = lineWidths(text.RenderToTexture("IIIIIIIII IIIII\nIIIIIIIIIIII", style, 90, 200));
+    const auto twoParagraphs =
+        lineWidths(text.RenderToTexture(alefs(9) + " " + alefs(5) + "\n" + alefs(12), style, box, 200));
     ASSERT_EQ(twoParagraphs.size(), 3u);
     EXPECT_LT(twoParagraphs[0], twoParagraphs[1]);
     EXPECT_LT(twoParagraphs[1], twoParagraphs[2]);
+    // A paragraph of Latin letters reads from the left in a right-to-left language too (a text
+    // not translated yet): its first word stays on the first line.
+    const auto latin = lineWidths(text.RenderToTexture("IIIIIIIIIIII IIIIIIIII IIIII", style, 90, 200));
+    ASSERT_EQ(latin.size(), 3u);
+    EXPECT_GT(latin[0], latin[1]);
+    EXPECT_GT(latin[1], latin[2]);
 }
 
 TEST(Sound, OneClipAtATimeThroughTheMixer) {

@@ -3,8 +3,8 @@
 // gridfront-playtest, read back from the Save.json each wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "game/game_start.h"
@@ -106,10 +106,15 @@ TEST_P(EveryMap, EveryDifficultyGivesTheDesignedStartAndTheToolMakesTheSameGame)
                              " new --map " + std::to_string(map) + " --difficulty " + std::to_string(toolDifficulty) +
                              " --flag " + std::to_string(flag));
     ASSERT_EQ(run.status, 0) << run.out;
-    const std::regex line("map " + std::to_string(map) + " " + Maps::selectedMapName(map) + ", difficulty " +
-                          std::to_string(toolDifficulty) + ": " + std::to_string(Maps::selectedMapPlayers(map)) +
-                          " countries: 1 [^,]+ \\(human\\)(, [0-9]+ [^,]+)*; [0-9]+ ms\n");
-    EXPECT_TRUE(std::regex_match(run.out, line)) << run.out;
+    // One line: "map N NAME, difficulty D: K countries: 1 NAME (human), 2 NAME, ...; T ms".
+    const std::string head = "map " + std::to_string(map) + " " + Maps::selectedMapName(map) + ", difficulty " +
+                             std::to_string(toolDifficulty) + ": " + std::to_string(Maps::selectedMapPlayers(map)) +
+                             " countries: 1 ";
+    EXPECT_EQ(run.out.rfind(head, 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(" (human)"), std::string::npos) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), ','), Maps::selectedMapPlayers(map)) << run.out;
+    EXPECT_TRUE(run.out.size() > 4 && run.out.compare(run.out.size() - 4, 4, " ms\n") == 0) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
     const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
     ASSERT_TRUE(text);
     const SaveReadResult written = ReadSaveJson(*text);
@@ -142,8 +147,12 @@ TEST(PlaytestTool, RefusesABadLineWithAClearMessageAndLeavesTheSaveAlone) {
         {folder + " new --map 2 --difficulty 3", 2, "new needs --flag"},
         {folder + " new --map 2 --difficulty 3 --flag", 2, "--flag needs a value"},
         {folder + " --seed -4 new --map 2 --difficulty 3 --flag 5", 2, "--seed takes a whole number, not '-4'"},
-        {folder + " --map 2 --difficulty 3 --flag 5", 2, "no command given (new)"},
-        {folder + " pass", 2, "unknown argument 'pass'"},
+        {folder + " --map 2 --difficulty 3 --flag 5", 2, "no command given (new or pass)"},
+        {folder + " pass", 2, "pass needs --turns"},
+        {folder + " pass --turns 0", 2, "the count of turns must be a number from 1 to 100000, not '0'"},
+        {folder + " pass --turns 3 --map 2", 2, "pass continues the saved game: --map, --difficulty and --flag"},
+        {folder + " new --map 2 --difficulty 3 --flag 5 --turns 3", 2, "--turns belongs to pass"},
+        {folder + " pass --turns 2 new", 2, "unknown argument 'new'"},
         {"new --map 2 --difficulty 3 --flag 5", 2, "--data-dir is needed"},
         {"--data-dir " + Quoted(dir / "a-file") + " new --map 2 --difficulty 3 --flag 5", 2, "cannot use data folder"},
     };

@@ -120,19 +120,26 @@ TEST_F(Driver, WhatThePhasesChangeInPlaceOutlivesTheRebuiltMap) {
     City({0, 10, 0}, 2, 1, true);
     auto general = Stack({1, 10, 0}, 2, {{1, 2, 1, 500}});
     general->UnitsGeneralExperienceGot = 30000;
+    const int id = general->UnitsID;
     // As a loaded game has it: the store's cells are copies of the record's.
     GetMapData(S(), 23, &Map());
     pass_ = &GetEngine().AddDisabled<PassTurnMain>(Map(), &slider);
     RunPass();
-    const TilePtr* now = S().mapTileData.find(Cell{1, 10, 0});
+    // The general may have marched off in the movement phase: it is found by its id.
+    const auto stackWithID = [id](const TileStore& store) -> TilePtr {
+        for (const auto& [key, tile] : store)
+            if (tile && tile->UnitsID == id) return tile;
+        return nullptr;
+    };
+    const TilePtr now = stackWithID(S().mapTileData);
     ASSERT_NE(now, nullptr);
-    EXPECT_EQ(*(*now)->UnitsGeneralSkills, (std::vector<SkillsDataEntry>{{1, 1}}));
-    EXPECT_EQ((*now)->UnitsGeneralExperienceUsed, 25000);
+    EXPECT_EQ(*now->UnitsGeneralSkills, (std::vector<SkillsDataEntry>{{1, 1}}));
+    EXPECT_EQ(now->UnitsGeneralExperienceUsed, 25000);
     const auto file = FileSave();
     ASSERT_TRUE(file);
-    const TilePtr* saved = file->game.tblMapData->TileDataByKey.find(Cell{1, 10, 0});
+    const TilePtr saved = stackWithID(file->game.tblMapData->TileDataByKey);
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ((*saved)->UnitsGeneralExperienceUsed, 25000);
+    EXPECT_EQ(saved->UnitsGeneralExperienceUsed, 25000);
 }
 
 TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsItsLastSaveLeftIt) {

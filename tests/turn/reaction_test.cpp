@@ -1,75 +1,22 @@
 #include <string>
 #include <vector>
 
-#include "combat/war_fixture.h"
+#include "turn/diplomacy_fixture.h"
 #include "turn/pass_turn_relations.h"
 
 namespace gridfront::testing_turn {
 namespace {
 
 using E = AI_EventType;
-using PactKind = Zorv_Handler::Pact;
 namespace PTR = PassTurnRelations;
 
-constexpr int kStartMoney = 1000000;
-
-// Three countries of one game: 1 the human, 2 and 3 computer countries; every level 5, no step
-// taken this turn, and every pact in force between 1 and 2.
-class Reaction : public testing_war::WarFixture {
+// The three countries, with every pact in force between 1 and 2.
+class Reaction : public ThreeCountries {
 protected:
-    void SetUp() override {
-        WarFixture::SetUp();
-        S().X.TurnNumber = 7;
-        S().X.MapNumberPlayers = 3;
-        S().actualTurnNumber = 7;
-        auto& g = SaveManager::game();
-        for (int id : {1, 2, 3}) {
-            Relations(id) = {0, 5, 5, 5};
-            Relations(id)[static_cast<std::size_t>(id)] = 100;
-            g.tblRelationsActions.push_back({id, {0, 0, 0, 0}});
-            std::vector<int> pacts = {0, 0, 0, 0};
-            if (id == 1) pacts[2] = 1;
-            if (id == 2) pacts[1] = 1;
-            g.tblRelationsNoSpyOffers.push_back({id, pacts});
-            g.tblRelationsResearchOffers.push_back({id, pacts});
-            g.tblRelationsTradeOffers.push_back({id, pacts});
-            auto row = Row(id);
-            row->MapNumberPlayers = 3;
-            row->IsHuman = id == 1 ? 1 : 0;
-            row->PlayerFlag = id * 11;
-            row->Money = kStartMoney;
-            row->CountryName = std::string("Country ") + std::to_string(id);
-        }
+    void Populate() override {
+        ThreeCountries::Populate();
+        for (PactKind kind : {PactKind::NoSpy, PactKind::Research, PactKind::Trade}) SetPact(kind, 1, 2);
     }
-    void Level(int a, int b, int level) {
-        Relations(a)[static_cast<std::size_t>(b)] = level;
-        Relations(b)[static_cast<std::size_t>(a)] = level;
-    }
-    int LevelOf(int a, int b) { return Relations(a)[static_cast<std::size_t>(b)]; }
-    static std::vector<int>& Marks(int id) {
-        for (auto& r : SaveManager::game().tblRelationsActions)
-            if (r.RAPlayerID == id) return r.RelationsActionsData;
-        ADD_FAILURE() << "no actions row for " << id;
-        static std::vector<int> none;
-        return none;
-    }
-    int Pact(PactKind kind, int a, int b) {
-        WorkingCopy copy;
-        S().getRelationsOffersData(kind, copy, a, 3);
-        const auto& id = kind == PactKind::NoSpy      ? copy.relationsNoSpyOffersID
-                         : kind == PactKind::Research ? copy.relationsResearchOffersID
-                                                      : copy.relationsTradeOffersID;
-        return RowEntry(id, b);
-    }
-    int PactsInForce(int a, int b) {
-        return Pact(PactKind::NoSpy, a, b) + Pact(PactKind::Research, a, b) + Pact(PactKind::Trade, a, b);
-    }
-    std::vector<int> NewsActions() {
-        std::vector<int> actions;
-        for (const auto& n : News()) actions.push_back(n.RelationsAction);
-        return actions;
-    }
-    std::vector<AI_MemoryEvent>& Memory(int id) { return S().aiMemory[id]; }
 };
 
 TEST_F(Reaction, BaseScoreOfEveryKindOfAttack) {

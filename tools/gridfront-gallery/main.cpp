@@ -5,7 +5,8 @@
 // message dialog shows message CODE. The screen opens over the data folder's saved game, or, with
 // --map, over a new game on map M (difficulty 3, flag 1) made through the new-game loading screen
 // and the map screen as a player makes it (the data folder's save is replaced), after K turns
-// passed through the pass-turn screen. --end sets the result the end-of-game screen shows.
+// passed through the pass-turn screen. --end sets the result the end-of-game screen shows. Loading
+// is the launch screen, taken while the game's screens are being built.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -22,15 +23,16 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
+#include "rules/maps_catalogue.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/end_game_screen.h"
 #include "screens/flow/main_map_screen.h"
 #include "screens/flow/pass_turn_screens.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/screen.h"
-#include "state/zorv_handler.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
+#include "state/zorv_handler.h"
 
 namespace {
 
@@ -128,8 +130,9 @@ int main(int argc, char** argv) {
         }
     }
     if (o.dataDir.empty() || o.screen.empty() || o.screenshot.empty()) return Usage("--data-dir, --screen and --screenshot are needed");
+    const bool launchScreen = o.screen == "Loading";
     const auto screen = gridfront::ScreenByName(o.screen);
-    if (!screen) return Usage(("no screen called " + o.screen).c_str());
+    if (!screen && !launchScreen) return Usage(("no screen called " + o.screen).c_str());
     if (o.width < 320 || o.height < 240) return Usage("the size is too small");
     if (o.map < 0 || o.map > 23) return Usage("--map takes a map from 1 to 23");
     if (o.turns < 0 || o.turns > 200 || (o.turns > 0 && o.map == 0)) return Usage("--turns takes 0..200, with --map");
@@ -167,9 +170,13 @@ int main(int argc, char** argv) {
     scene = &gameScene;
     auto& photographer = engine.Add<Photographer>(o.screenshot);
     auto& director = engine.Add<Director>();
+    photographer.armed = launchScreen;
     gameScene.onReady = [&] {
+        if (launchScreen) return;
         auto& screens = gameScene.GetScreens();
         auto open = [&] {
+            // The disbanding question, as the commander's menu asks it.
+            if (*screen == gridfront::ScreenId::popDecideYesOrNo) services.state.optionViewScreen = 1;
             if (*screen == gridfront::ScreenId::popErrorShow) {
                 gridfront::popErrorShow::generalErrorShow = o.message;
                 gridfront::popErrorShow::redirectToScreen = o.map ? 100 : 22;
@@ -184,8 +191,13 @@ int main(int argc, char** argv) {
             }
             photographer.armed = true;
         };
-        if (o.map) director.StartRoutine(PlayUpTo(screens, o, open));
-        else open();
+        if (o.map) {
+            director.StartRoutine(PlayUpTo(screens, o, open));
+        } else {
+            // What the start screen's first frame would have loaded before the player went on.
+            gridfront::GameMaps::LoadMapInfos();
+            open();
+        }
     };
     platform::sdl::App::RunOptions run;
     run.frames = 600 + o.turns * 2000;

@@ -2,19 +2,26 @@
 
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <map>
+#include <tuple>
+#include <utility>
 
 #include "map/map_manager.h"
+#include "map/map_tallies.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "scenarios/start_new_game.h"
+#include "state/database.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"
+#include "turn/pass_turn_main.h"
 
 namespace gridfront::playtest {
 namespace {
@@ -22,6 +29,12 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 // The creation needs two frames; a few more are allowed before it counts as stuck.
 constexpr int kMostFrames = 10;
+constexpr int kMostTurns = 100000;
+// A pass waits a frame after every step; its timed waits (a tenth or a fifth of a second) are over
+// by the next frame of this length, so a pass takes as many frames as it has waits.
+constexpr double kPassFrameSeconds = 1.0;
+// A pass that has not ended after this many frames is stuck.
+constexpr int kMostPassFrames = 1000000;
 
 template <class T>
 std::optional<T> Number(const std::string& text) {
@@ -55,6 +68,7 @@ std::string CountriesText(const GameStateData& game) {
 
 std::string Usage() {
     return "Usage: gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F\n"
+           "       gridfront-playtest --data-dir DIR [--seed N] pass --turns K\n"
            "Plays the game headless, for tests and benchmarks.\n"
            "\n"
            "  --data-dir DIR   the game's data folder: its Save.json is replaced\n"
@@ -62,7 +76,13 @@ std::string Usage() {
            "  new              clear the old game and create a new one, set up on its map and saved:\n"
            "    --map M          map 1 to 23\n"
            "    --difficulty D   difficulty 1 to 5\n"
-           "    --flag F         the human's flag (and country), 1 to 100\n";
+           "    --flag F         the human's flag (and country), 1 to 100\n"
+           "  pass             continue the saved game and pass turns with the human doing nothing:\n"
+           "    --turns K        K turns, 1 or more; a line for each, and an early stop when the game\n"
+           "                     ends (\"game ended: winner N\"). A line: the turn begun, the countries\n"
+           "                     still holding their main city, the cells of each country, what the\n"
+           "                     computer countries did (units gained, technology and skill levels,\n"
+           "                     diplomatic steps, war actions, spy missions) and the milliseconds\n";
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
@@ -76,7 +96,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             return parsed;
         }
         const bool takesValue = arg == "--data-dir" || arg == "--seed" || arg == "--map" || arg == "--difficulty" ||
-                                arg == "--flag";
+                                arg == "--flag" || arg == "--turns";
         if (takesValue && i + 1 >= args.size()) {
             parsed.error = arg + " needs a value";
             break;
@@ -97,7 +117,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         } else if (arg == "--flag") {
             parsed.error = ReadInRange("flag", args[++i], 1, Flags::FlagCount, a.choice.flag);
             flag = true;
-        } else if (arg == "new" && a.command.empty()) {
+        } else if (arg == "--turns") {
+            parsed.error = ReadInRange("count of turns", args[++i], 1, kMostTurns, a.turns);
+        } else if ((arg == "new" || arg == "pass") && a.command.empty()) {
             a.command = arg;
         } else {
             parsed.error = "unknown argument '" + arg + "'";
@@ -107,9 +129,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     if (a.dataDir.empty()) {
         parsed.error = "--data-dir is needed";
     } else if (a.command.empty()) {
-        parsed.error = "no command given (new)";
-    } else if (!map || !difficulty || !flag) {
+        parsed.error = "no command given (new or pass)";
+    } else if (a.command == "new" && (!map || !difficulty || !flag)) {
         parsed.error = std::string("new needs ") + (!map ? "--map" : !difficulty ? "--difficulty" : "--flag");
+    } else if (a.command == "new" && a.turns != 0) {
+        parsed.error = "--turns belongs to pass";
+    } else if (a.command == "pass" && a.turns == 0) {
+        parsed.error = "pass needs --turns";
+    } else if (a.command == "pass" && (map || difficulty || flag)) {
+        parsed.error = "pass continues the saved game: --map, --difficulty and --flag belong to new";
     }
     return parsed;
 }
@@ -149,6 +177,168 @@ NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& servi
                 " countries: " + CountriesText(game)};
 }
 
+namespace {
+
+// What the records hold of every computer country, to tell what one pass changed.
+struct Holdings {
+    std::map<std::pair<int, int>, std::int64_t> units;  // (country, unit kind) -> count
+    std::map<std::pair<int, int>, int> technologies;    // (country, technology) -> level
+    std::map<std::tuple<int, int, int>, int> skills;    // (country, commander kind, id) -> levels
+};
+
+bool IsComputer(const GameStateData& game, int id) {
+    for (const TblPlayerData& row : game.tblPlayerData)
+        if (row.PlayerID == id) return row.IsHuman == 0;
+    return false;
+}
+
+Holdings TakeHoldings(const Zorv_Handler& state) {
+    const GameStateData& game = SaveManager::game();
+    Holdings h;
+    for (const TblPlayerData& row : game.tblPlayerData) {
+        if (row.IsHuman != 0) continue;
+        for (int t = 1; t <= kUnitTypes; ++t)
+            h.units[{row.PlayerID, t}] += row.PlayerData[static_cast<std::size_t>(6 + t)];
+        for (int id = 1; id <= kTechnologies; ++id) {
+            if (id >= tech::Blackout && id <= tech::SafeBank) continue;  // turns of protection left
+            h.technologies[{row.PlayerID, id}] = row.PlayerData[static_cast<std::size_t>(22 + id)];
+        }
+    }
+    for (const auto& [key, tile] : state.mapTileData) {
+        if (!tile) continue;
+        const MapTileEntry& t = *tile;
+        if (t.UnitsID > 0 && IsComputer(game, t.UnitsOwnership)) {
+            for (const UnitsDataEntry& u : Items(t.UnitsData))
+                h.units[{t.UnitsOwnership, u.UnitType}] += u.UnitQuantity;
+            for (const UnitsDataEntry& u : Items(t.LoadedUnitData))
+                h.units[{t.UnitsOwnership, u.UnitType}] += u.UnitQuantity;
+            int levels = 0;
+            for (const SkillsDataEntry& skill : Items(t.UnitsGeneralSkills)) levels += skill.SkillLevel;
+            h.skills[{t.UnitsOwnership, t.UnitsGeneralType, t.UnitsGeneralID}] += levels;
+        }
+        for (const CitiesDataEntry& c : Items(t.CitiesData)) {
+            if (!IsComputer(game, c.CityOwnership)) continue;
+            const int kinds[] = {unit::Troops, unit::ArmoredVehicles, unit::Tanks, unit::Artillery, unit::AntiAir};
+            const int counts[] = {c.CityDefendingTroops, c.CityDefendingAPCs, c.CityDefendingTanks,
+                                  c.CityDefendingArtillery, c.CityDefendingAntiAir};
+            for (int i = 0; i < 5; ++i) h.units[{c.CityOwnership, kinds[i]}] += counts[i];
+        }
+        for (const ResourcesDataEntry& r : Items(t.ResourcesData)) {
+            if (!IsComputer(game, r.ResourceOwnership)) continue;
+            const int kinds[] = {unit::Troops, unit::ArmoredVehicles, unit::Tanks, unit::AntiAir};
+            const int counts[] = {r.ResourceDefendingTroops, r.ResourceDefendingAPCs, r.ResourceDefendingTanks,
+                                  r.ResourceDefendingAntiAir};
+            for (int i = 0; i < 4; ++i) h.units[{r.ResourceOwnership, kinds[i]}] += counts[i];
+        }
+    }
+    return h;
+}
+
+// The sum of what rose from `before` to `after`, entry by entry.
+template <class Key, class Value>
+std::int64_t Gained(const std::map<Key, Value>& before, const std::map<Key, Value>& after) {
+    std::int64_t gained = 0;
+    for (const auto& [key, value] : after) {
+        const auto it = before.find(key);
+        const std::int64_t was = it == before.end() ? 0 : static_cast<std::int64_t>(it->second);
+        if (value > was) gained += static_cast<std::int64_t>(value) - was;
+    }
+    return gained;
+}
+
+PassDeeds Deeds(const Holdings& before, const Holdings& after) {
+    const GameStateData& game = SaveManager::game();
+    PassDeeds d;
+    d.units = Gained(before.units, after.units);
+    d.research = Gained(before.technologies, after.technologies);
+    d.skills = Gained(before.skills, after.skills);
+    // The pass starts the turn's news afresh, so every row now is one it wrote.
+    for (const TblRelationsNews& n : game.tblRelationsNews) d.diplomacy += IsComputer(game, n.SenderCountryID);
+    for (const TblWarNews& n : game.tblWarNews) d.war += IsComputer(game, n.PrimaryCountryID);
+    for (const TblSpyNews& n : game.tblSpyNews) d.spies += IsComputer(game, n.PrimaryCountryID);
+    return d;
+}
+
+std::string TurnLine(const Zorv_Handler& state, const PassDeeds& d, double ms) {
+    std::string active, land;
+    const auto owned = CountLandOwnOfAll(state);
+    for (int id = 1; id <= std::clamp(state.X.MapNumberPlayers, 0, kMaxPlayers); ++id) {
+        if (IsPlayerActive(state, id)) active += " " + std::to_string(id);
+        const int cells = owned[static_cast<std::size_t>(id)];
+        if (cells > 0) land += " " + std::to_string(id) + ":" + std::to_string(cells);
+    }
+    char compute[32];
+    std::snprintf(compute, sizeof compute, "%.1f", ms);
+    return "turn " + std::to_string(state.X.TurnNumber) + ": active" + active + "; land" + land + "; did units " +
+           std::to_string(d.units) + " research " + std::to_string(d.research) + " skills " + std::to_string(d.skills) +
+           " diplomacy " + std::to_string(d.diplomacy) + " war " + std::to_string(d.war) + " spies " +
+           std::to_string(d.spies) + "; " + compute + " ms";
+}
+
+// The main map screen's check after the map was reloaded; the one country left, or none.
+bool GameEnded(MapManager& map, int& winner) {
+    map.CheckForGameWin();
+    const Zorv_Handler& state = map.State();
+    if (state.GameEndStatus < 1) return false;
+    const auto owned = CountLandOwnOfAll(state);
+    winner = 0;
+    for (int id = 1; id <= std::clamp(state.X.MapNumberPlayers, 0, kMaxPlayers); ++id)
+        if (owned[static_cast<std::size_t>(id)] > 0) winner = id;
+    return true;
+}
+
+}  // namespace
+
+PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out) {
+    Zorv_Handler& state = services.state;
+    if (Database::verifyPlayingGame() == 0 || !Database::verifyMapCreated())
+        return {"the data folder holds no game to continue (make one with new)"};
+    // The start screen's continue and the main map screen's opening of the saved map.
+    state.getPlayerDataX(1);
+    state.currentMapID = state.X.GameMap;
+    state.currentMapName = Maps::selectedMapName(state.currentMapID);
+    if (state.currentMapName.empty())
+        return {"the saved game is on no known map (map " + std::to_string(state.X.GameMap) + ")"};
+    services.map.SetupMap(state.currentMapName, nullptr, nullptr, nullptr, nullptr, nullptr, false);
+    state.mapLoaded = false;
+
+    PassOutcome outcome;
+    const auto sayEnded = [&] { std::fprintf(out, "game ended: winner %d\n", outcome.winner); };
+    outcome.ended = GameEnded(services.map, outcome.winner);
+    if (outcome.ended) {
+        sayEnded();
+        return outcome;
+    }
+
+    auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
+    for (int turn = 0; turn < turns; ++turn) {
+        const Holdings before = TakeHoldings(state);
+        const auto started = std::chrono::steady_clock::now();
+        // The pass-turn loading screen: opening it starts the pass; at 100 it closes again.
+        pass.SetEnabled(true);
+        int frames = 0;
+        while (PassTurnMain::progressBar < 100 && frames++ < kMostPassFrames) engine.Frame(kPassFrameSeconds);
+        const bool done = PassTurnMain::progressBar == 100;
+        PassTurnMain::progressBar = 0;
+        pass.SetEnabled(false);
+        const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
+        if (!done) {
+            outcome.error = "the pass of turn " + std::to_string(state.X.TurnNumber) + " did not end";
+            break;
+        }
+        // The map screen rebuilds its map from the store and checks for the end of the game, which
+        // loads the human's copy of the new turn.
+        state.mapLoaded = false;
+        outcome.ended = GameEnded(services.map, outcome.winner);
+        std::fprintf(out, "%s\n", TurnLine(state, Deeds(before, TakeHoldings(state)), ms.count()).c_str());
+        if (outcome.ended) sayEnded();
+        std::fflush(out);
+        if (outcome.ended) break;
+    }
+    engine.Destroy(pass);
+    return outcome;
+}
+
 int Run(const std::vector<std::string>& args) {
     const ParsedArguments parsed = ParseArguments(args);
     if (parsed.arguments.help) {
@@ -176,6 +366,15 @@ int Run(const std::vector<std::string>& args) {
     platform::Engine engine;
     const GameServices services = StartGameServices(engine, [](std::string_view) { return true; });
     engine.Frame(kFrameSeconds);  // the language manager starts in the saved language
+
+    if (a.command == "pass") {
+        const PassOutcome outcome = PassTurns(engine, services, a.turns, stdout);
+        if (!outcome.error.empty()) {
+            std::fprintf(stderr, "gridfront-playtest: %s\n", outcome.error.c_str());
+            return 1;
+        }
+        return 0;
+    }
 
     const auto started = std::chrono::steady_clock::now();
     const NewGameOutcome outcome = CreateNewGame(engine, services, a.choice);

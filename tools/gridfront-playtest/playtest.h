@@ -1,10 +1,16 @@
 #pragma once
 // gridfront-playtest: the game played headless from the command line, for tests and benchmarks.
 //   gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F
+//   gridfront-playtest --data-dir DIR [--seed N] pass --turns K
 // `new` clears the old game in DIR, creates a new one on map M as the new-game screen, its
 // loading screen and the main map screen's first set-up do in the game, and leaves the game's
 // Save.json in DIR. It prints one line: the map, the countries and the milliseconds taken.
+// `pass` continues the saved game in DIR and passes K turns with the human doing nothing, as the
+// pass-turn loading screen does (the waits of a pass take a frame each instead of their time),
+// then checks for the end of the game as the main map screen does. It prints a line per turn and
+// stops early, with "game ended: winner N", when one country is left.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,8 +35,9 @@ struct Arguments {
     bool help = false;
     std::filesystem::path dataDir;
     std::optional<std::uint64_t> seed;
-    std::string command;
+    std::string command;  // "new" or "pass"
     NewGameChoice choice;
+    int turns = 0;  // pass: 1 or more
 };
 
 struct ParsedArguments {
@@ -52,6 +59,28 @@ struct NewGameOutcome {
 // given, is fitted to the whole map by that set-up, as the main map screen's camera is.
 NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& services, const NewGameChoice& choice,
                              CameraManager* camera = nullptr);
+
+// What the computer countries did in one pass, counted from the records it wrote.
+struct PassDeeds {
+    std::int64_t units = 0;     // units gained, national stocks, stacks and garrisons together, kind by kind
+    std::int64_t research = 0;  // technology levels gained
+    std::int64_t skills = 0;    // skill levels gained by commanders on the map
+    int diplomacy = 0;          // relations news rows they sent
+    int war = 0;                // war news rows of their war actions
+    int spies = 0;              // spy news rows of their missions
+};
+
+struct PassOutcome {
+    std::string error;   // empty when every pass ended
+    bool ended = false;  // the game is over
+    int winner = 0;      // the one country left (0 none)
+};
+
+// Continues the saved game on the engine the game's services run on and passes up to `turns`
+// turns, each line written to `out`: "turn T: active ...; land ...; did units U research R
+// skills S diplomacy D war W spies P; M ms", T the turn it starts. Stops after a pass that ends
+// the game ("game ended: winner N").
+PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out);
 
 // The whole tool: the exit status (0 done, 1 the game could not be made or saved, 2 a bad line).
 int Run(const std::vector<std::string>& args);

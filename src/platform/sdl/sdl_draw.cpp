@@ -53,6 +53,9 @@ SDL_Texture* Tinted(const E& e, Color c) {
     return e.texture;
 }
 
+// The opacity, out of 255, of the caption and icon of a button that cannot be pressed.
+constexpr int kFadedContent = 110;
+
 std::string StyleKey(const std::string& text, const TextStyle& s, int w, int h) {
     std::string key = text;
     key += '\x1f';
@@ -258,10 +261,15 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
             SDL_RenderFillRectF(renderer_, &bottom);
         }
     };
+    // What a button that cannot be pressed holds shows faded, as its face does.
+    auto faded = [&](Color c) {
+        return dimmed_ > 0 ? c.WithAlpha(static_cast<std::uint8_t>(c.a * kFadedContent / 255)) : c;
+    };
     auto text = [&](const std::string& s, const TextStyle& style) {
         const int w = static_cast<int>(std::lround(box.w)), h = static_cast<int>(std::lround(box.h));
         if (s.empty() || w <= 0 || h <= 0) return;
         if (SDL_Texture* t = TextTexture(s, style, w, h)) {
+            SDL_SetTextureAlphaMod(t, faded(Color::White()).a);
             const SDL_FRect dst{std::round(box.x), std::round(box.y), static_cast<float>(w), static_cast<float>(h)};
             SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         }
@@ -275,7 +283,7 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         }
         case WidgetKind::Image: {
             const auto& image = static_cast<const Image&>(widget);
-            if (image.sprite) DrawSprite(*image.sprite, box, image.color, image.preserveAspect);
+            if (image.sprite) DrawSprite(*image.sprite, box, faded(image.color), image.preserveAspect);
             break;
         }
         case WidgetKind::RawImage: {
@@ -336,7 +344,10 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         if (hadClip) SDL_IntersectRect(&clip, &previous, &clip);
         SDL_RenderSetClipRect(renderer_, &clip);
     }
+    const bool dims = widget.Kind() == WidgetKind::Button && !static_cast<const Button&>(widget).interactable;
+    if (dims) ++dimmed_;
     for (const auto& child : widget.Children()) DrawWidget(*child, canvas);
+    if (dims) --dimmed_;
     if (clips) {
         // The bar shows where the rows in view sit among all of them.
         const auto& list = static_cast<const ScrollList&>(widget);

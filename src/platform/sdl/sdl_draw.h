@@ -57,6 +57,7 @@ private:
     float scale_ = 1;
     std::uint64_t frame_ = 0;
     std::size_t spritesDrawn_ = 0;
+    int dimmed_ = 0;  // inside a button that cannot be pressed: its caption and icon are drawn faded
     std::unordered_map<std::uint64_t, Entry> uploaded_;
     std::map<std::tuple<std::uint64_t, int, int, int, int, int, int>, Entry> sized_;
     std::unordered_map<std::string, Entry> texts_;

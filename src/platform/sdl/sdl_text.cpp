@@ -31,6 +31,13 @@ bool Breakable(char32_t cp) {
            (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
+// Letters of the scripts written from right to left (Hebrew, Arabic and their neighbours, and
+// their presentation forms).
+bool RightToLeftLetter(char32_t cp) {
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFE) ||
+           (cp >= 0x10800 && cp <= 0x10FFF) || (cp >= 0x1E800 && cp <= 0x1EFFF);
+}
+
 struct Run {
     std::string text;
     std::size_t font = 0;
@@ -83,11 +90,13 @@ Layout LayOut(const std::vector<TTF_Font*>& chain, const std::string& text, cons
         std::vector<Unit> units;
         Unit current;
         bool inSpaces = false;
+        bool rightToLeftLetters = false;
         for (std::size_t i = 0; i < paragraph.size();) {
             const std::size_t at = i;
             const char32_t cp = DecodeAt(paragraph, i);
             const std::string bytes = paragraph.substr(at, i - at);
             const bool space = cp == U' ' || cp == U'\t';
+            rightToLeftLetters = rightToLeftLetters || RightToLeftLetter(cp);
             std::size_t font = lastFont;
             if (!space) {
                 font = chain.size() - 1;
@@ -114,8 +123,10 @@ Layout LayOut(const std::vector<TTF_Font*>& chain, const std::string& text, cons
         if (!current.runs.empty()) units.push_back(std::move(current));
         for (auto& u : units) u.width = Measure(chain, u.runs);
         // Greedy filling of the lines: from the start of the string, or from its end for a
-        // right-to-left text in display order, whose reading starts at the right.
-        const bool fromEnd = style.rightToLeft && style.wrap;
+        // right-to-left text in display order, whose reading starts at the right. A paragraph
+        // without a right-to-left letter (a name, a number, a text not translated yet) reads from
+        // the left even in a right-to-left language.
+        const bool fromEnd = style.rightToLeft && style.wrap && rightToLeftLetters;
         if (fromEnd) std::reverse(units.begin(), units.end());
         const std::size_t first = out.lines.size();
         Line line;

@@ -251,14 +251,12 @@ OptionPicker::OptionPicker(Screens& owner, ScreenId id, int options) : Screen(ow
     optionTextInfoShow->anchorMin = {0, 0.42f};
     optionTextInfoShow->anchorMax = {1, 1};
     optionTextInfoShow->offsetMin = {kMargin, kGap + 48};
-    optionTextInfoShow->offsetMax = {-kMargin, -(kButtonHeight + kMargin + kGap)};
+    optionTextInfoShow->offsetMax = {-kMargin, -kMargin};
     textInfo = &AddText(*optionTextInfoShow, "textInfo", TextRole::Body, true);
     textInfo->Stretch();
-    optionSelectShow = &panel.Add<platform::Widget>("optionSelectShow");
-    optionSelectShow->anchorMin = {0, 1};
-    optionSelectShow->anchorMax = {1, 1};
-    optionSelectShow->offsetMin = {kMargin, -(kButtonHeight + kMargin)};
-    optionSelectShow->offsetMax = {-kMargin, -kMargin};
+    // The choice is the screen's main action: at the bottom right of the window.
+    optionSelectShow = &frame.foot->Add<platform::Widget>("optionSelectShow");
+    optionSelectShow->Stretch();
     selectButton = &AddButton(*optionSelectShow, "selectButton", ButtonRole::Main, [this] { selectedOption(); },
                               "selectButtonText");
     selectButtonText = selectButton->Caption();
@@ -441,12 +439,18 @@ popSelectFlags::popSelectFlags(Screens& owner) : Screen(owner, ScreenId::popSele
     scrollViewCheck = &list;
     constexpr int kPerRow = 5;
     constexpr float kCell = 112;  // 5 cells and the bar fit the widest pop-up
+    constexpr float kCellGap = 6;
     for (int first = 1; first <= kFlags; first += kPerRow) {
         auto& row = list.Content().Add<platform::Widget>("FlagRow" + std::to_string(first));
         row.SetRect(0, 0, 10, 104);
         for (int n = first; n < first + kPerRow && n <= kFlags; ++n) {
             auto& cell = AddButton(row, "flag" + std::to_string(n), ButtonRole::Row, [this, n] { flagSelection(n); });
-            cell.SetRect(static_cast<float>(n - first) * kCell, 0, kCell - 6, 100);
+            // The five cells in the middle of the row, beside the scroll bar.
+            const float x = (static_cast<float>(n - first) - kPerRow / 2.0f) * kCell + kCellGap / 2 -
+                            list.scrollBarWidth / 2;
+            cell.anchorMin = cell.anchorMax = {0.5f, 0};
+            cell.offsetMin = {x, 0};
+            cell.offsetMax = {x + kCell - kCellGap, 100};
             auto& picture = AddImage(cell, "flagImage" + std::to_string(n));
             picture.SetRect(16, 6, kCell - 38, 56);
             picture.SetPicture(Flags::flagImage(n));
@@ -457,8 +461,7 @@ popSelectFlags::popSelectFlags(Screens& owner) : Screen(owner, ScreenId::popSele
             flagText[static_cast<std::size_t>(n)] = &name;
         }
     }
-    auto& back = AddButton(*frame.buttons, "BackButton", ButtonRole::Normal, [this] { goBackScreen(); }, "backTxt");
-    back.Caption()->text = "\u2190";
+    AddBackButton(*frame.buttons, [this] { goBackScreen(); });
     ArrangeButtons(*frame.buttons, 120);
 }
 

@@ -19,15 +19,17 @@ namespace {
 using platform::TextAnchor;
 using platform::Widget;
 
-// The layout seen in a mirror: every box flipped across its parent's middle.
-void MirrorTree(Widget& widget) {
+// The layout seen in a mirror: every box flipped across its parent's middle, but for what lies
+// inside the boxes that keep their sides.
+void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
     const platform::Vec2 aMin = widget.anchorMin, aMax = widget.anchorMax;
     const platform::Vec2 oMin = widget.offsetMin, oMax = widget.offsetMax;
     widget.anchorMin.x = 1 - aMax.x;
     widget.anchorMax.x = 1 - aMin.x;
     widget.offsetMin.x = -oMax.x;
     widget.offsetMax.x = -oMin.x;
-    for (const auto& child : widget.Children()) MirrorTree(*child);
+    if (std::find(keepSides.begin(), keepSides.end(), &widget) != keepSides.end()) return;
+    for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);
 }
 
 // A box anchored at the parent's middle, w x h.
@@ -57,6 +59,8 @@ void Screen::Show() {
     screens.Showing(*this);
     fastScrollUp();
     OnShown();
+    // A screen outside the refresh passes still reads the way the language does.
+    if (refill == Refill::None) ApplyLanguageLook();
     if (music > 0) {
         if (platform::Scheduler* scheduler = screens.RoutineRunner())
             scheduler->Start(this, SoundManager::PlaySoundThread(Sound::getScreenMusic(music), musicLooping));
@@ -124,10 +128,10 @@ void Screen::fastScrollUp() {
 void Screen::ApplyLanguageLook() {
     const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
     if (rtl != mirrored_) {
-        MirrorTree(*root_);
+        MirrorTree(*root_, keepSides_);
         mirrored_ = rtl;
     }
-    if (backArrow_) backArrow_->text = rtl ? "\u2192" : "\u2190";  // back points the way the page turns
+    for (platform::Label* arrow : backArrows_) arrow->text = rtl ? "\u2192" : "\u2190";  // the way the page turns
     std::optional<platform::Font> font;
     if (!Language::defaultFont.empty()) font = platform::Fonts::Load(Language::defaultFont);
     const platform::Font face = font.value_or(platform::Fonts::Default());
@@ -187,6 +191,18 @@ platform::Button& Screen::AddButton(Widget& parent, std::string name, theme::But
     return button;
 }
 
+platform::Button& Screen::AddBackButton(Widget& parent, std::function<void()> action) {
+    auto& button = AddButton(parent, "BackButton", theme::ButtonRole::Normal, std::move(action));
+    auto& arrow = button.Add<platform::Label>("BackArrow");
+    theme::Style(arrow, theme::TextRole::Title);
+    arrow.style.alignment = TextAnchor::MiddleCenter;
+    arrow.style.bestFit = false;
+    arrow.text = "\u2190";
+    arrow.Stretch();
+    backArrows_.push_back(&arrow);
+    return button;
+}
+
 platform::Image& Screen::AddImage(Widget& parent, std::string name) { return parent.Add<platform::Image>(std::move(name)); }
 
 platform::Widget& Screen::AddPanel(Widget& parent, std::string name) {
@@ -200,20 +216,6 @@ platform::ScrollList& Screen::AddList(Widget& parent, std::string name) {
     auto& list = parent.Add<platform::ScrollList>(std::move(name));
     theme::StyleList(list);
     return list;
-}
-
-platform::Button& Screen::AddBackControl(Widget& bar, float x, std::function<void()> back) {
-    using namespace theme;
-    auto& button = AddButton(bar, "BackButton", ButtonRole::Normal, std::move(back));
-    button.SetRect(x, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
-    auto& arrow = button.Add<platform::Label>("BackArrow");
-    theme::Style(arrow, TextRole::Title);
-    arrow.style.alignment = TextAnchor::MiddleCenter;
-    arrow.style.bestFit = false;
-    arrow.text = "\u2190";
-    arrow.Stretch();
-    backArrow_ = &arrow;  // turned to point the way the page turns
-    return button;
 }
 
 Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool withBack) {
@@ -230,8 +232,12 @@ Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool wit
     frame.title->Stretch();
     frame.title->offsetMin = {titleLeft, 0};
     frame.title->offsetMax = {-titleLeft, 0};
-    if (withBack) frame.back = &AddBackControl(bar, kMargin, [this] { Back(); });
+    if (withBack) {
+        frame.back = &AddBackButton(bar, [this] { Back(); });
+        frame.back->SetRect(kMargin, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
+    }
     frame.foot = &root_->Add<Widget>("Foot");
+    keepSides_.push_back(frame.foot);
     frame.foot->anchorMin = {0, 1};
     frame.foot->anchorMax = {1, 1};
     frame.foot->offsetMin = {kMargin, -(kButtonHeight + kMargin)};
@@ -282,7 +288,8 @@ Screen::MenuFrame Screen::BuildMenu(const std::string& titleName, std::function<
     bar.offsetMax = {0, kTitleBar};
     bar.background = kPanelEdge;
     if (!back) back = [this] { Back(); };
-    frame.back = &AddBackControl(bar, kGap, std::move(back));
+    frame.back = &AddBackButton(bar, std::move(back));
+    frame.back->SetRect(kGap, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
     frame.title = &AddText(bar, titleName, TextRole::Title);
     frame.title->Stretch();
     frame.title->offsetMin = {kGap + kBackButton + kGap, 0};

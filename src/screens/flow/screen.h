@@ -117,13 +117,16 @@ protected:
     void OnTap(platform::Button& button, std::function<void()> action);
     // Where a label built by AddText sits when the language reads right to left.
     void SetDesignAlignment(platform::Label& label, platform::TextAnchor alignment);
+    // A button with the back arrow, which points the way the language reads back.
+    platform::Button& AddBackButton(platform::Widget& parent, std::function<void()> action);
 
     // The standard frames of the three kinds of screens.
     struct FullFrame {
         platform::Label* title;
         platform::Button* back;
         platform::Widget* content;  // between the title bar and the foot
-        platform::Widget* foot;     // the bottom band: the main action sits at its right
+        platform::Widget* foot;     // the bottom band: the main action sits at its right, in
+                                    // either reading direction
     };
     FullFrame BuildFullScreen(const std::string& titleName, bool withBack = true);
     struct PopupFrame {
@@ -154,8 +157,6 @@ protected:
 private:
     friend class Screens;
     void ApplyLanguageLook();
-    // The arrow button at the start of a title bar.
-    platform::Button& AddBackControl(platform::Widget& bar, float x, std::function<void()> back);
 
     struct LookLabel {
         platform::Label* label;
@@ -167,7 +168,8 @@ private:
     bool shown_ = false;
     bool framed_ = false;  // had its first per-frame call
     bool mirrored_ = false;
-    platform::Label* backArrow_ = nullptr;
+    std::vector<platform::Label*> backArrows_;
+    std::vector<const platform::Widget*> keepSides_;  // their contents stay where they are in a mirror
     std::vector<LookLabel> labels_;
 };
 

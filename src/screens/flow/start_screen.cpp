@@ -416,8 +416,7 @@ showGameCreditScreen::showGameCreditScreen(Screens& owner) : Screen(owner, Scree
     panel.offsetMax = {340, 0};
     float y = kMargin;
     auto line = [&](const char* name, TextRole role, float height) {
-        auto& label = panel.Add<platform::Label>(name);
-        theme::Style(label, role);
+        auto& label = AddText(panel, name, role);
         label.anchorMin = {0, 0};
         label.anchorMax = {1, 0};
         label.offsetMin = {kMargin, y};
@@ -438,7 +437,7 @@ showGameCreditScreen::showGameCreditScreen(Screens& owner) : Screen(owner, Scree
     soundCreditsButton->offsetMax = {-kMargin / 2, y + 40};
     creditsText = soundCreditsButton->Caption();
     theme::Style(*creditsText, TextRole::Body);
-    creditsText->style.alignment = platform::TextAnchor::MiddleLeft;
+    SetDesignAlignment(*creditsText, platform::TextAnchor::MiddleLeft);
 }
 
 // Fixed English texts and the device's facts, for support.

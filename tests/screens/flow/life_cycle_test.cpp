@@ -133,13 +133,43 @@ TEST_F(LifeCycle, RightToLeftLanguagesMirrorTheLayoutAndTheTexts) {
     EXPECT_TRUE(newGame.flagRTL->IsActiveSelf());
     EXPECT_FALSE(newGame.flagLTR->IsActiveSelf());
     EXPECT_EQ(newGame.flagTextRTL->style.size, 20);
+    EXPECT_GT(newGame.startButton->ScreenRect().x, 900.0f) << "the main action stays at the bottom right";
 
     // Back in English the layout turns round again.
     SaveManager::PlayerSettings().langID = languages::kEnglish;
     Host().Open(&newGame, ScreenId::showGameStartNewSinglePlayer);
     canvas.Layout(1280, 800);
     EXPECT_LT(newGame.backButton->ScreenRect().x, 100.0f);
+    EXPECT_GT(newGame.startButton->ScreenRect().x, 900.0f);
     EXPECT_EQ(newGame.Title->style.alignment, platform::TextAnchor::MiddleLeft);
+}
+
+// The credits screen fills itself outside the refresh passes, and the flag picker's back control
+// sits in its row of buttons: both still turn round in a right-to-left language.
+TEST_F(LifeCycle, RightToLeftBackControlsPointRightOnEveryScreen) {
+    auto arrowOf = [](platform::Button* back) {
+        auto* arrow = back ? back->Find<platform::Label>("BackArrow") : nullptr;
+        return arrow ? arrow->text : std::string("no arrow");
+    };
+    SaveManager::PlayerSettings().langID = languages::kArabic;
+    StartGame();
+    auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
+    Tap(start.creditsGo);
+    auto& credits = Get<showGameCreditScreen>(ScreenId::showGameCreditScreen);
+    ASSERT_EQ(Shown(), ScreenId::showGameCreditScreen);
+    canvas.Layout(1280, 800);
+    auto* creditsBack = credits.Root().Find<platform::Button>("BackButton");
+    ASSERT_NE(creditsBack, nullptr);
+    EXPECT_GT(creditsBack->ScreenRect().x, 600.0f);
+    EXPECT_EQ(arrowOf(creditsBack), "\u2192");
+    EXPECT_EQ(credits.menuTitle->style.alignment, platform::TextAnchor::MiddleRight);
+
+    Tap(creditsBack);
+    Tap(start.playButton);
+    Tap(Get<showGameStartNewSinglePlayer>(ScreenId::showGameStartNewSinglePlayer).flagButton);
+    auto& flags = Get<popSelectFlags>(ScreenId::popSelectFlags);
+    ASSERT_EQ(Shown(), ScreenId::popSelectFlags);
+    EXPECT_EQ(arrowOf(flags.Root().Find<platform::Button>("BackButton")), "\u2192");
 }
 
 TEST_F(LifeCycle, ScreensPlayTheirMusicWhenShownAndStopTheSoundWhenTheyHandOver) {

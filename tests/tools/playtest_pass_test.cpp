@@ -1,0 +1,107 @@
+// gridfront-playtest pass: turns passed on saved games of a few maps with the human doing nothing,
+// the same seed giving the same file, and the end of the game.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "state/save_data.h"
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace gridfront {
+namespace {
+
+testsupport::CommandRun Playtest(const testsupport::TempDir& dir, const std::string& args) {
+    return testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir '" +
+                                   dir.Path().string() + "' " + args);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::optional<std::string> SaveText(const testsupport::TempDir& dir) {
+    return platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+}
+
+// A new game on the map, then `turns` turns passed.
+std::string NewGameThenPass(const testsupport::TempDir& dir, int map, int turns) {
+    const std::string seed = "--seed " + std::to_string(100 + map) + " ";
+    const auto made = Playtest(dir, seed + "new --map " + std::to_string(map) + " --difficulty 3 --flag 9");
+    EXPECT_EQ(made.status, 0) << made.out;
+    const auto passed = Playtest(dir, seed + "pass --turns " + std::to_string(turns));
+    EXPECT_EQ(passed.status, 0) << passed.out;
+    return passed.out;
+}
+
+class PassTool : public testing::TestWithParam<int> {};
+
+TEST_P(PassTool, PassesTurnsLineByLineAndTheSameSeedWritesTheSameFile) {
+    const int map = GetParam();
+    constexpr int kTurns = 4;
+    testsupport::TempDir first, second;
+    const auto lines = Lines(NewGameThenPass(first, map, kTurns));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kTurns));
+    const std::regex shape(
+        "turn ([0-9]+): active( [0-9]+)+; land( [0-9]+:[0-9]+)+; did units [0-9]+ research [0-9]+ skills [0-9]+ "
+        "diplomacy [0-9]+ war [0-9]+ spies [0-9]+; [0-9]+\\.[0-9] ms");
+    for (int i = 0; i < kTurns; ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[static_cast<std::size_t>(i)], m, shape))
+            << lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m[1], std::to_string(2 + i));  // a new game starts at turn 1
+    }
+    const auto text = SaveText(first);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    for (const TblPlayerData& row : save.save->game.tblPlayerData) EXPECT_EQ(row.TurnNumber, 1 + kTurns);
+
+    NewGameThenPass(second, map, kTurns);
+    EXPECT_EQ(SaveText(second), text) << "map " << map;
+}
+
+// Two countries on an islands map, two on a map with sea, six, and twelve.
+INSTANTIATE_TEST_SUITE_P(Maps, PassTool, testing::Values(2, 9, 17, 23),
+                         [](const testing::TestParamInfo<int>& info) { return "Map" + std::to_string(info.param); });
+
+// The saved game of map 2 with every cell of `loser` handed to `winner`.
+void HandOver(const testsupport::TempDir& dir, int loser, int winner) {
+    const auto text = SaveText(dir);
+    ASSERT_TRUE(text);
+    SaveReadResult read = ReadSaveJson(*text);
+    ASSERT_TRUE(read.save) << read.error;
+    for (auto& [key, tile] : read.save->game.tblMapData->TileDataByKey)
+        if (tile && tile->Ownership == loser) tile->Ownership = winner;
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", WriteSaveJson(*read.save)));
+}
+
+TEST(PassToolEnd, AGameWithOneCountryLeftIsOverAndNoTurnIsPassed) {
+    const struct { int loser, winner; } cases[] = {{2, 1}, {1, 2}};
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        NewGameThenPass(dir, 2, 1);
+        HandOver(dir, c.loser, c.winner);
+        const auto run = Playtest(dir, "pass --turns 3");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "game ended: winner " + std::to_string(c.winner) + "\n");
+    }
+}
+
+TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {
+    testsupport::TempDir dir;
+    const auto run = Playtest(dir, "pass --turns 2");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("gridfront-playtest: the data folder holds no game to continue"), std::string::npos)
+        << run.out;
+}
+
+}  // namespace
+}  // namespace gridfront
