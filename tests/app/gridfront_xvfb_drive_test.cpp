@@ -58,9 +58,9 @@ TEST(GridfrontUnderXvfb, APlayerStartsAGameMovesHisGeneralAndReachesTheSecondTur
         "'" + std::string(GRIDFRONT_BINARY_DIR) + "/gridfront' --data-dir '" + data + "' --seed 5 --frames 6000 & " +
         "pid=\\$!; wid=\\$(xdotool search --sync --onlyvisible --name Gridfront | head -1); sleep 4; " +
         click(640, 330) +                                  // play
-        click(1012, 124) + click(200, 184) + click(1120, 656) +  // the map picker: map 2, select
-        click(1012, 192) + click(200, 124) + click(1120, 656) +  // the difficulty picker: 1, select
-        click(1012, 260) + click(508, 320) +                // the flag picker: a flag
+        click(1012, 124) + click(200, 184) + click(1145, 752) +  // the map picker: map 2, select
+        click(1012, 192) + click(200, 124) + click(1145, 752) +  // the difficulty picker: 1, select
+        click(1012, 260) + click(524, 314) +                // the flag picker: a flag
         click(1125, 752, 3) +                               // start: the loading screen, then the map
         "xdotool mousemove --window \\$wid 901 291; sleep 0.4; xdotool click 1; sleep 0.1; xdotool click 1; "
         "sleep 0.8; " +                                     // the general, twice
