@@ -81,7 +81,7 @@ showGameEnd::showGameEnd(Screens& owner) : Screen(owner, ScreenId::showGameEnd) 
     // Each figure: its kind over its lines, on a panel of its own.
     auto figure = [&](const std::string& name, platform::Label*& type, platform::Label*& value) {
         auto& box = AddPanel(list.Content(), name + "Box");
-        box.SetRect(0, 0, 10, 84);
+        box.SetRect(0, 0, 10, 100);  // two lines of body text in the tallest of the fonts
         type = &AddText(box, name + "TypeTxt", TextRole::Small);
         type->anchorMax = {1, 0};
         type->offsetMin = {kMargin, 8};
