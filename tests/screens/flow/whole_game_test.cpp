@@ -27,6 +27,7 @@ constexpr int kEnemy = 2;
 
 class WholeGame : public MapScreenTest {
 protected:
+    WholeGame() { seed = 3; }
     // Country 2's stacks, else its cities: what the general goes for.
     std::vector<Cell> Targets() {
         std::vector<Cell> stacks, cities;
@@ -157,8 +158,9 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
         EXPECT_EQ(MainScreen().TurnNumberText->text, std::to_string(turns + 2));
     }
     ASSERT_TRUE(Targets().empty()) << "country 2 still holds out after " << turns << " turns";
-    // The seeded game: the march takes three turns, the battles three more.
-    EXPECT_EQ(State().X.TurnNumber, 6);
+    // The seeded game: the march takes three turns, the battles with country 2's stacks and city
+    // five more, against the armies it buys meanwhile.
+    EXPECT_EQ(State().X.TurnNumber, 8);
     EXPECT_GE(battles, 4);
     for (const Cell& c : enemyCities) EXPECT_EQ(Map().GetTileData(c)->Ownership, kHuman) << c.x << "," << c.y;
     // The next press on the map finds the game decided and opens the end screen.
