@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     }
     platform::sdl::SdlLinkOpener links;
     platform::Links::Set(&links);
+    platform::sdl::SdlShareSheet share;
+    platform::ShareSheet::Set(&share);
 
     platform::Engine engine;
     engine.AddFrameHook([] { platform::Http::Get().Poll(); });
@@ -81,7 +83,11 @@ int main(int argc, char** argv) {
     platform::sdl::App::RunOptions run;
     run.frames = line.frames;
     run.screenshot = line.screenshot;
-    const int status = app.Run(engine, run);
+    // The map under the screens, while it is what the player looks at.
+    const int status = app.Run(engine, run, [&gameScene](platform::sdl::Renderer2D& draw) {
+        if (const auto view = gameScene.VisibleMap()) draw.DrawTileMap(*view.map, *view.camera);
+    });
+    platform::ShareSheet::Set(nullptr);
     platform::Links::Set(nullptr);
     return status;
 }

@@ -1,18 +1,28 @@
 #include "game/game_scene.h"
 
+#include "map/map_manager.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/confirmation_dialogs.h"
+#include "screens/flow/end_game_screen.h"
+#include "screens/flow/in_game_menu.h"
 #include "screens/flow/loading.h"
+#include "screens/flow/main_map_screen.h"
 #include "screens/flow/new_game_screens.h"
+#include "screens/flow/pass_turn_screens.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/screen.h"
 #include "screens/flow/sound.h"
 #include "screens/flow/start_screen.h"
+#include "state/zorv_handler.h"
+#include "turn/pass_turn_main.h"
 
 namespace gridfront {
 
-GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& language, platform::Canvas& canvas)
-    : engine_(engine), state_(state), language_(language), canvas_(canvas) {
+GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& language, platform::Canvas& canvas,
+                     MapManager* map)
+    : engine_(engine), state_(state), language_(language), canvas_(canvas), map_(map ? map : MapManager::Instance) {
+    // A press on a screen is the screen's: the map takes only presses where no screen takes them.
+    if (map_) map_->interfaceCanvas = &canvas_;
     // The scene's parts, one per frame behind the launch screen.
     Loading::Steps steps;
     steps.push_back([this] {
@@ -36,7 +46,29 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
         auto& loading = screens_->Add<showGameStartNewLoading>();
         loading.SetCreation(&engine_.AddDisabled<StartNewGame>(state_, loading.progress));
     });
+    steps.push_back([this] {
+        // The map's camera answers the player only while the map screen is shown.
+        camera_ = &engine_.AddDisabled<MapCamera>(state_);
+        screens_->Add<showGameMainScreen>(camera_);
+        engine_.Add<ScreenShotManager>();
+    });
+    steps.push_back([this] { screens_->Add<menuSelectMain>(); });
+    steps.push_back([this] {
+        auto& passTurn = screens_->Add<showGamePassTurnLoading>();
+        if (map_) passTurn.SetDriver(&engine_.AddDisabled<PassTurnMain>(*map_, passTurn.progress));
+        screens_->Add<menuSelectNews>();
+    });
+    steps.push_back([this] { screens_->Add<showGameEnd>(); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
+}
+
+GameScene::MapView GameScene::VisibleMap() const {
+    if (!Ready() || !map_ || !camera_ || !state_.initialMapSetupDone) return {};
+    const Screen* shown = screens_->Shown();
+    if (!shown) return {};
+    // Full screens cover the window; the map shows under the map screen, its menus and pop-ups.
+    if (shown->Id() != ScreenId::showGameMainScreen && shown->Entry().kind == ScreenKind::Full) return {};
+    return {&map_->tileMap, &camera_->camera};
 }
 
 void GameScene::Build() {

@@ -5,17 +5,24 @@
 #include <functional>
 
 #include "game/game_start.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/tilemap.h"
 #include "platform/widgets.h"
 
 namespace gridfront {
 
 class Screens;
 class Loading;
+class MapManager;
+class MapCamera;
 
 class GameScene {
 public:
-    GameScene(platform::Engine& engine, Zorv_Handler& state, Language& language, platform::Canvas& canvas);
+    // The map engine is the run's (MapManager::Instance when none is given); without one the map
+    // screen shows no map and no turn can be passed.
+    GameScene(platform::Engine& engine, Zorv_Handler& state, Language& language, platform::Canvas& canvas,
+              MapManager* map = nullptr);
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
@@ -27,6 +34,15 @@ public:
     // Runs once the scene is built (after the start screen came up, when it was asked for).
     std::function<void()> onReady;
 
+    // What the window draws under the screens: the map through its camera while a game's map is
+    // set up and the map screen, or a menu or pop-up over it, is what the player sees.
+    struct MapView {
+        const platform::TileMap* map = nullptr;
+        const platform::Camera* camera = nullptr;
+        explicit operator bool() const { return map && camera; }
+    };
+    MapView VisibleMap() const;
+
 private:
     void Build();
 
@@ -36,6 +52,8 @@ private:
     platform::Canvas& canvas_;
     Screens* screens_ = nullptr;
     Loading* loading_ = nullptr;
+    MapManager* map_ = nullptr;
+    MapCamera* camera_ = nullptr;
     bool ready_ = false;
     bool startAsked_ = false;
 };

@@ -30,6 +30,11 @@ ILinkOpener*& CurrentOpener() {
     static ILinkOpener* opener = nullptr;
     return opener;
 }
+
+IShareSheet*& CurrentShareSheet() {
+    static IShareSheet* sheet = nullptr;
+    return sheet;
+}
 }  // namespace
 
 std::string Device::InstallId() {
@@ -86,5 +91,13 @@ ILinkOpener& Links::Get() {
 }
 
 void Links::Set(ILinkOpener* opener) { CurrentOpener() = opener; }
+
+IShareSheet& ShareSheet::Get() {
+    if (IShareSheet* s = CurrentShareSheet()) return *s;
+    static RecordingShareSheet headless;
+    return headless;
+}
+
+void ShareSheet::Set(IShareSheet* sheet) { CurrentShareSheet() = sheet; }
 
 }  // namespace platform

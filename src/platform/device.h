@@ -57,6 +57,36 @@ public:
     static void Set(ILinkOpener* opener);  // not owned; nullptr restores the headless opener
 };
 
+// The system's share sheet: a text, a link and, when asked, a picture of the screen as it is
+// drawn. The desktop has none: its stand-in copies the text and the link to the clipboard and
+// saves the picture in the player's pictures folder. Whether anything was sent is never known,
+// so nothing is reported back.
+struct ShareRequest {
+    std::string text;
+    std::string link;
+    bool withPicture = false;
+    bool operator==(const ShareRequest&) const = default;
+};
+
+class IShareSheet {
+public:
+    virtual ~IShareSheet() = default;
+    virtual void Share(const ShareRequest& request) = 0;
+};
+
+// Headless: remembers what it was asked to share.
+class RecordingShareSheet final : public IShareSheet {
+public:
+    void Share(const ShareRequest& request) override { shared.push_back(request); }
+    std::vector<ShareRequest> shared;
+};
+
+class ShareSheet {
+public:
+    static IShareSheet& Get();
+    static void Set(IShareSheet* sheet);  // not owned; nullptr restores the headless sheet
+};
+
 // Advertising. The desktop game shows none: every request is answered "not shown" and a
 // rewarded advert never grants its reward.
 class Advertising {

@@ -1182,6 +1182,47 @@ Texture PaintBackground(std::string_view path, int number) {
     return c.Done(path);
 }
 
+// A looping animation as a sheet of 4 x 3 cells with the last two empty (ten frames): a victory
+// is a golden star that grows and turns inside a burst of rays, a defeat a grey flag that sinks
+// on its pole, anything else a pulsing ring. Each frame is a pure function of the path and its
+// number.
+Texture PaintAnimationSheet(std::string_view path, std::string_view name) {
+    constexpr int kColumns = 4, kRows = 3, kFrames = 10, kCell = 128;
+    Canvas c(kColumns * kCell, kRows * kCell);
+    const bool victory = name.find("win") != std::string_view::npos;
+    const bool defeat = name.find("lost") != std::string_view::npos;
+    const float hue = static_cast<float>(Hash(path) % 360);
+    for (int f = 0; f < kFrames; ++f) {
+        const float x0 = static_cast<float>((f % kColumns) * kCell), y0 = static_cast<float>((f / kColumns) * kCell);
+        const float t = static_cast<float>(f) / kFrames;  // 0 .. 0.9 over the loop
+        const float cx = x0 + kCell / 2.0f, cy = y0 + kCell / 2.0f;
+        const float pulse = 0.5f + 0.5f * std::sin(t * 2 * kPi);
+        if (victory) {
+            for (int k = 0; k < 12; ++k) {
+                const float a = k * kPi / 6 + t * kPi / 3;
+                c.Line(cx, cy, cx + std::cos(a) * 58, cy + std::sin(a) * 58, 5, Rgb(255, 214, 90, 110));
+            }
+            c.Star(cx, cy, 34 + 12 * pulse, 5, 0.45f, t * 2 * kPi / 5, Rgb(250, 196, 40));
+            c.Star(cx, cy, 18 + 6 * pulse, 5, 0.45f, t * 2 * kPi / 5, Rgb(255, 236, 150));
+        } else if (defeat) {
+            c.Rect(cx - 30, cy - 50, 5, 100, Rgb(120, 110, 100));
+            const float drop = 60 * t;
+            const float wave = 5 * std::sin(t * 4 * kPi);
+            c.Poly({{cx - 25, cy - 48 + drop},
+                    {cx + 34, cy - 44 + drop + wave},
+                    {cx + 30, cy - 14 + drop + wave},
+                    {cx - 25, cy - 18 + drop}},
+                   Rgb(96, 100, 108));
+            for (int k = 0; k < 3; ++k)
+                c.Circle(cx + 20 - k * 16, cy + 34 - 10 * pulse - k * 4, 8 + 3 * k, Rgb(70, 70, 74, 120));
+        } else {
+            c.Ring(cx, cy, 30 + 20 * pulse, 6, Hsv(hue, 0.6f, 0.9f));
+            c.Circle(cx, cy, 14, Hsv(hue + 40, 0.5f, 0.8f));
+        }
+    }
+    return c.Done(path);
+}
+
 }  // namespace
 
 std::optional<Texture> Painter::Paint(std::string_view path) {
@@ -1206,6 +1247,7 @@ std::optional<Texture> Painter::Paint(std::string_view path) {
     if (folder == "diplomacy") return PaintDiplomacy(path, name);
     if (folder == "maps") return PaintMapPreview(path, name);
     if (folder == "backgrounds") return PaintBackground(path, TrailingNumber(name));
+    if (folder == "animations") return PaintAnimationSheet(path, name);
     if (folder == "tiles") {
         const auto sep = tail.find('/');
         if (sep == std::string_view::npos) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // Drawn artwork for pictures that have no file: flags, portraits, cities, sites, indicators, unit
-// and marker icons, badges, spy, war and diplomacy pictures, map previews and terrain tiles.
+// and marker icons, badges, spy, war and diplomacy pictures, map previews, terrain tiles and the
+// sheets of looping animations.
 // Every picture is a pure function of its path, so the game looks the same on every run, and a
 // real PNG dropped under assets/ at that path takes its place.
 #include <optional>

@@ -79,6 +79,7 @@ bool Database::updatePlayerData(const TblPlayerData& row) {
 
 void Database::emptyPlayersData(Zorv_Handler& state) {
     SaveManager::Data().game = GameStateData{};
+    SaveManager::PlayerSettings().gameBooked = 0;
     state.ResetGameSessionData();
     SaveManager::Save();
 }
@@ -87,6 +88,7 @@ void Database::emptyPlayersDataKeepingHistory(Zorv_Handler& state) {
     auto history = std::move(Game().tblPlayerStatus);
     SaveManager::Data().game = GameStateData{};
     Game().tblPlayerStatus = std::move(history);
+    SaveManager::PlayerSettings().gameBooked = 0;
     state.ResetGameSessionData();
     SaveManager::Save();
 }

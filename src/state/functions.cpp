@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/random.h"
 #include "state/numbers.h"
+#include "state/save_manager.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"
 
@@ -93,5 +94,28 @@ void Functions::sendEmail(const std::string& toEmail, const std::string& emailSu
 }
 
 void Functions::checkPopup(Zorv_Handler& state) { state.showPopup = 1; }
+
+void Functions::checkForAds(Zorv_Handler& state) {
+    state.getPlayerDataX(1);
+    state.getTokensInformation();
+    const int t = state.X.TurnNumber;
+    const PlayerSettingsData& settings = SaveManager::PlayerSettings();
+    bool marked = false;  // one promotion a turn, the first that applies
+    auto ask = [&] {
+        checkPopup(state);
+        marked = true;
+    };
+    if (t == 11 || t == 71) ask();
+    if (t == 13 && settings.review == 0 && !marked && settings.login > 6) ask();
+    const std::pair<int, int PlayerSettingsData::*> follows[] = {
+        {21, &PlayerSettingsData::facebook}, {27, &PlayerSettingsData::instagram},
+        {35, &PlayerSettingsData::twitter},  {41, &PlayerSettingsData::youtube},
+        {49, &PlayerSettingsData::discord},  {57, &PlayerSettingsData::tiktok},
+    };
+    for (const auto& [turn, bonus] : follows)
+        if (t == turn && !marked && settings.*bonus == 0 && settings.login > 3) ask();
+    if (!marked && state.packagesBought == 0 && settings.login > 3 && (t == 7 || t == 63)) checkPopup(state);
+    if (state.showPopup == 0 && state.noAdsOption == 0 && t % 2 == 0) state.showAds = true;
+}
 
 }  // namespace gridfront

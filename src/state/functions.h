@@ -35,6 +35,10 @@ public:
     static void sendEmail(const std::string& toEmail, const std::string& emailSubject, const std::string& emailBody);
     // Asks for the promotion pop-up this turn.
     static void checkPopup(Zorv_Handler& state);
+    // The promotion schedule, by the human's turn: the promotion pop-up on its turns (an
+    // invitation, the review, the social follow offers, the starter offer), else on even turns
+    // the interstitial advert. Loads the X copy and the token record; changes no saved data.
+    static void checkForAds(Zorv_Handler& state);
 };
 
 }  // namespace gridfront

@@ -380,6 +380,9 @@ struct PlayerSettingsData {
     int connected = 0;
     int gameParametersAdded = 1;
     std::string referrerData;
+    // 1 once the end of the saved game was booked in the history, so that the same ended game
+    // loaded again after a restart is not counted twice; cleared with the saved game.
+    int gameBooked = 0;
     bool operator==(const PlayerSettingsData&) const = default;
 };
 

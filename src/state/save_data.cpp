@@ -284,6 +284,7 @@ void Visit(PlayerSettingsData& s, V& v) {
     v("connected", s.connected);
     v("gameParametersAdded", s.gameParametersAdded);
     v("referrerData", s.referrerData);
+    v("gameBooked", s.gameBooked);
 }
 // The map record travels in its list form, under "tblMapData".
 struct GameStateFile {

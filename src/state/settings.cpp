@@ -42,6 +42,8 @@ constexpr Entry kEntries[] = {
     {"discordApp", &GameSettings::discordApp},
     {"discordWeb", &GameSettings::discordWeb},
     {"soundCreditsSite", &GameSettings::soundCreditsSite},
+    {"communityInviteLink", &GameSettings::communityInviteLink},
+    {"developerScreenshotFolder", &GameSettings::developerScreenshotFolder},
 };
 
 // 16 printable characters from the system's random source.

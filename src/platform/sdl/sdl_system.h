@@ -15,4 +15,11 @@ public:
     bool Open(const std::string& url) override;
 };
 
+// The desktop's share sheet: the text and the link go to the clipboard, the picture to the
+// player's pictures folder (XDG_PICTURES_DIR, else ~/Pictures), each said in the log.
+class SdlShareSheet final : public IShareSheet {
+public:
+    void Share(const ShareRequest& request) override;
+};
+
 }  // namespace platform::sdl

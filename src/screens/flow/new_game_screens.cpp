@@ -10,6 +10,7 @@
 #include "rules/maps.h"
 #include "rules/maps_catalogue.h"
 #include "scenarios/start_new_game.h"
+#include "screens/flow/end_game_screen.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/sound.h"
 #include "state/database.h"
@@ -203,6 +204,8 @@ void showGameStartNewSinglePlayer::startGame() {
         popErrorShow::Raise(*this, code, 1);
         return;
     }
+    // A map unlocked by the game before this one may be announced again.
+    showGameEnd::unlockedNewMap = false;
     Open(ScreenId::showGameStartNewLoading);
 }
 

@@ -272,6 +272,49 @@ Screen::PopupFrame Screen::BuildPopup(float width, float height, const std::stri
     return frame;
 }
 
+Screen::MenuFrame Screen::BuildMenu(const std::string& titleName, std::function<void()> back) {
+    using namespace theme;
+    // The window outside the panel shows the map and keeps presses away from it.
+    root_->blocksPointer = true;
+    MenuFrame frame{};
+    frame.panel = &root_->Add<Widget>("Panel");
+    frame.panel->anchorMin = {1, 0};
+    frame.panel->anchorMax = {1, 1};
+    frame.panel->offsetMin = {-kMenuWidth, 0};
+    frame.panel->offsetMax = {0, 0};
+    frame.panel->background = kPanel;
+    auto& bar = frame.panel->Add<Widget>("TitleBar");
+    bar.anchorMax = {1, 0};
+    bar.offsetMax = {0, kTitleBar};
+    bar.background = kPanelEdge;
+    if (!back) back = [this] { Back(); };
+    frame.back = &AddBackButton(bar, std::move(back));
+    frame.back->SetRect(kGap, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
+    frame.title = &AddText(bar, titleName, TextRole::Title);
+    frame.title->Stretch();
+    frame.title->offsetMin = {kGap + kBackButton + kGap, 0};
+    frame.title->offsetMax = {-kGap, 0};
+    frame.list = &AddList(*frame.panel, "scrollViewCheck");
+    frame.list->Stretch();
+    frame.list->offsetMin = {kGap, kTitleBar + kGap};
+    frame.list->offsetMax = {-kGap, -kGap};
+    frame.list->spacing = kGap / 2;
+    return frame;
+}
+
+platform::Button& Screen::AddMenuRow(platform::ScrollList& list, std::string name, std::function<void()> action,
+                                     std::string captionName) {
+    auto& row = AddButton(list.Content(), std::move(name), theme::ButtonRole::Normal, std::move(action), std::move(captionName));
+    row.SetRect(0, 0, 10, theme::kRowHeight);
+    if (platform::Label* caption = row.Caption()) {
+        caption->Stretch();
+        caption->offsetMin.x = theme::kMargin;
+        caption->offsetMax.x = -theme::kMargin;
+        SetDesignAlignment(*caption, TextAnchor::MiddleLeft);
+    }
+    return row;
+}
+
 void Screen::ArrangeButtons(Widget& row, float width) {
     float right = 0;
     const auto& buttons = row.Children();

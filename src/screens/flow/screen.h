@@ -136,6 +136,21 @@ protected:
         platform::Widget* buttons;  // one row at the foot; ArrangeButtons places them
     };
     PopupFrame BuildPopup(float width, float height, const std::string& titleName);
+    // A menu over the map: a panel docked at the window's right edge (left when the language reads
+    // right to left), full height, with its title and back control at the top and a list of rows
+    // below; the rest of the window stays see-through, so the map shows beside the panel, and
+    // takes no press.
+    struct MenuFrame {
+        platform::Widget* panel;
+        platform::Label* title;
+        platform::Button* back;
+        platform::ScrollList* list;  // the rows
+    };
+    // The back control runs `back`, or Back() when none is given.
+    MenuFrame BuildMenu(const std::string& titleName, std::function<void()> back = {});
+    // A row of a menu's list: a large button with its caption.
+    platform::Button& AddMenuRow(platform::ScrollList& list, std::string name, std::function<void()> action,
+                                 std::string captionName);
     // The buttons of a row, right-aligned in their order (the default one last, at the right).
     static void ArrangeButtons(platform::Widget& row, float width = theme::kButtonWidth);
 

@@ -54,9 +54,10 @@ TEST_F(LifeCycle, AScreenShownWithoutItsFlagKeepsWhatItShowedLastTime) {
 // The start screen counts to 2, the new-game loading screen to 3; the count is shared, and a
 // counting screen's first frame of the run starts it afresh.
 TEST_F(LifeCycle, TheEscapeCountIsSharedBetweenCountingScreensAndResetOnTheirFirstFrame) {
-    globals.UseEngineRandom();  // the loading screen starts a real new game
     StartGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
+    // No game is made: the loading screen waits, and counts.
+    Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading).SetCreation(nullptr);
     Press(Key::Escape);
     EXPECT_EQ(State().countBackClicks, 1);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);

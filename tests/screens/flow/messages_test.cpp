@@ -90,8 +90,9 @@ TEST_F(Messages, ClosingOpensTheReturnScreenWithWhatItClears) {
     EXPECT_EQ(Shown(), ScreenId::menuSelectMap);
     EXPECT_EQ(State().markedMap + State().selectedMap, 0);
 
-    // The map engine's return screen opens the map with the camera kept.
+    // The map engine's return screen opens the map (set up already) with the camera kept.
     State().mapCameraZoomPosition = 0;
+    State().initialMapSetupDone = true;
     EXPECT_EQ(popErrorShow::ReturnScreen(100), ScreenId::showGameMainScreen);
     EXPECT_EQ(popErrorShow::ReturnScreen(23), ScreenId::showGamePackages);
     Raise(37, 100);
@@ -169,6 +170,7 @@ TEST_F(Messages, DisbandingRemovesTheStackOnTheNextFrameThenReturnsToTheMap) {
     State().optionViewScreen = 1;
     State().clickedPosition = {4, 7, 0};
     State().mapCameraZoomPosition = 0;
+    State().initialMapSetupDone = true;  // back to a map already set up
     Host().Open(nullptr, ScreenId::popDecideYesOrNo);
     EXPECT_EQ(dialog.popTitle->text, "Disband");
     Tap(dialog.yesButton);

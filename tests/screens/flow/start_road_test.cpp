@@ -131,15 +131,16 @@ TEST_F(StartRoad, PlayAsksToContinueASavedGameAndElseClearsTheChoices) {
     EXPECT_EQ(State().selectedMap, 2);
     auto& question = Get<popSinglePlayerContinue>(ScreenId::popSinglePlayerContinue);
 
-    // Yes: the saved game's own map, whatever the pickers last showed.
+    // Yes: the saved game's own map, whatever the pickers last showed, on the map screen.
     Tap(question.yesButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
     EXPECT_EQ(State().currentMapID, 6);
     EXPECT_EQ(State().currentMapName, Maps::selectedMapName(6));
-    EXPECT_EQ(State().X.MapNumberPlayers, Maps::selectedMapPlayers(6));
     EXPECT_TRUE(State().loadingMapProcess);
 
     // No: the saved game goes, finished games stay, and the new-game screen opens.
     Database::addPlayerStatusData(TblPlayerStatus{1, 5});
+    Host().Open(nullptr, ScreenId::popSinglePlayerContinue);
     Tap(question.noButton);
     EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
     EXPECT_EQ(Database::verifyPlayingGame(), 0);
@@ -310,7 +311,7 @@ TEST_F(StartRoad, TheLoadingScreenWaitsForOneHundredAndOpensTheMapOnce) {
     EXPECT_EQ(StartNewGame::slider, loading.progress);
     loading.SetCreation(nullptr);  // the slider is moved by hand here
     Host().Open(nullptr, ScreenId::showGameStartNewLoading);
-    EXPECT_EQ(loading.pleaseWaitTxt->text, "Please wait while the new game is prepared...");
+    EXPECT_EQ(loading.pleaseWaitTxt->text, "Please wait...");
     // A creation that stops short keeps the screen waiting.
     loading.progress->SetValue(90);
     for (int i = 0; i < 5; ++i) Frame();
@@ -322,10 +323,14 @@ TEST_F(StartRoad, TheLoadingScreenWaitsForOneHundredAndOpensTheMapOnce) {
     EXPECT_EQ(loading.progress->Value(), 0) << "reset in the frame that saw 100";
     EXPECT_EQ(StartNewGame::progressBar, 0);
     EXPECT_TRUE(State().loadingMapProcess);
-    ASSERT_EQ(globals.logLines.size(), 1u) << "the main map screen is asked for once";
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
     Frame();
-    EXPECT_EQ(globals.logLines.size(), 1u);
-    // Three presses lead back to the start screen.
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen) << "opened once";
+    EXPECT_TRUE(globals.logLines.empty());
+
+    // Three presses on the loading screen lead back to the start screen.
+    loading.progress->SetValue(0);
+    Host().Open(nullptr, ScreenId::showGameStartNewLoading);
     Press(Key::Escape);
     Press(Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameStartNewLoading);

@@ -1,0 +1,48 @@
+#pragma once
+// The in-game menu, docked beside the map: eighteen options that lead to the country, economy,
+// diplomacy, news, token and achievement screens, share the game, open the community, take a
+// picture of the map, show the tutorial, go to the start screen or pass the turn. Its back
+// control returns to the last of the seven report screens that recorded themselves, else to
+// the map; the Escape key returns to the map.
+#include <array>
+
+#include "screens/flow/screen.h"
+
+namespace gridfront {
+
+class menuSelectMain : public Screen {
+public:
+    explicit menuSelectMain(Screens& screens);
+
+    static constexpr int kOptions = 18;
+    platform::Label* menuTitle;
+    platform::Label *GameMainScreenText, *CountryInformationText, *MarketText, *BuyArmsText, *TechnologyText,
+        *EconomyText, *FactoriesText, *NewsText, *DiplomacyText, *ExtraText, *AchievementsText, *InviteFriendsText,
+        *RanksAndPowerText, *JoinCommunityText, *TakeScreenshotText, *TutorialText, *GameSettingsText, *PassTurnText;
+    platform::Button *ExtraOption, *AchievementsOption, *JoinCommunityOption, *TakeScreenshotOption,
+        *InviteFriendsOption, *TutorialOption;
+    platform::Button* backButton;
+    // The option buttons, 1..18 (index 0 unused).
+    std::array<platform::Button*, kOptions + 1> options{};
+    std::string messageInvite;
+
+    // The text id of an option's label, and the screen it opens (none for the options that open
+    // no screen of their own).
+    static int OptionText(int option);
+    static std::optional<ScreenId> OptionScreen(int option);
+
+    // The option buttons: numbers outside 2..18 return to the map.
+    void selectedOption(int optionNumber);
+    void goMainScreen();
+    void goBackToLastScreen();
+    void goPassTurn();
+    void goInviteFriends();
+    void goJoinCommunity();
+    void showTakeScreenshot();
+
+protected:
+    void Fill(const LanguageData& data) override;
+    void Back() override { goMainScreen(); }
+};
+
+}  // namespace gridfront

@@ -1,0 +1,308 @@
+// The in-game menu and its back road, passing the turn on the pass-turn screen, the news menu's
+// counts and the promotion schedule.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "map_screen_fixture.h"
+#include "screens/flow/in_game_menu.h"
+#include "screens/flow/pass_turn_screens.h"
+#include "state/database.h"
+#include "state/functions.h"
+#include "state/settings.h"
+#include "turn/pass_turn_main.h"
+#include "screens/flow/new_game_screens.h"
+#include "platform/pictures.h"
+
+namespace gridfront::testing {
+namespace {
+
+using platform::Key;
+
+class InGameMenu : public MapScreenTest {
+protected:
+    menuSelectMain& Menu() { return Get<menuSelectMain>(ScreenId::menuSelectMain); }
+    void OpenMenu() {
+        Host().Open(Host().Shown(), ScreenId::showGameMainScreen);
+        Tap(MainScreen().menuButton);
+        ASSERT_EQ(Shown(), ScreenId::menuSelectMain);
+    }
+};
+
+TEST_F(InGameMenu, EighteenOptionsWithTheirLabelsAndOnlyTheScreensOfTheGameToChoose) {
+    StartTheGame();
+    NewGame(2);
+    OpenMenu();
+    auto& menu = Menu();
+    EXPECT_EQ(menu.menuTitle->text, "Menu");
+    const std::vector<std::string> labels = {
+        "Back to the map", "Country overview", "Market", "Weapons depot", "Technology", "Economy",
+        "Factories", "News", "Diplomacy", "Token shop", "Achievements", "Invite friends", "Ranks and power",
+        "Join the community", "Share a screenshot", "Tutorial", "Settings", "End turn"};
+    for (int n = 1; n <= menuSelectMain::kOptions; ++n) {
+        platform::Button& option = *menu.options[static_cast<std::size_t>(n)];
+        EXPECT_EQ(option.Caption()->text, labels[static_cast<std::size_t>(n - 1)]) << n;
+        EXPECT_TRUE(option.IsActiveSelf()) << n;
+        // Of the screens it leads to only the news menu and the start screen are in the game so far;
+        // the community needs its link.
+        const bool open = n == 1 || n == 8 || n == 12 || n == 15 || n == 17 || n == 18;
+        EXPECT_EQ(option.interactable, open) << n;
+    }
+    // An option number outside 2..18 returns to the map.
+    menu.selectedOption(40);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+    EXPECT_EQ(State().mapCameraZoomPosition, 1);
+}
+
+TEST_F(InGameMenu, TheOptionsThatOpenNoScreenOfTheirOwn) {
+    GameSettings::Current().communityInviteLink = "https://example.org/community";
+    GameSettings::Current().gameWebPage = "https://example.org/game";
+    StartTheGame();
+    NewGame(2);
+    // 14 opens the community's link and stays.
+    OpenMenu();
+    EXPECT_TRUE(Menu().JoinCommunityOption->interactable);
+    Tap(Menu().JoinCommunityOption);
+    EXPECT_EQ(Shown(), ScreenId::menuSelectMain);
+    ASSERT_FALSE(links.opened.empty());
+    EXPECT_EQ(links.opened.back(), "https://example.org/community");
+    // 12 shows the map and shares the invitation without a picture.
+    Tap(Menu().InviteFriendsOption);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+    ASSERT_EQ(shareSheet.shared.size(), 1u);
+    EXPECT_FALSE(shareSheet.shared[0].withPicture);
+    EXPECT_EQ(shareSheet.shared[0].link, "https://example.org/game");
+    EXPECT_EQ(shareSheet.shared[0].text, Menu().messageInvite);
+    EXPECT_NE(shareSheet.shared[0].text.find("Gridfront"), std::string::npos);
+    // 15 shows the map and shares a picture of it two frames later.
+    OpenMenu();
+    Tap(Menu().TakeScreenshotOption);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+    EXPECT_FALSE(State().requestScreenshotOfMainScreen);
+    Frame();
+    EXPECT_EQ(shareSheet.shared.size(), 1u);
+    Frame();
+    ASSERT_EQ(shareSheet.shared.size(), 2u);
+    EXPECT_TRUE(shareSheet.shared[1].withPicture);
+    EXPECT_EQ(shareSheet.shared[1].text, MainScreen().messageScreenshot);
+}
+
+TEST_F(InGameMenu, BackLeadsToTheLastReportScreenWhenThereIsOneElseToTheMapAndEscapeToTheMap) {
+    StartTheGame();
+    NewGame(2);
+    OpenMenu();
+    // A report screen's code whose screen is not in the game yet leads to the map.
+    State().screenRedirect = 300;
+    Tap(Menu().backButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+    OpenMenu();
+    State().screenRedirect = 0;
+    Tap(Menu().backButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+    OpenMenu();
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen) << "at once, not counted";
+    // The news menu's way back into the menu, and the menu's into the news.
+    OpenMenu();
+    Menu().selectedOption(8);
+    ASSERT_EQ(Shown(), ScreenId::menuSelectNews);
+    Tap(Get<menuSelectNews>(ScreenId::menuSelectNews).menuButton);
+    EXPECT_EQ(Shown(), ScreenId::menuSelectMain);
+}
+
+class PassTurn : public MapScreenTest {
+protected:
+    showGamePassTurnLoading& Loading() { return Get<showGamePassTurnLoading>(ScreenId::showGamePassTurnLoading); }
+};
+
+TEST_F(PassTurn, TheTurnRunsOnTheLoadingScreenAndTheNewsMenuOpensOnceItIsSaved) {
+    StartTheGame();
+    NewGame(2);
+    ASSERT_EQ(State().X.TurnNumber, 1);
+    Tap(MainScreen().passTurnButton);
+    ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
+    EXPECT_EQ(Loading().pleaseWaitTxt->text, "Please wait...");
+    EXPECT_EQ(Loading().loadingBackgroundImage->sprite,
+              platform::Pictures::GetSprite("Images/backgrounds/background_passturn1"))
+        << "the picture of the turn being ended";
+    EXPECT_TRUE(State().isAITurnInProgress);
+    for (int i = 0; i < 200 && Shown() == ScreenId::showGamePassTurnLoading; ++i) Frame();
+    ASSERT_EQ(Shown(), ScreenId::menuSelectNews);
+    EXPECT_FALSE(State().isAITurnInProgress);
+    EXPECT_EQ(Loading().progress->Value(), 0) << "an empty bar for the next turn";
+    EXPECT_EQ(PassTurnMain::progressBar, 0);
+    EXPECT_EQ(Database::findPlayerData(1)->TurnNumber, 2);
+    EXPECT_TRUE(State().mapLoaded) << "the map is rebuilt when it is shown";
+    Tap(Get<menuSelectNews>(ScreenId::menuSelectNews).backButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+    Frame();
+    EXPECT_FALSE(State().mapLoaded);
+    EXPECT_EQ(MainScreen().TurnNumberText->text, "2");
+}
+
+TEST_F(PassTurn, ThreeEscapesLeaveATurnHalfWayAndTheTurnStillEndsAsEveryTurnDoes) {
+    StartTheGame();
+    NewGame(2);
+    Tap(MainScreen().passTurnButton);
+    Frame();
+    ASSERT_TRUE(State().isAITurnInProgress);
+    ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
+    State().mapLoaded = false;
+    SaveManager::PlayerSettings().review = 7;  // a change only a save would keep
+    Press(Key::Escape);
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    // Closed all the same: not the computer's any more, saved, the map to be rebuilt.
+    EXPECT_FALSE(State().isAITurnInProgress);
+    EXPECT_TRUE(State().mapLoaded);
+    EXPECT_EQ(State().countBackClicks, 0);
+    SaveManager::Unload();
+    EXPECT_EQ(SaveManager::PlayerSettings().review, 7);
+    // Continued, the map takes the turn's end on its next frame, and plays on.
+    Host().Open(nullptr, ScreenId::popSinglePlayerContinue);
+    Tap(Get<popSinglePlayerContinue>(ScreenId::popSinglePlayerContinue).yesButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+    Frame();
+    EXPECT_FALSE(State().mapLoaded);
+    Tap(MainScreen().menuButton);
+    EXPECT_EQ(Shown(), ScreenId::menuSelectMain);
+    // The next turn starts from an empty bar.
+    Get<menuSelectMain>(ScreenId::menuSelectMain).selectedOption(18);
+    ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
+    EXPECT_LT(Loading().progress->Value(), 100);
+}
+
+class PassTurnBar : public ScreenTest {};
+
+TEST_F(PassTurnBar, TheNewsMenuOpensOnlyWhenTheBarReadsOneHundred) {
+    StartGame();  // no map engine, no driver: the bar is moved by hand
+    globals.random.Int(4);  // no saved game: turn 0 draws its picture
+    auto& loading = Get<showGamePassTurnLoading>(ScreenId::showGamePassTurnLoading);
+    Host().Open(nullptr, ScreenId::showGamePassTurnLoading);
+    loading.progress->SetValue(99);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Shown(), ScreenId::showGamePassTurnLoading) << "a turn that stops short keeps the screen";
+    loading.progress->SetValue(100);
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::menuSelectNews);
+    EXPECT_EQ(loading.progress->Value(), 0);
+}
+
+TEST(PassTurnPictures, TurnsOneToEightHaveTheirOwnAndLaterTurnsDrawOneOfTheEight) {
+    testsupport::GameGlobals globals;
+    for (int turn = 1; turn <= 8; ++turn)
+        EXPECT_EQ(showGamePassTurnLoading::GetRandomSprite(turn),
+                  "Images/backgrounds/background_passturn" + std::to_string(turn));
+    globals.random.Int(3);
+    EXPECT_EQ(showGamePassTurnLoading::GetRandomSprite(9), "Images/backgrounds/background_passturn3");
+    globals.random.Int(8);
+    EXPECT_EQ(showGamePassTurnLoading::GetRandomSprite(0), "Images/backgrounds/background_passturn8");
+    ASSERT_EQ(globals.random.Draws().size(), 2u);
+    EXPECT_EQ(globals.random.Draws()[0].min, 1);
+    EXPECT_EQ(globals.random.Draws()[0].max, 9) << "1 to 8, the upper bound excluded";
+}
+
+class NewsMenu : public ScreenTest {
+protected:
+    void Country(int players) {
+        TblPlayerData human;
+        human.PlayerID = 1, human.IsHuman = 1, human.GameMap = 5, human.MapNumberPlayers = players;
+        human.TurnNumber = 12, human.MapTotalTiles = 400;
+        human.PlayerData[0] = 2500000;
+        Database::addPlayerData(human);
+    }
+    void News(int warsToHuman, int warsOthers, int relationsToHuman, int relationsOthers, int spyToHuman) {
+        // Ids run 1, 2, ... as the game numbers them; the first rows are addressed to the human.
+        for (int i = 0; i < warsToHuman + warsOthers; ++i) {
+            TblWarNews row;
+            row.WarID = i + 1, row.PrimaryCountryID = 2, row.TargetCountryID = i < warsToHuman ? 1 : 3;
+            Database::addWarNewsData(row);
+        }
+        for (int i = 0; i < relationsToHuman + relationsOthers; ++i) {
+            TblRelationsNews row;
+            row.RelationsID = i + 1, row.SenderCountryID = 2, row.TargetCountryID = i < relationsToHuman ? 1 : 3;
+            Database::addRelationsNewsData(row);
+        }
+        for (int i = 0; i < spyToHuman + 2; ++i) {
+            TblSpyNews row;
+            row.SpyID = i + 1, row.PrimaryCountryID = 2, row.TargetCountryID = i < spyToHuman ? 1 : 3;
+            Database::addSpyNewsData(row);
+        }
+    }
+    menuSelectNews& Menu() { return Get<menuSelectNews>(ScreenId::menuSelectNews); }
+};
+
+TEST_F(NewsMenu, TwoCountriesShowTheHumansCountsAndMoreShowTheTurnsBeside) {
+    StartGame();
+    Country(2);
+    News(2, 3, 1, 4, 1);
+    Host().Open(nullptr, ScreenId::menuSelectNews);
+    EXPECT_EQ(Menu().menuTitle->text, "News of the turn");
+    EXPECT_EQ(Menu().OptionTextWar->text, "War news - 2");
+    EXPECT_EQ(Menu().OptionTextRelations->text, "Relations news - 1");
+    EXPECT_EQ(Menu().OptionTextSpy->text, "Spy news - 1");
+    EXPECT_EQ(Menu().menuExtraTop->text, "Turn: 12\r\nMoney: $2,500,000");
+    EXPECT_NE(Menu().menuExtraMenu->text.find("Land that can be held: 320 km"), std::string::npos)
+        << Menu().menuExtraMenu->text;  // 400 cells less map 5's 80 unwalkable
+    EXPECT_EQ(State().totalCanControlLand, 320);
+    EXPECT_FALSE(Menu().warButton->interactable) << "the news lists are not in the game yet";
+
+    Fresh();
+    StartGame();
+    Country(4);
+    News(2, 3, 1, 4, 1);
+    Host().Open(nullptr, ScreenId::menuSelectNews);
+    EXPECT_EQ(Menu().OptionTextWar->text, "War news - Total: 5 / Yours: 2");
+    EXPECT_EQ(Menu().OptionTextRelations->text, "Relations news - Total: 5 / Yours: 1");
+    EXPECT_EQ(Menu().OptionTextSpy->text, "Spy news - 1") << "the spy news count only the human's";
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+}
+
+// The promotion schedule by turn: which request a turn raises under which conditions.
+TEST(PromotionSchedule, ThePopUpsOfTheirTurnsAndTheAdvertOnEvenTurnsWithoutOne) {
+    struct Case {
+        int turn, login, review, facebook, packages, noAds;
+        int popup;
+        bool advert;
+    };
+    const Case cases[] = {
+        {12, 1, 0, 0, 0, 0, 0, true},  // an even turn: the advert
+        {12, 1, 0, 0, 0, 1, 0, false}, // not with the no-adverts option
+        {11, 1, 0, 0, 0, 0, 1, false}, // the invitation, odd
+        {71, 9, 1, 1, 1, 0, 1, false},
+        {13, 7, 0, 0, 0, 0, 1, false}, // the review from the seventh start on
+        {13, 6, 0, 0, 0, 0, 0, false},
+        {13, 9, 1, 0, 0, 0, 0, false}, // reviewed already
+        {21, 4, 0, 0, 0, 0, 1, false}, // the follow offer
+        {21, 4, 0, 1, 0, 0, 0, false}, // its bonus taken
+        {21, 3, 0, 0, 0, 0, 0, false}, // too early in the player's starts
+        {7, 4, 0, 0, 0, 0, 1, false},  // the starter offer
+        {63, 4, 0, 0, 1, 0, 0, false}, // never after a package was bought
+        {14, 9, 0, 0, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        testsupport::GameGlobals globals;
+        Zorv_Handler& s = globals.State();
+        TblPlayerData human;
+        human.PlayerID = 1, human.IsHuman = 1, human.TurnNumber = c.turn;
+        Database::addPlayerData(human);
+        auto& settings = SaveManager::PlayerSettings();
+        settings.login = c.login, settings.review = c.review, settings.facebook = c.facebook;
+        Database::createEmptyTokensData();
+        s.getTokensInformation();
+        s.packagesBought = c.packages, s.noAdsOption = c.noAds;
+        s.updateTokensInformation();
+        Functions::checkForAds(s);
+        EXPECT_EQ(s.showPopup, c.popup) << "turn " << c.turn << ", start " << c.login;
+        EXPECT_EQ(s.showAds, c.advert) << "turn " << c.turn << ", start " << c.login;
+        // A second list of the same turn asks nothing new.
+        Functions::checkForAds(s);
+        EXPECT_EQ(s.showPopup, c.popup);
+    }
+}
+
+}  // namespace
+}  // namespace gridfront::testing

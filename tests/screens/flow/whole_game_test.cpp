@@ -1,0 +1,188 @@
+// A whole game on map 2 played through the screens as a player plays it, seeded: from the start
+// screen through the new-game screen and its pickers to the map, the human's general marching
+// on country 2 and fighting, turns passed on the pass-turn screen and the news menu, until the
+// last city of country 2 falls and the end-of-game screen books the victory; then a new game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "map_screen_fixture.h"
+#include "rules/maps.h"
+#include "screens/flow/end_game_screen.h"
+#include "screens/flow/new_game_screens.h"
+#include "screens/flow/pass_turn_screens.h"
+#include "screens/flow/start_screen.h"
+#include "state/database.h"
+
+namespace gridfront::testing {
+namespace {
+
+constexpr int kHuman = 1;
+constexpr int kEnemy = 2;
+
+class WholeGame : public MapScreenTest {
+protected:
+    WholeGame() { seed = 3; }
+    // Country 2's stacks, else its cities: what the general goes for.
+    std::vector<Cell> Targets() {
+        std::vector<Cell> stacks, cities;
+        for (const auto& [key, tile] : State().mapTileData) {
+            if (!tile) continue;
+            if (tile->UnitsID > 0 && tile->UnitsOwnership == kEnemy) stacks.push_back(tile->TileLocation);
+            if (tile->CityID > 0 && tile->Ownership == kEnemy) cities.push_back(tile->TileLocation);
+        }
+        return stacks.empty() ? cities : stacks;
+    }
+    std::optional<Cell> General() {
+        const auto stacks = showGameMainScreen::GetPlayerUnits(State());
+        if (stacks.empty()) return std::nullopt;
+        return stacks.front();
+    }
+    // Where a general may step on its way: walkable land with nothing of anybody else's on it.
+    bool Open(const Cell& c) {
+        const std::string& map = State().currentMapName;
+        if (Maps::IsTileUnwalkable(map, c) || Maps::IsTileSea(map, c) || !Map().HasBaseTile(c)) return false;
+        const TilePtr t = Map().GetTileData(c);
+        if (!t) return true;
+        return t->UnitsID <= 0 && t->CityID <= 0 && (t->ResourceID <= 0 || t->Ownership == kHuman);
+    }
+    // The next step from the cell towards the nearest target, a target itself when it is next door.
+    std::optional<Cell> NextStep(const Cell& from, const std::vector<Cell>& targets) {
+        std::map<std::pair<int, int>, Cell> cameFrom;
+        std::deque<Cell> queue{from};
+        cameFrom[{from.x, from.y}] = from;
+        while (!queue.empty()) {
+            const Cell c = queue.front();
+            queue.pop_front();
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const Cell n{c.x + dx, c.y + dy, 0};
+                    if ((dx == 0 && dy == 0) || cameFrom.count({n.x, n.y})) continue;
+                    const bool target = std::find(targets.begin(), targets.end(), n) != targets.end();
+                    if (!target && !Open(n)) continue;
+                    cameFrom[{n.x, n.y}] = c;
+                    if (target) {
+                        Cell step = n;
+                        while (!(cameFrom[{step.x, step.y}] == from)) step = cameFrom[{step.x, step.y}];
+                        return step;
+                    }
+                    queue.push_back(n);
+                }
+        }
+        return std::nullopt;
+    }
+    // The human's turn: the general steps towards country 2 and fights what stands in its way.
+    void PlayTurn() {
+        for (int step = 0; step < 8; ++step) {
+            const auto at = General();
+            const auto targets = Targets();
+            if (!at || targets.empty()) return;
+            const TilePtr general = Map().GetTileData(*at);
+            if (general->UnitsMovementUsed >= general->UnitsMovementAllow) return;
+            const auto next = NextStep(*at, targets);
+            if (!next) return;
+            const bool attack = std::find(targets.begin(), targets.end(), *next) != targets.end();
+            if (attack && general->UnitsAttacksUsed >= general->UnitsAttacksAllow) return;
+            PressCell(*at);
+            Frame();
+            PressCell(*at);
+            if (Map().currentClickState != MapManager::ClickState::ShowingMovementRange) return;
+            PressCell(*next);
+            ++presses;
+            if (attack) ++battles;
+            Frames(2);
+            EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+            if (attack) return;
+        }
+    }
+    void PassTheTurn() {
+        Tap(MainScreen().passTurnButton);
+        ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
+        for (int i = 0; i < 300 && Shown() == ScreenId::showGamePassTurnLoading; ++i) Frame();
+        ASSERT_EQ(Shown(), ScreenId::menuSelectNews);
+        Tap(Get<menuSelectNews>(ScreenId::menuSelectNews).backButton);
+        ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+        Frames(2);
+    }
+    // A tap on a picker's row, then on its select button.
+    void Pick(ScreenId picker, int option) {
+        auto& screen = Get<OptionPicker>(picker);
+        Tap(screen.Root().Find<platform::Button>("option" + std::to_string(option)));
+        Frame();
+        Tap(screen.selectButton);
+    }
+
+    int presses = 0, battles = 0;
+};
+
+TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
+    StartTheGame();
+    auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
+    Frame();
+    Tap(start.playButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
+    auto& setUp = Get<showGameStartNewSinglePlayer>(ScreenId::showGameStartNewSinglePlayer);
+    Tap(setUp.mapButton);
+    Pick(ScreenId::menuSelectMap, 2);
+    Tap(setUp.difficultyButton);
+    Pick(ScreenId::menuSelectDifficulty, 1);
+    Tap(setUp.flagButton);
+    Tap(Get<Screen>(ScreenId::popSelectFlags).Root().Find<platform::Button>("flag12"));
+    ASSERT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
+    Tap(setUp.startButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameStartNewLoading);
+    for (int i = 0; i < 30 && Shown() != ScreenId::showGameMainScreen; ++i) Frame();
+    ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+    Frames(2);
+    EXPECT_EQ(State().X.GameMap, 2);
+    EXPECT_EQ(State().X.PlayerFlag, 12);
+    canvas.Layout(1280, 800);
+
+    const auto enemyCities = [&] {
+        std::vector<Cell> cities;
+        for (const auto& [key, tile] : State().mapTileData)
+            if (tile && tile->CityID > 0 && tile->Ownership == kEnemy) cities.push_back(tile->TileLocation);
+        return cities;
+    }();
+    ASSERT_FALSE(enemyCities.empty());
+    int turns = 0;
+    for (; turns < 60 && State().GameEndStatus == 0; ++turns) {
+        PlayTurn();
+        if (Targets().empty()) break;
+        PassTheTurn();
+        EXPECT_EQ(MainScreen().TurnNumberText->text, std::to_string(turns + 2));
+    }
+    ASSERT_TRUE(Targets().empty()) << "country 2 still holds out after " << turns << " turns";
+    // The seeded game: the march takes three turns, the battles with country 2's stacks and city
+    // five more, against the armies it buys meanwhile.
+    EXPECT_EQ(State().X.TurnNumber, 8);
+    EXPECT_GE(battles, 4);
+    for (const Cell& c : enemyCities) EXPECT_EQ(Map().GetTileData(c)->Ownership, kHuman) << c.x << "," << c.y;
+    // The next press on the map finds the game decided and opens the end screen.
+    PressCell(*General());
+    Frame();
+    ASSERT_EQ(Shown(), ScreenId::showGameEnd);
+    EXPECT_EQ(State().GameEndStatus, 1);
+    auto& end = Get<showGameEnd>(ScreenId::showGameEnd);
+    EXPECT_EQ(end.ResultsText->text.rfind("Victory!", 0), 0u);
+    ASSERT_EQ(Database::getPlayerStatus().size(), 1u);
+    EXPECT_EQ(Database::getPlayerStatus()[0].GameEndStatus, 1);
+    EXPECT_EQ(State().uGamesCompleted, 1);
+
+    // A new game: the start screen, the saved game refused, the set-up again.
+    Tap(end.startNewGameButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameStartScreen);
+    Tap(start.playButton);
+    ASSERT_EQ(Shown(), ScreenId::popSinglePlayerContinue);
+    Tap(Get<popSinglePlayerContinue>(ScreenId::popSinglePlayerContinue).noButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
+    EXPECT_EQ(Database::getPlayerStatus().size(), 1u) << "the history stays";
+}
+
+}  // namespace
+}  // namespace gridfront::testing
