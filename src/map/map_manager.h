@@ -302,6 +302,9 @@ public:
     // press and the computer players' moves both come here; only outside a computer turn does
     // it raise messages and requests. It always leaves the click state at None.
     void MoveSelectedUnit(const Cell& newPosition);
+    // Whether a step of the stack onto the cell is refused because it needs an attack (a foreign
+    // city, site or stack) and the stack has none left.
+    static bool StepNeedsAttackLeft(const MapTileEntry& mover, const MapTileEntry& target);
     // The verdict from the map: GameEndStatus 0 while two or more countries own a cell, else
     // 1 when the human is the one left and 2 otherwise. Reloads the X copy for the human.
     void CheckForGameWin();

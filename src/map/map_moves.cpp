@@ -50,6 +50,11 @@ bool NeedsAttack(int overlay) {
 
 }  // namespace
 
+bool MapManager::StepNeedsAttackLeft(const MapTileEntry& mover, const MapTileEntry& target) {
+    return target.Ownership != mover.UnitsOwnership && mover.UnitsAttacksUsed >= mover.UnitsAttacksAllow &&
+           NeedsAttack(target.OverlayID);
+}
+
 void MapManager::EndSelection(const Cell& from) {
     ClearRangeIndicator(from);
     currentClickState = ClickState::None;
@@ -97,7 +102,7 @@ void MapManager::MoveSelectedUnit(const Cell& newPosition) {
     // Armies stay on land and fleets at sea; a fleet may only put in at its own city.
     if (step.SG == 1 && target.IsSeaTile) return EndSelection(step.from);
     if (step.SG == 2 && !target.IsSeaTile && !(V == 1 && O == A)) return EndSelection(step.from);
-    if (O != A && mover.UnitsAttacksUsed >= mover.UnitsAttacksAllow && NeedsAttack(V)) {
+    if (StepNeedsAttackLeft(mover, target)) {
         if (shown) s.errorMapShow = kNoAttackLeft;
         return EndSelection(step.from);
     }

@@ -221,7 +221,12 @@ std::vector<AIUnitMoveOption> FindPossibleMoves(MapManager& map, const MapTileEn
     std::vector<AIUnitMoveOption> options{Option(unitTile.TileLocation, moves::StayAndDefend)};
     Neighbours{unitTile.TileLocation}.ForEach([&](const Cell& c) {
         map.selectedUnitPosition = unitTile.TileLocation;
-        if (map.IsTileWithinMovementRange(c)) options.push_back(Option(c, {}));
+        if (!map.IsTileWithinMovementRange(c)) return;
+        // A step the move would refuse for want of an attack is no option: chosen, it would be
+        // refused without a step spent and chosen again, and the stack would never move.
+        const TilePtr& t = GetTileInfo(map.State(), c);
+        if (t && MapManager::StepNeedsAttackLeft(unitTile, *t)) return;
+        options.push_back(Option(c, {}));
     });
     return options;
 }

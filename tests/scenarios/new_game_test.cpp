@@ -155,6 +155,7 @@ TEST(PlaytestTool, RefusesABadLineWithAClearMessageAndLeavesTheSaveAlone) {
         {folder + " pass --turns 2 new", 2, "unknown argument 'new'"},
         {folder + " pass --turns 2 --answer maybe", 2, "--answer takes none, agree or refuse, not 'maybe'"},
         {folder + " new --map 2 --difficulty 3 --flag 5 --answer agree", 2, "--answer belongs to pass"},
+        {folder + " new --map 2 --difficulty 3 --flag 5 --war", 2, "--war belongs to pass"},
         {"new --map 2 --difficulty 3 --flag 5", 2, "--data-dir is needed"},
         {"--data-dir " + Quoted(dir / "a-file") + " new --map 2 --difficulty 3 --flag 5", 2, "cannot use data folder"},
     };

@@ -117,6 +117,22 @@ TEST(PassToolAnswers, TheHumanAgreesToOrRefusesTheOffersOfEveryPass) {
     }
 }
 
+// With --war the human declares war before the pass, and the two countries' rows read war after it.
+TEST(PassToolAnswers, TheHumanAtWarDeclaresItBeforeThePass) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(Playtest(dir, "--seed 22 new --map 2 --difficulty 3 --flag 9").status, 0);
+    const auto run = Playtest(dir, "--seed 22 pass --turns 1 --war");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto text = SaveText(dir);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    const auto& rows = save.save->game.tblCountryRelations;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].CountryRelationsCountryData, (std::vector<int>{0, 100, 1}));
+    EXPECT_EQ(rows[1].CountryRelationsCountryData, (std::vector<int>{0, 1, 100}));
+}
+
 TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {
     testsupport::TempDir dir;
     const auto run = Playtest(dir, "pass --turns 2");

@@ -126,6 +126,20 @@ TEST_F(Movement, StepsAreTheNeighboursTheMapEngineAllows) {
     EXPECT_EQ(Kinds(moves), (std::vector<std::string>{"Stay and Defend", "", "", "", ""}));
 }
 
+TEST_F(Movement, WithoutAnAttackLeftNoStepGoesWhereOnlyAnAttackCouldGo) {
+    War(3);
+    const TilePtr army = Army(at, 2);
+    Site(Off(1, 0), 3, Wood);     // a foreign site and city are taken by an attack
+    City(Off(0, 1), 3, false);
+    Land(Off(-1, 0), 3);          // foreign empty land is entered by a plain step
+    const std::vector<Cell> withAttack{at, Off(-1, -1), Off(-1, 0), Off(-1, 1), Off(0, -1), Off(0, 1), Off(1, -1),
+                                       Off(1, 0), Off(1, 1)};
+    EXPECT_EQ(Targets(PTM::FindPossibleMoves(Map(), *army)), withAttack);
+    army->UnitsAttacksUsed = army->UnitsAttacksAllow;
+    EXPECT_EQ(Targets(PTM::FindPossibleMoves(Map(), *army)),
+              (std::vector<Cell>{at, Off(-1, -1), Off(-1, 0), Off(-1, 1), Off(0, -1), Off(1, -1), Off(1, 1)}));
+}
+
 TEST_F(Movement, AttacksInPlaceAndAtRangeAimAtCountriesAtWar) {
     War(3);
     const TilePtr army = Stack(at, 2, 1, Groups(2, {{unit::Troops, 100}, {unit::Artillery, 10}}));  // reach 2

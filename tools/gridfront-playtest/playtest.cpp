@@ -69,7 +69,7 @@ std::string CountriesText(const GameStateData& game) {
 
 std::string Usage() {
     return "Usage: gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F\n"
-           "       gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer A]\n"
+           "       gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer A] [--war]\n"
            "Plays the game headless, for tests and benchmarks.\n"
            "\n"
            "  --data-dir DIR   the game's data folder: its Save.json is replaced\n"
@@ -86,7 +86,9 @@ std::string Usage() {
            "                     diplomatic steps, war actions, spy missions) and the milliseconds\n"
            "    --answer A       after each pass the human answers the computer countries' offers,\n"
            "                     requests and threats: none (the default: they go unanswered), agree\n"
-           "                     or refuse (a refused threat sours the relation)\n";
+           "                     or refuse (a refused threat sours the relation)\n"
+           "    --war            before each pass the human declares war on every computer country\n"
+           "                     it is not at war with\n";
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
@@ -130,6 +132,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             else if (text == "refuse") a.answer = Answer::Refuse;
             else parsed.error = "--answer takes none, agree or refuse, not '" + text + "'";
             answer = true;
+        } else if (arg == "--war") {
+            a.war = true;
         } else if ((arg == "new" || arg == "pass") && a.command.empty()) {
             a.command = arg;
         } else {
@@ -143,8 +147,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         parsed.error = "no command given (new or pass)";
     } else if (a.command == "new" && (!map || !difficulty || !flag)) {
         parsed.error = std::string("new needs ") + (!map ? "--map" : !difficulty ? "--difficulty" : "--flag");
-    } else if (a.command == "new" && (a.turns != 0 || answer)) {
-        parsed.error = std::string(a.turns != 0 ? "--turns" : "--answer") + " belongs to pass";
+    } else if (a.command == "new" && (a.turns != 0 || answer || a.war)) {
+        parsed.error = std::string(a.turns != 0 ? "--turns" : answer ? "--answer" : "--war") + " belongs to pass";
     } else if (a.command == "pass" && a.turns == 0) {
         parsed.error = "pass needs --turns";
     } else if (a.command == "pass" && (map || difficulty || flag)) {
@@ -316,8 +320,24 @@ int AnswerPendingOffers(Zorv_Handler& state, bool agree) {
     return answered;
 }
 
+int DeclareWarOnEveryone(Zorv_Handler& state) {
+    const int human = state.X.PlayerID;
+    const int n = state.X.MapNumberPlayers;
+    int declared = 0;
+    for (int id = 1; id <= std::clamp(n, 0, kMaxPlayers); ++id) {
+        if (id == human || !IsPlayerActive(state, id)) continue;
+        state.getCountryRelationsDataZ(human, n);
+        if (Diplomacy::IsAtWarWith(id, &state.Z.countryRelationsID)) continue;
+        // The diplomacy menu's declaration: the human acts from the Z copy towards the Y copy.
+        state.getPlayerDataZ(human);
+        state.getPlayerDataY(id);
+        declared += Diplomacy::ExecuteDiplomaticAction(state, human, id, 10, 0, 0);
+    }
+    return declared;
+}
+
 PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out,
-                      Answer answer) {
+                      HumanPlay human) {
     Zorv_Handler& state = services.state;
     if (Database::verifyPlayingGame() == 0 || !Database::verifyMapCreated())
         return {"the data folder holds no game to continue (make one with new)"};
@@ -340,6 +360,10 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
 
     auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
     for (int turn = 0; turn < turns; ++turn) {
+        if (human.war && DeclareWarOnEveryone(state) > 0 && !SaveManager::Save()) {
+            outcome.error = "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
+            break;
+        }
         const Holdings before = TakeHoldings(state);
         const auto started = std::chrono::steady_clock::now();
         // The pass-turn loading screen: opening it starts the pass; at 100 it closes again.
@@ -362,7 +386,8 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
         if (outcome.ended) sayEnded();
         std::fflush(out);
         if (outcome.ended) break;
-        if (answer != Answer::None && AnswerPendingOffers(state, answer == Answer::Agree) > 0 && !SaveManager::Save()) {
+        if (human.answer != Answer::None && AnswerPendingOffers(state, human.answer == Answer::Agree) > 0 &&
+            !SaveManager::Save()) {
             outcome.error = "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
             break;
         }
@@ -400,7 +425,7 @@ int Run(const std::vector<std::string>& args) {
     engine.Frame(kFrameSeconds);  // the language manager starts in the saved language
 
     if (a.command == "pass") {
-        const PassOutcome outcome = PassTurns(engine, services, a.turns, stdout, a.answer);
+        const PassOutcome outcome = PassTurns(engine, services, a.turns, stdout, {a.answer, a.war});
         if (!outcome.error.empty()) {
             std::fprintf(stderr, "gridfront-playtest: %s\n", outcome.error.c_str());
             return 1;

@@ -1,7 +1,7 @@
 #pragma once
 // gridfront-playtest: the game played headless from the command line, for tests and benchmarks.
 //   gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F
-//   gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer none|agree|refuse]
+//   gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer none|agree|refuse] [--war]
 // `new` clears the old game in DIR, creates a new one on map M as the new-game screen, its
 // loading screen and the main map screen's first set-up do in the game, and leaves the game's
 // Save.json in DIR. It prints one line: the map, the countries and the milliseconds taken.
@@ -10,7 +10,8 @@
 // then checks for the end of the game as the main map screen does. It prints a line per turn and
 // stops early, with "game ended: winner N", when one country is left. With --answer the human
 // agrees to or refuses, after each pass, every offer, request and threat the computer countries
-// made to it, as the diplomacy results screen answers one.
+// made to it, as the diplomacy results screen answers one. With --war the human declares war, before
+// each pass, on every computer country it is not at war with, as its diplomacy menu does.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +46,7 @@ struct Arguments {
     NewGameChoice choice;
     int turns = 0;  // pass: 1 or more
     Answer answer = Answer::None;
+    bool war = false;  // pass: the human declares war before each pass
 };
 
 struct ParsedArguments {
@@ -87,13 +89,20 @@ struct PassOutcome {
 // turns, each line written to `out`: "turn T: active ...; land ...; did units U research R
 // skills S diplomacy D war W spies P; M ms", T the turn it starts. Stops after a pass that ends
 // the game ("game ended: winner N").
+struct HumanPlay {
+    Answer answer = Answer::None;
+    bool war = false;
+};
 PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out,
-                      Answer answer = Answer::None);
+                      HumanPlay human = {});
 
 // The human answers every offer of a computer country still waiting in the relations news: the
 // offer applied (agree) or a threat's souring (refuse), the row then marked 100 or 200. Returns
 // how many were answered.
 int AnswerPendingOffers(Zorv_Handler& state, bool agree);
+
+// The human declares war on every active computer country it is not at war with. Returns how many.
+int DeclareWarOnEveryone(Zorv_Handler& state);
 
 // The whole tool: the exit status (0 done, 1 the game could not be made or saved, 2 a bad line).
 int Run(const std::vector<std::string>& args);
