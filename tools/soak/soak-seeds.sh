@@ -7,7 +7,10 @@
 #   tools/soak/soak-seeds.sh [TOOL] [TURNS] [MAP...]
 # TOOL is gridfront-playtest (default build/release/tools/gridfront-playtest). Runs go three at a
 # time (GRIDFRONT_SOAK_JOBS), each limited to GRIDFRONT_SOAK_LIMIT seconds (default 900); the
-# seeds are GRIDFRONT_SOAK_SEEDS (default "11 22 33"); GRIDFRONT_SOAK_KEEP=DIR keeps the logs.
+# seeds are GRIDFRONT_SOAK_SEEDS (default "11 22 33"); GRIDFRONT_SOAK_KEEP=DIR keeps the logs;
+# GRIDFRONT_SOAK_HUMAN holds what the human does between passes, as options of the tool's pass
+# (for example "--war --answer refuse"; default nothing); GRIDFRONT_SOAK_MIN_ENDED=N fails the soak
+# when fewer than N runs end with a winner.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 tool=$(realpath "${1:-build/release/tools/gridfront-playtest}")
@@ -18,6 +21,7 @@ maps=("$@")
 jobs=${GRIDFRONT_SOAK_JOBS:-3}
 limit=${GRIDFRONT_SOAK_LIMIT:-900}
 seeds=${GRIDFRONT_SOAK_SEEDS:-"11 22 33"}
+export GRIDFRONT_SOAK_HUMAN=${GRIDFRONT_SOAK_HUMAN:-}
 [ -x "$tool" ] || { echo "soak-seeds: no play-test tool at $tool (build it first)" >&2; exit 2; }
 
 if [ -n "${GRIDFRONT_SOAK_KEEP:-}" ]; then
@@ -35,8 +39,9 @@ soak_run() {
     mkdir -p "$dir"
     timeout "$limit" "$tool" --data-dir "$dir" --seed "$seed" new --map "$map" --difficulty 3 --flag "$flag" \
         >"$dir/new.log" 2>&1 || status=$?
+    # shellcheck disable=SC2086 # the human's options are words of their own
     [ $status != 0 ] || timeout "$limit" "$tool" --data-dir "$dir" --seed "$seed" pass --turns "$turns" \
-        >"$dir/pass.log" 2>&1 || status=$?
+        $GRIDFRONT_SOAK_HUMAN >"$dir/pass.log" 2>&1 || status=$?
     local took=$((SECONDS - start))
     if [ $status = 124 ]; then
         echo "map $map seed $seed: HUNG (over $limit s); last: $(tail -n 1 "$dir/pass.log" 2>/dev/null)"; return 1
@@ -64,5 +69,10 @@ status=0
 for map in "${maps[@]}"; do for seed in $seeds; do echo "$map $seed"; done; done |
     xargs -P "$jobs" -L 1 bash -c 'soak_run "$@"' _ "$tool" "$turns" "$limit" "$work" >"$work/runs.txt" || status=1
 sort -n -k2 -k4 "$work/runs.txt"
-echo "soak-seeds: ${#maps[@]} maps x $turns turns x seeds $seeds: $((SECONDS - start)) s, $([ $status = 0 ] && echo passed || echo FAILED)"
+ended=$(grep -c 'game ended' "$work/runs.txt" || true)
+if [ "$ended" -lt "${GRIDFRONT_SOAK_MIN_ENDED:-0}" ]; then
+    echo "soak-seeds: only $ended runs ended with a winner, $GRIDFRONT_SOAK_MIN_ENDED expected"
+    status=1
+fi
+echo "soak-seeds: ${#maps[@]} maps x $turns turns x seeds $seeds${GRIDFRONT_SOAK_HUMAN:+, the human: $GRIDFRONT_SOAK_HUMAN}: $((SECONDS - start)) s, $([ $status = 0 ] && echo passed || echo FAILED)"
 exit $status
