@@ -161,15 +161,16 @@ std::int64_t CalculateTurnIncome(Zorv_Handler& s, int playerID) {
     const int cityIncome = CountPlayerCities(s, playerID)[1];
     s.getRelationsTradeOffersDataZ(playerID, s.Z.MapNumberPlayers);
     const int partners = s.Z.totalTradePartners;
-    std::int64_t income = std::int64_t{cityIncome} + std::int64_t{land} * Constants::tileOwnershipProfit;
-    if (partners >= 1) {
-        const PlayerCopy& own = playerID == s.X.PlayerID ? static_cast<const PlayerCopy&>(s.X) : s.Z;
-        const int ships = GetTotalTransportShips(s, playerID, own.TransportShips);
-        if (ships >= 1) {
-            income += std::int64_t{ships} * own.TechTransportShips * partners * Constants::RelationsTradeProfitPerShip;
-        }
-    }
-    return income;
+    const PlayerCopy& own = playerID == s.X.PlayerID ? static_cast<const PlayerCopy&>(s.X) : s.Z;
+    return std::int64_t{cityIncome} + std::int64_t{land} * Constants::tileOwnershipProfit +
+           TradeIncome(s, playerID, own, partners);
+}
+
+std::int64_t TradeIncome(const Zorv_Handler& s, int playerID, const PlayerCopy& own, int partners) {
+    if (partners < 1) return 0;
+    const int ships = GetTotalTransportShips(s, playerID, own.TransportShips);
+    if (ships < 1) return 0;
+    return std::int64_t{ships} * own.TechTransportShips * partners * Constants::RelationsTradeProfitPerShip;
 }
 
 int StackTurnCost(const MapTileEntry& stack) {

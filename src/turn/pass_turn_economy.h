@@ -14,6 +14,7 @@
 namespace gridfront {
 class MapManager;
 class Zorv_Handler;
+struct PlayerCopy;
 }  // namespace gridfront
 
 namespace gridfront::PassTurnEconomy {
@@ -55,6 +56,9 @@ void HandleResourceProductionAndSales(Zorv_Handler& s, int playerID);
 // Land, cities and, with trade partners, transport ships: the country's income of one turn. The
 // human's ships are counted from its own copy X, a computer country's from Z.
 std::int64_t CalculateTurnIncome(Zorv_Handler& s, int playerID);
+// The trade part of it: with a partner or more, the country's transport ships (stocks `own` and
+// stacks) times its transport technology, its partners and the profit per ship; else 0.
+std::int64_t TradeIncome(const Zorv_Handler& s, int playerID, const PlayerCopy& own, int partners);
 // The upkeep of the country's stacks for one turn; reads the live cell store only.
 std::int64_t CalculateTurnExpenses(const Zorv_Handler& s, int playerID);
 // What one stack costs per turn: a base and a step per commander level, nothing for a commander

@@ -56,6 +56,12 @@ std::string ReadInRange(const std::string& what, const std::string& text, int lo
     return {};
 }
 
+// Writes the save file; the reason when it could not be written, else nothing.
+std::string SaveOrSay() {
+    if (SaveManager::Save()) return {};
+    return "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
+}
+
 std::string CountriesText(const GameStateData& game) {
     std::string text;
     for (const TblPlayerData& row : game.tblPlayerData) {
@@ -182,8 +188,7 @@ NewGameOutcome CreateNewGame(platform::Engine& engine, const GameServices& servi
     services.map.SetupMap(state.currentMapName, camera, nullptr, nullptr, nullptr, nullptr, state.newGameStarted);
     if (state.newGameStarted) {
         state.newGameStarted = false;
-        if (!SaveManager::Save())
-            return {"could not write " + platform::DataFolder::File(SaveManager::kFileName).string(), {}};
+        if (std::string error = SaveOrSay(); !error.empty()) return {error, {}};
     }
     const GameStateData& game = SaveManager::game();
     return {{},
@@ -360,10 +365,8 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
 
     auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
     for (int turn = 0; turn < turns; ++turn) {
-        if (human.war && DeclareWarOnEveryone(state) > 0 && !SaveManager::Save()) {
-            outcome.error = "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
-            break;
-        }
+        if (human.war && DeclareWarOnEveryone(state) > 0) outcome.error = SaveOrSay();
+        if (!outcome.error.empty()) break;
         const Holdings before = TakeHoldings(state);
         const auto started = std::chrono::steady_clock::now();
         // The pass-turn loading screen: opening it starts the pass; at 100 it closes again.
@@ -386,11 +389,9 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
         if (outcome.ended) sayEnded();
         std::fflush(out);
         if (outcome.ended) break;
-        if (human.answer != Answer::None && AnswerPendingOffers(state, human.answer == Answer::Agree) > 0 &&
-            !SaveManager::Save()) {
-            outcome.error = "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
-            break;
-        }
+        if (human.answer != Answer::None && AnswerPendingOffers(state, human.answer == Answer::Agree) > 0)
+            outcome.error = SaveOrSay();
+        if (!outcome.error.empty()) break;
     }
     engine.Destroy(pass);
     return outcome;

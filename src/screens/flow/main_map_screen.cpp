@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "rules/constants_general.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "screens/flow/in_game_menu.h"
@@ -170,15 +171,9 @@ showGameMainScreen::TurnFigures showGameMainScreen::ComputeTurnFigures(const Zor
     const int player = s.X.PlayerID;
     f.ownLand = CountPlayerLandOwn(s, player);
     f.cityIncome = CountPlayerCities(s, player)[1];
-    std::int64_t trade = 0;
-    if (s.X.totalTradePartners >= 1) {
-        const int ships = GetTotalTransportShips(s, player, s.X.TransportShips);
-        if (ships >= 1)
-            trade = static_cast<std::int64_t>(ships) * s.X.TechTransportShips * s.X.totalTradePartners * 25;
-    }
-    f.trade = ClampToInt(trade);
+    f.trade = ClampToInt(PassTurnEconomy::TradeIncome(s, player, s.X, s.X.totalTradePartners));
     // Whole numbers of the stored width; a sum past it is held at its end instead of wrapping.
-    f.income = ClampToInt(static_cast<std::int64_t>(f.ownLand) * 100 + f.cityIncome + f.trade);
+    f.income = ClampToInt(static_cast<std::int64_t>(f.ownLand) * Constants::tileOwnershipProfit + f.cityIncome + f.trade);
     f.upkeep = PassTurnEconomy::CalculateTurnExpenses(s, player);
     f.shownIncome = f.upkeep < f.income ? ClampToInt(f.income - f.upkeep) : 0;
     return f;
