@@ -18,7 +18,7 @@
 #include "screens/flow/main_map_screen.h"
 #include "screens/flow/new_game_screens.h"
 #include "screens/flow/pass_turn_screens.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 #include "state/zorv_handler.h"
 
 namespace {

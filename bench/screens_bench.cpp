@@ -9,7 +9,7 @@
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/input.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 

@@ -29,7 +29,7 @@
 #include "screens/flow/main_map_screen.h"
 #include "screens/flow/pass_turn_screens.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"

@@ -1,7 +1,7 @@
 #include "screens/flow/confirmation_dialogs.h"
 
 #include "platform/application.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "screens/flow/start_screen.h"
 #include "state/database.h"
 #include "state/save_manager.h"

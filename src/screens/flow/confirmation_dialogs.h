@@ -3,7 +3,7 @@
 // wiping the saved game and the local account data.
 #include <functional>
 
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 #include "state/records.h"
 
 namespace gridfront {

@@ -9,7 +9,7 @@
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/numbers.h"
 #include "state/save_manager.h"

@@ -7,8 +7,8 @@
 // sent. From here the player starts anew or goes back to the ended game's map.
 #include <functional>
 
-#include "screens/flow/animated_pictures.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/animated_pictures.h"
+#include "screens/ui/screen.h"
 
 namespace gridfront {
 

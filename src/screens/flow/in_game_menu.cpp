@@ -1,7 +1,7 @@
 #include "screens/flow/in_game_menu.h"
 
 #include "platform/device.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"

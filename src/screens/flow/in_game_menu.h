@@ -6,7 +6,7 @@
 // the map; the Escape key returns to the map.
 #include <array>
 
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 
 namespace gridfront {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/application.h"
-#include "screens/flow/theme.h"
+#include "screens/ui/theme.h"
 
 namespace gridfront {
 

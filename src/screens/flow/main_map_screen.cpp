@@ -20,7 +20,7 @@
 #include "screens/flow/in_game_menu.h"
 #include "screens/flow/end_game_screen.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/numbers.h"

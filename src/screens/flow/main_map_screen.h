@@ -14,7 +14,7 @@
 
 #include "map/camera_manager.h"
 #include "platform/camera.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 #include "state/records.h"
 
 namespace gridfront {

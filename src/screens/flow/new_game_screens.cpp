@@ -12,7 +12,7 @@
 #include "scenarios/start_new_game.h"
 #include "screens/flow/end_game_screen.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/save_manager.h"

@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 #include "screens/flow/confirmation_dialogs.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 
 namespace gridfront {
 

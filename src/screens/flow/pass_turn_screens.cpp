@@ -4,7 +4,7 @@
 #include "localisation/text.h"
 #include "map/map_tallies.h"
 #include "rules/maps.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"

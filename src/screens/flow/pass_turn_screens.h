@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 
 namespace gridfront {
 

@@ -7,7 +7,7 @@
 #include "rules/indicators.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 

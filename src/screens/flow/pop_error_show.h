@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 
 namespace gridfront {
 

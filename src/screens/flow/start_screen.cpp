@@ -6,7 +6,7 @@
 #include "platform/input.h"
 #include "rules/maps_catalogue.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/save_manager.h"

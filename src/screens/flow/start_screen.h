@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 
 namespace gridfront {
 

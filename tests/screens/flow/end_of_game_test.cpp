@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "screen_fixture.h"
-#include "screens/flow/animated_pictures.h"
+#include "screens/screen_fixture.h"
+#include "screens/ui/animated_pictures.h"
 #include "screens/flow/end_game_screen.h"
 #include "screens/flow/new_game_screens.h"
 #include "screens/flow/pop_error_show.h"

@@ -14,7 +14,7 @@
 #include "platform/camera.h"
 #include "platform/random.h"
 #include "scenarios/start_new_game.h"
-#include "screen_fixture.h"
+#include "screens/screen_fixture.h"
 #include "screens/flow/main_map_screen.h"
 
 namespace gridfront::testing {

@@ -12,7 +12,7 @@
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
-#include "screen_fixture.h"
+#include "screens/screen_fixture.h"
 #include "screens/flow/new_game_screens.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/start_screen.h"

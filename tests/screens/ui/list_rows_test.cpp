@@ -4,7 +4,7 @@
 #include "localisation/language.h"
 #include "rules/generals.h"
 #include "rules/weapons.h"
-#include "screens/flow/list_rows.h"
+#include "screens/ui/list_rows.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
 #include "support/game_fixture.h"

@@ -19,7 +19,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/widgets.h"
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 #include "support/game_fixture.h"

@@ -1,4 +1,4 @@
-#include "screens/flow/screen_table.h"
+#include "screens/ui/screen_table.h"
 
 #include <array>
 

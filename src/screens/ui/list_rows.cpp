@@ -1,4 +1,4 @@
-#include "screens/flow/list_rows.h"
+#include "screens/ui/list_rows.h"
 
 #include <algorithm>
 

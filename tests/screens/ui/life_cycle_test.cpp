@@ -1,7 +1,7 @@
 // The life cycle every screen shares, on the screens of the start road.
 #include <gtest/gtest.h>
 
-#include "screen_fixture.h"
+#include "screens/screen_fixture.h"
 #include "screens/flow/confirmation_dialogs.h"
 #include "screens/flow/new_game_screens.h"
 #include "screens/flow/pop_error_show.h"

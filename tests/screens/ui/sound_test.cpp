@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "platform/files.h"
-#include "screen_fixture.h"
+#include "screens/screen_fixture.h"
 #include "screens/flow/loading.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 
 namespace gridfront::testing {
 namespace {

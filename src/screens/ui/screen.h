@@ -17,8 +17,8 @@
 #include "localisation/language.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
-#include "screens/flow/screen_table.h"
-#include "screens/flow/theme.h"
+#include "screens/ui/screen_table.h"
+#include "screens/ui/theme.h"
 
 namespace gridfront {
 

@@ -1,4 +1,4 @@
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "screens/flow/theme.h"
+#include "screens/ui/theme.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/flow/screen.h"
+#include "screens/ui/screen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "screens/flow/sound.h"
+#include "screens/ui/sound.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 

@@ -1,4 +1,4 @@
-#include "screens/flow/animated_pictures.h"
+#include "screens/ui/animated_pictures.h"
 
 namespace gridfront {
 
