@@ -7,12 +7,15 @@ namespace gridfront::layers {
 namespace {
 
 // Folders of src/ from the bottom up. A folder may include those of a lower rank and itself; the
-// game subsystems share one rank because they call one another.
+// game subsystems share one rank because they call one another. The screens' folders are their
+// framework, below the families, and one folder per family: a family includes the framework and
+// itself, never another family (screens hand over through the screen requests and `Screens`).
 struct Layer {
     std::string_view folder;
     int rank;
 };
 constexpr int kSubsystems = 4;
+constexpr int kScreenFamilies = 7;
 constexpr std::array kLayers = {
     Layer{"platform", 0},
     Layer{"state", 1},
@@ -24,15 +27,28 @@ constexpr std::array kLayers = {
     Layer{"scenarios", kSubsystems},
     Layer{"turn", kSubsystems},
     Layer{"texts", kSubsystems},
-    Layer{"screens", 5},
-    Layer{"game", 6},
-    Layer{"app", 7},
+    Layer{"actions", 5},
+    Layer{"screens/ui", 6},
+    Layer{"screens/flow", kScreenFamilies},
+    Layer{"screens/units", kScreenFamilies},
+    Layer{"screens/war", kScreenFamilies},
+    Layer{"screens/cities", kScreenFamilies},
+    Layer{"screens/economy", kScreenFamilies},
+    Layer{"screens/diplomacy", kScreenFamilies},
+    Layer{"game", 8},
+    Layer{"app", 9},
 };
 
-// The layer of a path inside src/ ("combat/spy.h"), or nothing for a folder outside the order.
+// The layer of a path inside src/ ("combat/spy.h", "screens/war/x.h"), or nothing for a folder
+// outside the order.
 std::optional<Layer> LayerOf(std::string_view path) {
-    const auto slash = path.find('/');
+    auto slash = path.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
+    // The screens' folders are named by their first two parts.
+    if (path.substr(0, slash) == "screens") {
+        slash = path.find('/', slash + 1);
+        if (slash == std::string_view::npos) return std::nullopt;
+    }
     const std::string_view folder = path.substr(0, slash);
     for (const Layer& layer : kLayers) {
         if (layer.folder == folder) return layer;
@@ -133,6 +149,11 @@ std::vector<std::string> LayerViolations(std::string_view file, const std::vecto
         }
         const bool allowed = target->folder == layer->folder || target->rank < layer->rank ||
                              (target->rank == kSubsystems && layer->rank == kSubsystems);
+        if (!allowed && target->rank == kScreenFamilies && layer->rank == kScreenFamilies) {
+            found.push_back(what + "is another family's screen; open it through the screen table and hand over "
+                                   "through the screen requests");
+            continue;
+        }
         if (!allowed) {
             found.push_back(what + "is from src/" + std::string(target->folder) + ", which src/" +
                             std::string(layer->folder) + " may not include");
