@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "actions/diplomacy_actions.h"
 #include "combat/diplomacy.h"
 #include "map/map_manager.h"
 #include "map/map_tallies.h"
@@ -36,6 +37,7 @@ constexpr int kMostTurns = 100000;
 constexpr double kPassFrameSeconds = 1.0;
 // A pass that has not ended after this many frames is stuck.
 constexpr int kMostPassFrames = 1000000;
+constexpr int kDeclareWar = 10;  // the diplomatic action
 
 template <class T>
 std::optional<T> Number(const std::string& text) {
@@ -56,11 +58,11 @@ std::string ReadInRange(const std::string& what, const std::string& text, int lo
     return {};
 }
 
+// Why the game is not in the data folder after a save that failed.
+std::string CouldNotSave() { return "could not write " + platform::DataFolder::File(SaveManager::kFileName).string(); }
+
 // Writes the save file; the reason when it could not be written, else nothing.
-std::string SaveOrSay() {
-    if (SaveManager::Save()) return {};
-    return "could not write " + platform::DataFolder::File(SaveManager::kFileName).string();
-}
+std::string SaveOrSay() { return SaveManager::Save() ? std::string() : CouldNotSave(); }
 
 std::string CountriesText(const GameStateData& game) {
     std::string text;
@@ -311,34 +313,30 @@ bool GameEnded(MapManager& map, int& winner) {
 
 int AnswerPendingOffers(Zorv_Handler& state, bool agree) {
     const int human = state.X.PlayerID;
+    // The ids first: answering rewrites the rows.
+    std::vector<int> waiting;
+    for (const TblRelationsNews& row : SaveManager::game().tblRelationsNews)
+        if (row.RelationsRespond == 300 && row.TargetCountryID == human) waiting.push_back(row.RelationsID);
     int answered = 0;
-    // Answering changes relation rows and pacts only, never the news list itself.
-    for (TblRelationsNews& row : SaveManager::game().tblRelationsNews) {
-        if (row.RelationsRespond != 300 || row.TargetCountryID != human) continue;
-        if (agree)
-            Diplomacy::ResolveOfferAcceptance(state, row.SenderCountryID, human, row.RelationsAction, row.RelationsDataB);
-        else
-            Diplomacy::ResolveOfferRefusal(state, row.SenderCountryID, human, row.RelationsAction);
-        row.RelationsRespond = agree ? 100 : 200;
-        ++answered;
-    }
+    for (const int id : waiting)
+        answered += actions::AnswerOffer(state, id, agree ? actions::OfferAnswer::Agree : actions::OfferAnswer::Refuse);
     return answered;
 }
 
-int DeclareWarOnEveryone(Zorv_Handler& state) {
+Declarations DeclareWarOnEveryone(Zorv_Handler& state) {
     const int human = state.X.PlayerID;
     const int n = state.X.MapNumberPlayers;
-    int declared = 0;
+    Declarations done;
     for (int id = 1; id <= std::clamp(n, 0, kMaxPlayers); ++id) {
         if (id == human || !IsPlayerActive(state, id)) continue;
         state.getCountryRelationsDataZ(human, n);
         if (Diplomacy::IsAtWarWith(id, &state.Z.countryRelationsID)) continue;
-        // The diplomacy menu's declaration: the human acts from the Z copy towards the Y copy.
-        state.getPlayerDataZ(human);
-        state.getPlayerDataY(id);
-        declared += Diplomacy::ExecuteDiplomaticAction(state, human, id, 10, 0, 0);
+        const actions::DiplomaticOutcome outcome = actions::TakeDiplomaticAction(state, id, kDeclareWar);
+        if (outcome.step != actions::DiplomaticStep::CarriedOut) continue;
+        ++done.declared;
+        done.saved = done.saved && outcome.saved;
     }
-    return declared;
+    return done;
 }
 
 PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out,
@@ -365,7 +363,7 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
 
     auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
     for (int turn = 0; turn < turns; ++turn) {
-        if (human.war && DeclareWarOnEveryone(state) > 0) outcome.error = SaveOrSay();
+        if (human.war && !DeclareWarOnEveryone(state).saved) outcome.error = CouldNotSave();
         if (!outcome.error.empty()) break;
         const Holdings before = TakeHoldings(state);
         const auto started = std::chrono::steady_clock::now();

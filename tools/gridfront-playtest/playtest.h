@@ -96,13 +96,17 @@ struct HumanPlay {
 PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, int turns, std::FILE* out,
                       HumanPlay human = {});
 
-// The human answers every offer of a computer country still waiting in the relations news: the
-// offer applied (agree) or a threat's souring (refuse), the row then marked 100 or 200. Returns
-// how many were answered.
+// The human answers every offer of a computer country still waiting in the relations news, as
+// the diplomacy results screen answers one (in memory, not saved). Returns how many were answered.
 int AnswerPendingOffers(Zorv_Handler& state, bool agree);
 
-// The human declares war on every active computer country it is not at war with. Returns how many.
-int DeclareWarOnEveryone(Zorv_Handler& state);
+// The human declares war on every active computer country it is not at war with, as the diplomacy
+// menu declares it: each declaration is saved.
+struct Declarations {
+    int declared = 0;
+    bool saved = true;  // every declaration's save was written
+};
+Declarations DeclareWarOnEveryone(Zorv_Handler& state);
 
 // The whole tool: the exit status (0 done, 1 the game could not be made or saved, 2 a bad line).
 int Run(const std::vector<std::string>& args);
