@@ -1,8 +1,8 @@
 #include "screens/flow/end_game_screen.h"
 
+#include "actions/game_end_actions.h"
 #include "localisation/text.h"
 #include "map/map_tallies.h"
-#include "online/server_requests.h"
 #include "platform/log.h"
 #include "platform/pictures.h"
 #include "rules/animations.h"
@@ -12,7 +12,6 @@
 #include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/numbers.h"
-#include "state/save_manager.h"
 #include "state/zorv_handler.h"
 #include "texts/end_game.h"
 
@@ -23,7 +22,6 @@ using platform::TextAnchor;
 using namespace theme;
 
 constexpr int kWon = 1;
-constexpr int kLastMap = 23;  // no map lies beyond it to unlock
 constexpr int kVictoryEffect = 4, kDefeatEffect = 5;
 
 std::string N0(int value) { return Functions::getFormatedAmount(value); }
@@ -180,9 +178,10 @@ void showGameEnd::Fill(const LanguageData& data) {
     ResultsText->style.lineSpacing = !noBestFit && languages::IsRightToLeft(lang) ? -1 : 1;
     SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
 
-    // The tutorial map is never booked.
-    if (!state.enterGameData && SaveManager::PlayerSettings().gameBooked == 0 && x.GameMap > 1)
-        Book(cities[0], sites, generals, admirals);
+    // The first showing of the end books the game; a win that opens a map owes the notice.
+    const actions::GameEndFigures figures{state.ownLandX, state.totalCanControlLand, cities[0], sites, generals,
+                                          admirals};
+    if (actions::BookGameEnd(state, figures).notice == MessageCode::MapUnlocked) showUnlockedNewMapMessageOnce = true;
 
     // Wins at difficulties 3, 4 and 5 complete their achievement, the first that applies.
     if (status == kWon) {
@@ -197,27 +196,6 @@ void showGameEnd::Fill(const LanguageData& data) {
         }
     }
     CenterLLGO->SetActive(true);
-}
-
-void showGameEnd::Book(int cities, int sites, int generals, int admirals) {
-    const WorkingCopy& x = state.X;
-    state.enterGameData = true;
-    // Kept with the save too, so the same ended game loaded after a restart is not booked again.
-    SaveManager::PlayerSettings().gameBooked = 1;
-    state.addPlayerStatus(x.PlayerFlag, state.ownLandX, cities, sites, generals, admirals, state.totalCanControlLand,
-                          state.GameEndStatus, x.TurnNumber);
-    // A win at difficulty 3 on the highest map unlocked opens the next one, while there is one.
-    if (x.GameDifficulty == 3 && state.GameEndStatus == kWon && x.GameMap == state.uMaxMapUnlocked &&
-        x.GameMap < kLastMap) {
-        state.uMaxMapUnlocked += 1;
-        showUnlockedNewMapMessageOnce = true;
-    }
-    state.uGamesCompleted = ClampToInt(static_cast<std::int64_t>(state.uGamesCompleted) + 1);
-    state.uExperience = ClampToInt(static_cast<std::int64_t>(state.uExperience) + state.ownLandX);
-    state.updateTokensInformation();
-    SaveManager::Save();
-    // The server's answer changes nothing here: the account is saved already.
-    PostGameTokensUpdateData(state, [](bool) {});
 }
 
 bool showGameEnd::UnlockNotice() {

@@ -49,7 +49,6 @@ protected:
 private:
     // The unlock notice, when it is due: true when it opened.
     bool UnlockNotice();
-    void Book(int cities, int sites, int generals, int admirals);
 };
 
 }  // namespace gridfront
