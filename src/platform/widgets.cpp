@@ -354,6 +354,11 @@ bool Canvas::PointerOverWidget(Vec2 pointer) const {
     return HitTest(const_cast<Widget&>(root), ToUnits(pointer), TakesPointer) != nullptr;
 }
 
+const Widget* Canvas::InteractiveAt(Vec2 pointer) const {
+    const Widget* hit = HitTest(const_cast<Widget&>(root), ToUnits(pointer), Interactive);
+    return hit && Interactive(*hit) ? hit : nullptr;
+}
+
 InputField* Canvas::FocusedField() const {
     if (focused_ && (!root.Contains(focused_) || !focused_->IsActiveInHierarchy() || !focused_->interactable))
         return nullptr;

@@ -276,6 +276,9 @@ public:
     // Whether the pointer (window pixels) is over a shown widget that takes it (the map then
     // leaves it alone).
     bool PointerOverWidget(Vec2 pointer) const;
+    // The interactable widget a press at the pointer (window pixels) would reach, or none: what a
+    // headless player asks before it presses a button the way a person would.
+    const Widget* InteractiveAt(Vec2 pointer) const;
     InputField* FocusedField() const;
     void Focus(InputField* field);
     // The interactive widget under the pointer, and the one held down, as the last input left them.

@@ -147,7 +147,7 @@ TEST(PlaytestTool, RefusesABadLineWithAClearMessageAndLeavesTheSaveAlone) {
         {folder + " new --map 2 --difficulty 3", 2, "new needs --flag"},
         {folder + " new --map 2 --difficulty 3 --flag", 2, "--flag needs a value"},
         {folder + " --seed -4 new --map 2 --difficulty 3 --flag 5", 2, "--seed takes a whole number, not '-4'"},
-        {folder + " --map 2 --difficulty 3 --flag 5", 2, "no command given (new or pass)"},
+        {folder + " --map 2 --difficulty 3 --flag 5", 2, "no command given (new, pass or ui)"},
         {folder + " pass", 2, "pass needs --turns"},
         {folder + " pass --turns 0", 2, "the count of turns must be a number from 1 to 100000, not '0'"},
         {folder + " pass --turns 3 --map 2", 2, "pass continues the saved game: --map, --difficulty and --flag"},

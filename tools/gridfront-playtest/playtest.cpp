@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "state/settings.h"
 #include "state/zorv_handler.h"
 #include "turn/pass_turn_main.h"
+#include "ui_player.h"
 
 namespace gridfront::playtest {
 namespace {
@@ -78,6 +80,7 @@ std::string CountriesText(const GameStateData& game) {
 std::string Usage() {
     return "Usage: gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F\n"
            "       gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer A] [--war]\n"
+           "       gridfront-playtest --data-dir DIR [--seed N] ui < SCRIPT\n"
            "Plays the game headless, for tests and benchmarks.\n"
            "\n"
            "  --data-dir DIR   the game's data folder: its Save.json is replaced\n"
@@ -96,7 +99,10 @@ std::string Usage() {
            "                     requests and threats: none (the default: they go unanswered), agree\n"
            "                     or refuse (a refused threat sours the relation)\n"
            "    --war            before each pass the human declares war on every computer country\n"
-           "                     it is not at war with\n";
+           "                     it is not at war with\n"
+           "  ui               start the game in the data folder at its start screen and play its\n"
+           "                   screens as a person would, in a 1280 x 800 window:\n" +
+           UiUsage();
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
@@ -142,7 +148,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             answer = true;
         } else if (arg == "--war") {
             a.war = true;
-        } else if ((arg == "new" || arg == "pass") && a.command.empty()) {
+        } else if ((arg == "new" || arg == "pass" || arg == "ui") && a.command.empty()) {
             a.command = arg;
         } else {
             parsed.error = "unknown argument '" + arg + "'";
@@ -152,7 +158,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     if (a.dataDir.empty()) {
         parsed.error = "--data-dir is needed";
     } else if (a.command.empty()) {
-        parsed.error = "no command given (new or pass)";
+        parsed.error = "no command given (new, pass or ui)";
     } else if (a.command == "new" && (!map || !difficulty || !flag)) {
         parsed.error = std::string("new needs ") + (!map ? "--map" : !difficulty ? "--difficulty" : "--flag");
     } else if (a.command == "new" && (a.turns != 0 || answer || a.war)) {
@@ -161,6 +167,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         parsed.error = "pass needs --turns";
     } else if (a.command == "pass" && (map || difficulty || flag)) {
         parsed.error = "pass continues the saved game: --map, --difficulty and --flag belong to new";
+    } else if (a.command == "ui" && (map || difficulty || flag || a.turns != 0 || answer || a.war)) {
+        parsed.error =
+            "ui plays from its script: --map, --difficulty, --flag, --turns, --answer and --war belong to new and pass";
     }
     return parsed;
 }
@@ -418,6 +427,7 @@ int Run(const std::vector<std::string>& args) {
     if (a.seed) platform::Random::Seed(*a.seed);
     GameSettings::Load();
     SaveManager::Load();
+    if (a.command == "ui") return PlayUi(std::cin, stdout);
 
     platform::Engine engine;
     const GameServices services = StartGameServices(engine, [](std::string_view) { return true; });

@@ -2,6 +2,7 @@
 // gridfront-playtest: the game played headless from the command line, for tests and benchmarks.
 //   gridfront-playtest --data-dir DIR [--seed N] new --map M --difficulty D --flag F
 //   gridfront-playtest --data-dir DIR [--seed N] pass --turns K [--answer none|agree|refuse] [--war]
+//   gridfront-playtest --data-dir DIR [--seed N] ui < SCRIPT
 // `new` clears the old game in DIR, creates a new one on map M as the new-game screen, its
 // loading screen and the main map screen's first set-up do in the game, and leaves the game's
 // Save.json in DIR. It prints one line: the map, the countries and the milliseconds taken.
@@ -12,6 +13,10 @@
 // agrees to or refuses, after each pass, every offer, request and threat the computer countries
 // made to it, as the diplomacy results screen answers one. With --war the human declares war, before
 // each pass, on every computer country it is not at war with, as its diplomacy menu does.
+// `ui` starts the whole game in DIR, its real screens on the headless platform, and plays them
+// from the script on standard input as a person would: presses on map cells and on buttons found
+// by their captions, typing, keys and frames, and `show` to print what the window shows (see
+// ui_player.h and the usage text). Links are printed, not opened; the game saves as in play.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -42,7 +47,7 @@ struct Arguments {
     bool help = false;
     std::filesystem::path dataDir;
     std::optional<std::uint64_t> seed;
-    std::string command;  // "new" or "pass"
+    std::string command;  // "new", "pass" or "ui"
     NewGameChoice choice;
     int turns = 0;  // pass: 1 or more
     Answer answer = Answer::None;
