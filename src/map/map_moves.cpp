@@ -8,7 +8,7 @@
 #include "rules/maps.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront {
 

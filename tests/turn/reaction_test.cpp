@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "turn/diplomacy_fixture.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront::testing_turn {
 namespace {

@@ -1,4 +1,4 @@
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 #include <algorithm>
 
