@@ -14,8 +14,6 @@ namespace gridfront {
 
 namespace {
 
-constexpr int kHuman = 1;
-
 int QuantityOf(const BattleCalculator::UnitList& units, int unitType) {
     for (const UnitsDataEntry& u : units)
         if (u.UnitType == unitType) return u.UnitQuantity;
@@ -169,7 +167,7 @@ void MapManager::FightBattle(Step& step, int warActionID, BattleCalculator::Unit
     }
 
     RecordWarNews(step, result.BattleOutcomeRank);
-    if (A >= 1 && defender >= 1 && defender != A && defender != kHuman && !(defender == step.O && step.targetDefeated))
+    if (A >= 1 && defender >= 1 && defender != A && defender != kHumanPlayerID && !(defender == step.O && step.targetDefeated))
         PassTurnRelations::ProcessAIReactionToAttack(s, A, defender, s.warActionID, s.wBattleResults);
     FinishStep(step);
 }

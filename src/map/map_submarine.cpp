@@ -14,7 +14,6 @@ namespace gridfront {
 namespace {
 
 constexpr int kSubmarineStrike = 114;
-constexpr int kHuman = 1;
 
 // The first entry of the type loses the count; an entry left with nothing goes from the list.
 void Sink(SharedList<UnitsDataEntry>& units, int type, int count) {
@@ -86,7 +85,7 @@ void MapManager::PerformSubmarineStrike(const Cell& sourceSubmarinePosition, con
     FileStrikeNews(s.X.TurnNumber);
 
     // Unseen submarines leave no one to answer.
-    if (s.wDetectedByEnemy == 1 && defender != kHuman)
+    if (s.wDetectedByEnemy == 1 && defender != kHumanPlayerID)
         PassTurnRelations::ProcessAIReactionToAttack(s, attacker, defender, kSubmarineStrike, s.wBattleResults);
 }
 

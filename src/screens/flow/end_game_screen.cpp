@@ -23,7 +23,6 @@ using platform::TextAnchor;
 using namespace theme;
 
 constexpr int kWon = 1;
-constexpr int kLastMap = 23;  // no map lies beyond it to unlock
 constexpr int kVictoryEffect = 4, kDefeatEffect = 5;
 
 std::string N0(int value) { return Functions::getFormatedAmount(value); }
@@ -208,7 +207,7 @@ void showGameEnd::Book(int cities, int sites, int generals, int admirals) {
                           state.GameEndStatus, x.TurnNumber);
     // A win at difficulty 3 on the highest map unlocked opens the next one, while there is one.
     if (x.GameDifficulty == 3 && state.GameEndStatus == kWon && x.GameMap == state.uMaxMapUnlocked &&
-        x.GameMap < kLastMap) {
+        x.GameMap < kMaps) {
         state.uMaxMapUnlocked += 1;
         showUnlockedNewMapMessageOnce = true;
     }

@@ -4,6 +4,7 @@
 #include "online/server_requests.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "rules/constants_general.h"
 #include "rules/maps_catalogue.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
@@ -16,7 +17,6 @@
 namespace gridfront {
 namespace {
 
-constexpr const char* kVersionText = "Ver: 1.1.7";
 constexpr int kMusicForNewPlayer = 4;
 constexpr int kMusicForReturningPlayer = 11;
 
@@ -279,7 +279,7 @@ void showGameStartScreen::Fill(const LanguageData& data) {
     gameTutorialButtonText->text = Txt(data, 10045);
     creditsTxt->text = Txt(data, 10014);
     historyTxt->text = Txt(data, 11896);
-    versionTxt->text = kVersionText;
+    versionTxt->text = "Ver: " + std::string(Constants::GameVersionNum);
     tutorialButtonGo->SetActive(true);
     creditsGo->interactable = creditsVersionGo->interactable = true;
     BottomPanelGO->SetActive(Settings().login > 10);
@@ -446,8 +446,8 @@ void showGameCreditScreen::showCredits() {
     const auto& site = GameSettings::Current().soundCreditsSite;
     menuTitle->text = "Credits";
     subMenuTitle->text = "Gridfront is a turn based strategy war game.";
-    androidVersion->text = "Operating System: " + platform::Device::OperatingSystem() +
-                           " - Game version: 1.1.7 - PlayerID: " + std::to_string(state.uID);
+    androidVersion->text = "Operating System: " + platform::Device::OperatingSystem() + " - Game version: " +
+                           std::string(Constants::GameVersionNum) + " - PlayerID: " + std::to_string(state.uID);
     screenMetrics->text = "Screen Metrics - ScreenHeight: " + std::to_string(screen.height) +
                           ", ScreenWidth: " + std::to_string(screen.width);
     screenDensity->text = "Screen Density: " + std::to_string(static_cast<int>(screen.dpi + 0.5f));
