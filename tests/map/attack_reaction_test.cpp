@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "turn/diplomacy_fixture.h"
 #include "map/attack_reaction.h"
+#include "turn/diplomacy_fixture.h"
 
 namespace gridfront::testing_turn {
 namespace {
