@@ -12,7 +12,6 @@
 namespace gridfront::actions {
 namespace {
 
-constexpr int kHuman = 1;  // the human always plays country 1
 constexpr int kAllies = 10;
 constexpr int kSendMoney = 9, kMilitaryAssistance = 13;
 constexpr int kAccepted = 100, kRefused = 200, kAwaitingAnswer = 300;
@@ -51,7 +50,7 @@ MessageCode PendingVerdict(Zorv_Handler& s, int target, int action) {
 
 DiplomaticOutcome TakeDiplomaticAction(Zorv_Handler& s, int targetCountryID, int actionID) {
     if (actionID <= 0) return {};
-    s.getPlayerDataX(kHuman);
+    s.getPlayerDataX(kHumanPlayerID);
     WorkingCopy& x = s.X;
     const int human = x.PlayerID, n = x.MapNumberPlayers;
     if (human <= 0 || targetCountryID < 1 || targetCountryID > n || targetCountryID == human) return {};
@@ -103,13 +102,13 @@ bool AnswerOffer(Zorv_Handler& s, int relationsNewsID, OfferAnswer answer) {
     const TblRelationsNews* row = nullptr;
     for (const TblRelationsNews& news : SaveManager::game().tblRelationsNews)
         if (news.RelationsID == relationsNewsID) row = &news;
-    if (row == nullptr || row->RelationsRespond != kAwaitingAnswer || row->TargetCountryID != kHuman) return false;
+    if (row == nullptr || row->RelationsRespond != kAwaitingAnswer || row->TargetCountryID != kHumanPlayerID) return false;
 
     const int offering = row->SenderCountryID, action = row->RelationsAction, third = row->RelationsDataB;
     if (answer == OfferAnswer::Agree)
-        Diplomacy::ResolveOfferAcceptance(s, offering, kHuman, action, third);
+        Diplomacy::ResolveOfferAcceptance(s, offering, kHumanPlayerID, action, third);
     else
-        Diplomacy::ResolveOfferRefusal(s, offering, kHuman, action);
+        Diplomacy::ResolveOfferRefusal(s, offering, kHumanPlayerID, action);
 
     // The row keeps what it told and takes the answer, once: a row answered is no longer waiting.
     const int respond = answer == OfferAnswer::Agree ? kAccepted : kRefused;

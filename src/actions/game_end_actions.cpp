@@ -4,22 +4,21 @@
 
 #include "online/server_requests.h"
 #include "state/numbers.h"
+#include "state/records.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront::actions {
 namespace {
 
-constexpr int kHuman = 1;  // the human always plays country 1
 constexpr int kTutorialMap = 1;
-constexpr int kLastMap = 23;  // no map lies beyond it to unlock
 constexpr int kWon = 1;
 constexpr int kUnlockingDifficulty = 3;
 
 }  // namespace
 
 GameEndBooking BookGameEnd(Zorv_Handler& s, const GameEndFigures& figures) {
-    s.getPlayerDataX(kHuman);
+    s.getPlayerDataX(kHumanPlayerID);
     const WorkingCopy& x = s.X;
     if (s.enterGameData || SaveManager::PlayerSettings().gameBooked != 0 || x.GameMap <= kTutorialMap) return {};
 
@@ -31,7 +30,7 @@ GameEndBooking BookGameEnd(Zorv_Handler& s, const GameEndFigures& figures) {
     s.addPlayerStatus(x.PlayerFlag, figures.land, figures.cities, figures.sites, figures.generals, figures.admirals,
                       figures.canHold, s.GameEndStatus, x.TurnNumber);
     if (x.GameDifficulty == kUnlockingDifficulty && s.GameEndStatus == kWon && x.GameMap == s.uMaxMapUnlocked &&
-        x.GameMap < kLastMap) {
+        x.GameMap < kMaps) {
         s.uMaxMapUnlocked += 1;
         booking.notice = MessageCode::MapUnlocked;
     }

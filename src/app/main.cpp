@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
+#include "rules/constants_general.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.version) {
-        std::printf("gridfront %s\n", GRIDFRONT_VERSION);
+        std::printf("gridfront %s\n", std::string(gridfront::Constants::GameVersionNum).c_str());
         return 0;
     }
 

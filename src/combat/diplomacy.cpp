@@ -5,8 +5,8 @@
 #include "combat/combat_math.h"
 #include "combat/offers.h"
 #include "combat/war_text.h"
-#include "map/map_tallies.h"
 #include "state/numbers.h"
+#include "state/tally_pass.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront::Diplomacy {

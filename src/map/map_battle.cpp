@@ -8,13 +8,11 @@
 #include "map/move_step.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront {
 
 namespace {
-
-constexpr int kHuman = 1;
 
 int QuantityOf(const BattleCalculator::UnitList& units, int unitType) {
     for (const UnitsDataEntry& u : units)
@@ -169,7 +167,7 @@ void MapManager::FightBattle(Step& step, int warActionID, BattleCalculator::Unit
     }
 
     RecordWarNews(step, result.BattleOutcomeRank);
-    if (A >= 1 && defender >= 1 && defender != A && defender != kHuman && !(defender == step.O && step.targetDefeated))
+    if (A >= 1 && defender >= 1 && defender != A && defender != kHumanPlayerID && !(defender == step.O && step.targetDefeated))
         PassTurnRelations::ProcessAIReactionToAttack(s, A, defender, s.warActionID, s.wBattleResults);
     FinishStep(step);
 }

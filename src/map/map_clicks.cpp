@@ -19,8 +19,6 @@ namespace gridfront {
 namespace {
 using platform::Input;
 
-// The human always plays country 1.
-constexpr int kHuman = 1;
 constexpr int kJoinForcesSkill = 4;
 
 enum SingleClickMenu { kOwnStack = 1, kForeignCell = 2, kOwnCity = 3, kOwnSite = 4 };
@@ -119,7 +117,7 @@ void MapManager::GetTileCoordinatesAtClick() {
                 return;
             }
             if (entry->UnitsID >= 1 && assassination == 0) {
-                if (entry->UnitsOwnership == kHuman) {
+                if (entry->UnitsOwnership == kHumanPlayerID) {
                     if (entry->Indicator1 >= 1) {
                         state_.TileZ.Indicator1 = entry->Indicator1;
                         ShowMapMessage(33);
@@ -159,9 +157,9 @@ void MapManager::GetTileCoordinatesAtClick() {
                 return;
             }
             int menu = 0;
-            if (entry->CityID >= 1 && entry->Ownership >= 1) menu = entry->Ownership == kHuman ? kOwnCity : kForeignCell;
+            if (entry->CityID >= 1 && entry->Ownership >= 1) menu = entry->Ownership == kHumanPlayerID ? kOwnCity : kForeignCell;
             else if (entry->ResourceID >= 1 && entry->Ownership >= 1)
-                menu = entry->Ownership == kHuman ? kOwnSite : kForeignCell;
+                menu = entry->Ownership == kHumanPlayerID ? kOwnSite : kForeignCell;
             if (menu == 0) {
                 ClearSelectedUnit();
                 return;
@@ -212,14 +210,14 @@ void MapManager::PressInJoinForces(const Cell& cell, const TilePtr& target) {
         return CancelSelection();
     }
     const TilePtr source = GetTileData(selectedUnitPosition);
-    if (target->UnitsOwnership == kHuman && target->UnitsGeneralID >= 1 && source &&
+    if (target->UnitsOwnership == kHumanPlayerID && target->UnitsGeneralID >= 1 && source &&
         source->UnitsGeneralType == target->UnitsGeneralType) {
         state_.GeneralTarget = cell;
         CancelSelection();
         state_.showJoinForcesPopup = true;
         return;
     }
-    if (target->CityID >= 1 && target->Ownership == kHuman && source && source->UnitsID >= 1 &&
+    if (target->CityID >= 1 && target->Ownership == kHumanPlayerID && source && source->UnitsID >= 1 &&
         (source->UnitsGeneralType == 1 || (source->UnitsGeneralType == 2 && !target->IsSeaTile))) {
         state_.GeneralSource = selectedUnitPosition;
         state_.clickedPosition = cell;

@@ -8,13 +8,12 @@
 #include "map/map_tallies.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront {
 
 namespace {
 
-constexpr int kHuman = 1;
 constexpr int kCountryDefeated = 999;
 
 int PlayersOnMap(const Zorv_Handler& s) { return std::clamp(s.X.MapNumberPlayers, 0, kMaxPlayers); }
@@ -29,10 +28,10 @@ void MapManager::CheckForGameWin() {
     for (int id = 1; id <= PlayersOnMap(s); ++id) {
         if (land[static_cast<std::size_t>(id)] > 0) ++survivors, survivor = id;
     }
-    s.getPlayerDataX(kHuman);
+    s.getPlayerDataX(kHumanPlayerID);
     s.GameEndStatus = 0;
     if (survivors == 0) s.GameEndStatus = 2;
-    if (survivors == 1) s.GameEndStatus = survivor == kHuman ? 1 : 2;
+    if (survivors == 1) s.GameEndStatus = survivor == kHumanPlayerID ? 1 : 2;
 }
 
 void MapManager::CheckAndHandlePlayerDefeat(int defeatedPlayerID, int conqueringPlayerID) {

@@ -8,13 +8,11 @@
 #include "rules/maps.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront {
 
 namespace {
-
-constexpr int kHuman = 1;
 
 // Message codes shown over the map.
 constexpr int kNoAttackLeft = 37;
@@ -125,7 +123,7 @@ void MapManager::MoveSelectedUnit(const Cell& newPosition) {
 
     if (O == A) {
         if (V == 1) {
-            if (A != kHuman) return SpendStep(mover, step.from);
+            if (A != kHumanPlayerID) return SpendStep(mover, step.from);
             // The human's stack joins its city's garrison through the city join pop-up.
             if (shown) {
                 s.GeneralSource = step.from;
@@ -290,7 +288,7 @@ void MapManager::CaptureSite(Step& step) {
 
 void MapManager::ReactToCapture(const Step& step) {
     const int O = step.O;
-    if (O < 1 || O == kHuman || O == step.A || step.targetDefeated) return;
+    if (O < 1 || O == kHumanPlayerID || O == step.A || step.targetDefeated) return;
     PassTurnRelations::ProcessAIReactionToAttack(state_, step.A, O, 0, 0);
 }
 

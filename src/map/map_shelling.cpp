@@ -9,7 +9,7 @@
 #include "map/map_manager.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront {
 namespace {

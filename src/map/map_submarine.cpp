@@ -8,13 +8,12 @@
 #include "map/map_manager.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront {
 namespace {
 
 constexpr int kSubmarineStrike = 114;
-constexpr int kHuman = 1;
 
 // The first entry of the type loses the count; an entry left with nothing goes from the list.
 void Sink(SharedList<UnitsDataEntry>& units, int type, int count) {
@@ -86,7 +85,7 @@ void MapManager::PerformSubmarineStrike(const Cell& sourceSubmarinePosition, con
     FileStrikeNews(s.X.TurnNumber);
 
     // Unseen submarines leave no one to answer.
-    if (s.wDetectedByEnemy == 1 && defender != kHuman)
+    if (s.wDetectedByEnemy == 1 && defender != kHumanPlayerID)
         PassTurnRelations::ProcessAIReactionToAttack(s, attacker, defender, kSubmarineStrike, s.wBattleResults);
 }
 

@@ -21,13 +21,6 @@ int CountCells(const MapStore& store, Pred pred) {
     return n;
 }
 
-bool HoldsMainCityOf(const MapTileEntry& tile, int playerID) {
-    for (const CitiesDataEntry& c : Items(tile.CitiesData)) {
-        if (c.CityMain && c.CityOwnership == playerID) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int CountPlayerLandOwn(const MapStore& store, int playerNumber) {
@@ -87,13 +80,6 @@ std::array<int, 55> GetPlayerFactoryStats(const Zorv_Handler& state, int playerN
     const PlayerCopy& copy = playerNumber == 1 ? static_cast<const PlayerCopy&>(state.X) : state.Z;
     for (std::size_t kind = 1; kind <= kResourceTypes; ++kind) stats[36 + kind] = copy.Factories[kind];
     return stats;
-}
-
-bool IsPlayerActive(const MapStore& store, int playerID) {
-    for (const auto& [key, tile] : store.mapTileData) {
-        if (tile && HoldsMainCityOf(*tile, playerID)) return true;
-    }
-    return false;
 }
 
 std::vector<Generals::CommanderOnMap> CommandersOnMap(const MapStore& store) {
@@ -166,25 +152,6 @@ std::array<int, kMaxPlayers + 1> CountLandOwnOfAll(const MapStore& store) {
         if (tile && tile->Ownership >= 0 && tile->Ownership <= kMaxPlayers) ++land[static_cast<std::size_t>(tile->Ownership)];
     }
     return land;
-}
-
-TallyPass::TallyPass(MapStore& store)
-    : store_(store), previous_(store.frozenHoldings), holdings_(Power::CountAllHoldings(store.mapTileData)) {
-    for (const auto& [key, tile] : store.mapTileData) {
-        if (!tile) continue;
-        for (const CitiesDataEntry& c : Items(tile->CitiesData)) {
-            if (c.CityMain && c.CityOwnership >= 0 && c.CityOwnership <= kMaxPlayers)
-                active_[static_cast<std::size_t>(c.CityOwnership)] = true;
-        }
-    }
-    store_.frozenHoldings = &holdings_;
-}
-
-TallyPass::~TallyPass() { store_.frozenHoldings = previous_; }
-
-bool TallyPass::IsPlayerActive(int playerID) const {
-    if (playerID < 0 || playerID > kMaxPlayers) return gridfront::IsPlayerActive(store_, playerID);
-    return active_[static_cast<std::size_t>(playerID)];
 }
 
 }  // namespace gridfront

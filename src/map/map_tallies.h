@@ -1,7 +1,8 @@
 #pragma once
 // What each country holds on the map, counted over the live cell store: land, commanders, cities
 // and their income, sites and their output, transport ships, and whether it still has its main
-// city. None of them changes a cell; with no cells they count nothing.
+// city (state/tally_pass.h, where the working copies can use it too). None of them changes a
+// cell; with no cells they count nothing.
 #include <array>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "rules/generals.h"
 #include "state/map_store.h"
 #include "state/records.h"
+#include "state/tally_pass.h"
 
 namespace gridfront {
 
@@ -25,8 +27,6 @@ int CountPlayerResources(const MapStore& store, int playerNumber);
 // [0] the player's site records, [1..18] of each kind, [19..36] output per kind, [37..54] the
 // factories of the X copy (player 1) or of the Z copy (any other; the caller loads it).
 std::array<int, 55> GetPlayerFactoryStats(const Zorv_Handler& state, int playerNumber);
-// While some cell holds a city record marked main of the player.
-bool IsPlayerActive(const MapStore& store, int playerID);
 // Loads the player into the ZZ copy and counts its technologies above level 0.
 int CountPlayerTechnologies(Zorv_Handler& state, int playerID);
 // The commanders standing on the map (not those carried aboard ships), for the choice of a free id.
@@ -41,24 +41,5 @@ OrderedMap<Cell, int, platform::CellPosHash> GetPlayerOwnership(const MapStore& 
 
 // Land of every player id 0..12 in one walk (the end-of-game check asks for all of them).
 std::array<int, kMaxPlayers + 1> CountLandOwnOfAll(const MapStore& store);
-
-// One walk of the store for a stretch that only reads the map: every country's activity and its
-// holdings for the power of the working copies loaded meanwhile (instead of a walk per country).
-// The stretch must not change a cell; the results are those the walks would give.
-class TallyPass {
-public:
-    explicit TallyPass(MapStore& store);
-    ~TallyPass();
-    TallyPass(const TallyPass&) = delete;
-    TallyPass& operator=(const TallyPass&) = delete;
-
-    bool IsPlayerActive(int playerID) const;
-
-private:
-    MapStore& store_;
-    const std::array<Power::MapHoldings, kMaxPlayers + 1>* previous_;
-    std::array<Power::MapHoldings, kMaxPlayers + 1> holdings_;
-    std::array<bool, kMaxPlayers + 1> active_{};
-};
 
 }  // namespace gridfront

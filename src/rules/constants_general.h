@@ -4,7 +4,8 @@
 
 namespace gridfront::Constants {
 
-// The version the game reports to the server.
+// The game's version: what the start screen and the device facts show, what the server is told and
+// what `gridfront --version` prints.
 inline constexpr std::string_view GameVersionNum = "1.1.7";
 inline constexpr int TotalAchievements = 30;
 

@@ -79,11 +79,11 @@ struct MapTables {
     CellTable unwalkable;
 };
 
-using AllTables = std::array<MapTables, Maps::kMapCount>;
+using AllTables = std::array<MapTables, kMaps>;
 
 std::unique_ptr<AllTables> ReadTables() {
     auto all = std::make_unique<AllTables>();
-    for (int map = 1; map <= Maps::kMapCount; ++map) {
+    for (int map = 1; map <= kMaps; ++map) {
         const auto name = Row(map)->name;
         auto map_template = LoadMapTemplate(name);
         if (!map_template) {
@@ -155,7 +155,7 @@ bool Maps::mapHaveSea(int map) {
 }
 
 std::string Maps::mapImage(int mapID) {
-    const int shown = (mapID >= 2 && mapID <= kMapCount) ? mapID : 1;
+    const int shown = (mapID >= 2 && mapID <= kMaps) ? mapID : 1;
     return "Images/maps/" + std::string(Row(shown)->name);
 }
 
@@ -199,7 +199,7 @@ std::string Maps::MapSizeText(int size) {
 }
 
 int Maps::getMapNumberByMapName(std::string_view mapName) {
-    for (int map = 1; map <= kMapCount; ++map)
+    for (int map = 1; map <= kMaps; ++map)
         if (Row(map)->name == mapName) return map;
     return 0;
 }

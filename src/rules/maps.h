@@ -15,8 +15,6 @@ class MapManager;
 
 class Maps {
 public:
-    static constexpr int kMapCount = kMaps;
-
     // Per-map facts by map number 1..23; empty texts and zeros for any other number.
     static std::string selectedMapName(int map);
     static int selectedMapType(int map);

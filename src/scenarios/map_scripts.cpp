@@ -151,7 +151,7 @@ private:
 };
 
 using Script = void (*)(MapManager&);
-constexpr std::array<Script, Maps::kMapCount> kScripts{
+constexpr std::array<Script, kMaps> kScripts{
     &set_1_XS_TutorialMap::map,      &set_2_XS_VolcanoMap::map,        &set_3_S_MiddleIsland::map,
     &set_4_S_MiddleRichLand::map,    &set_5_XS_SunkenExpanse::map,     &set_6_XS_TheLakeCrossing::map,
     &set_7_XS_BrokenMaze::map,       &set_8_XS_InfernoSiege::map,      &set_9_XS_CoastalConflict::map,
@@ -172,7 +172,7 @@ void RunSetUpRecipe(MapManager& mapManager, int mapNumber) {
 }
 
 void Maps::loadMapData(MapManager& map, int mapNumber) {
-    if (mapNumber < 1 || mapNumber > kMapCount) return;
+    if (mapNumber < 1 || mapNumber > kMaps) return;
     kScripts[static_cast<std::size_t>(mapNumber - 1)](map);
 }
 

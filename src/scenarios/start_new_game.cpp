@@ -24,7 +24,7 @@ namespace gridfront {
 
 int BeginNewGame(Zorv_Handler& state) {
     if (state.selectedDifficulty < 1 || state.selectedDifficulty > 5) return 1;
-    if (state.selectedMap < 1 || state.selectedMap > Maps::kMapCount) return 3;
+    if (state.selectedMap < 1 || state.selectedMap > kMaps) return 3;
     if (state.selectedFlag < 1 || state.selectedFlag > Flags::FlagCount) return 4;
     Database::emptyPlayersDataKeepingHistory(state);
     const int map = state.selectedMap;

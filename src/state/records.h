@@ -27,7 +27,8 @@ inline constexpr int kTechnologies = 24;    // technologies 1..24
 inline constexpr int kPlayerDataValues = 83;
 inline constexpr int kWarDataValues = 68;
 inline constexpr int kMaxPlayers = 12;
-inline constexpr int kMaps = 23;
+inline constexpr int kHumanPlayerID = 1;  // the human always plays country 1
+inline constexpr int kMaps = 23;  // maps 1..23
 
 // Resource kind names in id order (1..18); index 0 is unused.
 extern const std::array<std::string_view, kResourceTypes + 1> kResourceNames;

@@ -17,7 +17,7 @@
 #include "state/power.h"
 #include "state/zorv_handler.h"
 #include "turn/pass_turn_movement_targets.h"
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 namespace gridfront::PassTurnWar {
 

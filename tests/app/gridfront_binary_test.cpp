@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "rules/constants_general.h"
 #include "support/run_command.h"
 #include "support/save_fixture.h"
 #include "support/temp_dir.h"
@@ -31,7 +32,7 @@ TEST(GridfrontBinary, AnswersHelpAndVersion) {
     EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
     auto version = Gridfront("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("gridfront ") + GRIDFRONT_VERSION + "\n");
+    EXPECT_EQ(version.out, "gridfront " + std::string(gridfront::Constants::GameVersionNum) + "\n");
     EXPECT_EQ(Gridfront("--no-such-switch").status, 2);
 }
 

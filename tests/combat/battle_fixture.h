@@ -12,6 +12,7 @@
 #include "combat/combat_math.h"
 #include "platform/random.h"
 #include "state/zorv_handler.h"
+#include "support/cells.h"
 #include "support/game_fixture.h"
 
 namespace gridfront::testing {
@@ -59,10 +60,7 @@ protected:
 
 // A unit list from (type, quantity) pairs; entry i gets designated id i + 1 and owner 2.
 inline std::vector<UnitsDataEntry> Units(std::initializer_list<std::pair<int, int>> groups) {
-    std::vector<UnitsDataEntry> list;
-    int id = 1;
-    for (const auto& [type, quantity] : groups) list.push_back({id++, 2, type, quantity});
-    return list;
+    return testsupport::Groups(2, groups);
 }
 
 // (type, quantity) pairs of a list, for comparisons.

@@ -17,6 +17,7 @@
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
+#include "support/cells.h"
 #include "support/game_fixture.h"
 #include "support/saved_rows.h"
 
@@ -41,14 +42,12 @@ protected:
     // A cell on the live cell store whose city list holds the country's main city; only the list
     // counts for being active, so the country's power stays what its saved values give.
     void MainCity(int id) {
-        auto tile = std::make_shared<MapTileEntry>();
-        tile->TileLocation = {id, 0, 0};
+        auto tile = testsupport::OnStore(*state, testsupport::NewCell({id, 0, 0}));
         CitiesDataEntry city;
         city.CityDesignatedID = id;
         city.CityOwnership = id;
         city.CityMain = true;
         tile->CitiesData->push_back(city);
-        state->mapTileData.set(tile->TileLocation, tile);
     }
 
     static const std::vector<TblRelationsNews>& News() { return SaveManager::game().tblRelationsNews; }

@@ -1,7 +1,9 @@
 #include "layer_rules.h"
 
 #include <array>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace gridfront::layers {
 namespace {
@@ -158,6 +160,32 @@ std::vector<std::string> LayerViolations(std::string_view file, const std::vecto
             found.push_back(what + "is from src/" + std::string(target->folder) + ", which src/" +
                             std::string(layer->folder) + " may not include");
         }
+    }
+    return found;
+}
+
+std::vector<std::string> IncludeCycles(const std::vector<SourceFile>& files) {
+    // The first include seen from each folder into each other folder, in the order of the files.
+    std::map<std::pair<std::string_view, std::string_view>, std::string> firstInclude;
+    for (const SourceFile& source : files) {
+        if (!std::string_view(source.file).starts_with("src/")) continue;
+        const auto from = LayerOf(std::string_view(source.file).substr(4));
+        if (!from) continue;
+        for (const Include& include : source.includes) {
+            if (include.angled) continue;
+            const auto to = LayerOf(include.path);
+            if (!to || to->folder == from->folder) continue;
+            firstInclude.try_emplace({from->folder, to->folder}, source.file + ": " + Quoted(include));
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& [pair, include] : firstInclude) {
+        const auto& [from, to] = pair;
+        if (from > to) continue;  // each two folders once
+        const auto back = firstInclude.find({to, from});
+        if (back == firstInclude.end()) continue;
+        found.push_back("src/" + std::string(from) + " and src/" + std::string(to) + " include each other: " +
+                        include + " and " + back->second);
     }
     return found;
 }

@@ -19,4 +19,15 @@ std::vector<Include> IncludesOf(std::string_view text);
 // have; empty when all are allowed.
 std::vector<std::string> LayerViolations(std::string_view file, const std::vector<Include>& includes);
 
+// A file of src/ with its includes, for the checks over many files at once.
+struct SourceFile {
+    std::string file;  // from the repository root, "src/map/x.cpp"
+    std::vector<Include> includes;
+};
+
+// One message per two folders of src/ that include each other, however many files it takes (a
+// file of A includes B and a file of B includes A), naming one include each way. The subsystems
+// may include one another, but only one way: a function both need lives in the lower of the two.
+std::vector<std::string> IncludeCycles(const std::vector<SourceFile>& files);
+
 }  // namespace gridfront::layers

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,6 +115,33 @@ TEST(LayerRules, EveryRefusedIncludeOfAFileIsNamed) {
     EXPECT_NE(found[1].find("\"screens/z.h\""), std::string::npos) << found[1];
 }
 
+// Planted trees: two subsystems may include each other's folder one way, never both ways.
+TEST(LayerRules, TwoSubsystemsThatIncludeEachOtherAreNamedWithBothIncludes) {
+    const std::vector<SourceFile> oneWay = {
+        {"src/turn/a.cpp", Quoted({"map/cell_store.h", "combat/diplomacy.h"})},
+        {"src/turn/b.cpp", Quoted({"map/map_tallies.h"})},
+        {"src/map/c.cpp", Quoted({"combat/battle_land.h", "map/cell_store.h"})},
+        {"src/combat/d.cpp", Quoted({"state/records.h"})},
+    };
+    EXPECT_TRUE(IncludeCycles(oneWay).empty());
+
+    auto cycle = oneWay;
+    cycle.push_back({"src/map/e.h", Quoted({"state/records.h", "turn/pass_turn_relations.h"})});
+    const auto found = IncludeCycles(cycle);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("src/map and src/turn"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("src/map/e.h: \"turn/pass_turn_relations.h\""), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("src/turn/a.cpp: \"map/cell_store.h\""), std::string::npos) << found[0];
+
+    // However many folders stand between, only the two that include each other are named; angled
+    // includes and a folder's own are no part of it.
+    cycle.push_back({"src/combat/f.cpp", Quoted({"combat/x.h", "online/y.h"})});
+    cycle.push_back({"src/online/g.cpp", {{"map/z.h", true}}});
+    EXPECT_EQ(IncludeCycles(cycle).size(), 1u);
+    cycle.push_back({"src/online/h.cpp", Quoted({"combat/spy.h"})});
+    EXPECT_EQ(IncludeCycles(cycle).size(), 2u);
+}
+
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -123,17 +151,18 @@ std::string ReadText(const std::filesystem::path& path) {
 
 TEST(Layers, EveryIncludeOfTheGameKeepsTheOrder) {
     const std::filesystem::path root = GRIDFRONT_SOURCE_DIR;
-    std::vector<std::string> found;
-    std::size_t files = 0;
+    std::vector<SourceFile> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".hpp" && ext != ".inl")) continue;
-        ++files;
-        const std::string file = entry.path().lexically_relative(root).generic_string();
-        for (std::string& v : LayerViolations(file, IncludesOf(ReadText(entry.path())))) found.push_back(std::move(v));
+        files.push_back({entry.path().lexically_relative(root).generic_string(), IncludesOf(ReadText(entry.path()))});
     }
-    EXPECT_GT(files, 100u) << "src/ not found under " << root;
-    for (const std::string& v : found) ADD_FAILURE() << v;
+    // The same order on every machine, so a cycle is always named by the same includes.
+    std::sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) { return a.file < b.file; });
+    EXPECT_GT(files.size(), 100u) << "src/ not found under " << root;
+    for (const SourceFile& source : files)
+        for (const std::string& v : LayerViolations(source.file, source.includes)) ADD_FAILURE() << v;
+    for (const std::string& v : IncludeCycles(files)) ADD_FAILURE() << v;
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ protected:
                 for (int dy = -radius; dy <= radius && fits; ++dy) {
                     const Cell c{cell.x + dx, cell.y + dy, 0};
                     const bool inPlain = std::abs(dx) <= plain && std::abs(dy) <= plain;
-                    fits = M().HasBaseTile(c) && !Maps::IsTileUnwalkable(map, c) && (!inPlain || !Maps::IsTileSea(map, c));
+                    fits =
+                        M().HasBaseTile(c) && !Maps::IsTileUnwalkable(map, c) && (!inPlain || !Maps::IsTileSea(map, c));
                 }
             if (fits) return cell;
         }
@@ -130,29 +131,18 @@ protected:
         S().mapTileData.erase(cell);
         if (S().currentMapData) S().currentMapData->TileDataByKey.erase(cell);
     }
-    static MapTileEntry Land(int owner = 0) {
-        MapTileEntry e;
-        e.Ownership = owner;
-        e.IsWalkable = true;
-        return e;
-    }
-    static MapTileEntry Sea(int owner = 0) {
-        MapTileEntry e = Land(owner);
-        e.IsSeaTile = true;
-        return e;
-    }
+    static MapTileEntry Land(int owner = 0) { return *testsupport::NewCell({}, owner); }
+    static MapTileEntry Sea(int owner = 0) { return *testsupport::NewCell({}, owner, true); }
     static MapTileEntry Army(int owner, std::vector<UnitsDataEntry> units = {}, int type = 1) {
         MapTileEntry e = type == 2 ? Sea(owner) : Land(owner);
-        e.OverlayID = 3;
-        e.UnitsID = 40 + owner;
-        e.UnitsOwnership = owner;
-        e.UnitsGeneralID = 5;
-        e.UnitsGeneralType = type;
-        e.UnitsGeneralName = type == 2 ? "Adm. Reed" : "Gen. Vale";
-        e.UnitsMovementAllow = 1;
-        e.UnitsAttacksAllow = 1;
         if (units.empty()) units = {{1, owner, type == 2 ? 12 : 1, 100}};
-        e.UnitsData = NewList(std::move(units));
+        testsupport::PutStack(e, {.owner = owner,
+                                  .id = 40 + owner,
+                                  .commanderID = 5,
+                                  .commanderType = type,
+                                  .commanderName = type == 2 ? "Adm. Reed" : "Gen. Vale",
+                                  .units = NewList(std::move(units)),
+                                  .groupsOfTheOwner = false});
         return e;
     }
     static MapTileEntry Fleet(int owner, std::vector<UnitsDataEntry> units = {}) {
@@ -160,17 +150,13 @@ protected:
     }
     static MapTileEntry CityOf(int owner, bool sea = false) {
         MapTileEntry e = sea ? Sea(owner) : Land(owner);
-        e.OverlayID = 1;
-        e.CityID = 7;
-        e.CitiesData->push_back({.CityDesignatedID = 7, .CityOwnership = owner, .CityName = "Town", .CityLevel = 1});
+        testsupport::PutCity(e, {.CityDesignatedID = 7, .CityOwnership = owner, .CityName = "Town", .CityLevel = 1});
         return e;
     }
     static MapTileEntry SiteOf(int owner) {
         MapTileEntry e = Land(owner);
-        e.OverlayID = 2;
-        e.ResourceID = 8;
-        e.ResourcesData->push_back({.ResourceDesignatedID = 8, .ResourceOwnership = owner, .ResourceType = 1,
-                                    .ResourceLevel = 1});
+        testsupport::PutSite(
+            e, {.ResourceDesignatedID = 8, .ResourceOwnership = owner, .ResourceType = 1, .ResourceLevel = 1});
         return e;
     }
     static MapTileEntry WithSkill(MapTileEntry e, int skill, int level = 1) {

@@ -16,6 +16,7 @@
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
+#include "support/cells.h"
 #include "support/game_fixture.h"
 
 namespace gridfront::maptest {
@@ -72,8 +73,7 @@ protected:
     TilePtr StoreCell(const Cell& cell) {
         auto tile = std::make_shared<MapTileEntry>();
         tile->TileLocation = cell;
-        S().mapTileData.set(cell, tile);
-        return tile;
+        return testsupport::OnStore(S(), tile);
     }
     bool SaveWritten() { return std::filesystem::exists(globals.Dir() / SaveManager::kFileName); }
     void ForgetSaveFile() { std::filesystem::remove(globals.Dir() / SaveManager::kFileName); }

@@ -94,26 +94,15 @@ protected:
     // A cell of the store, created empty (land unless `sea`) when it has none.
     TilePtr At(const Cell& cell, bool sea = false) {
         if (const TilePtr* found = S().mapTileData.find(cell); found && *found) return *found;
-        auto t = StoreCell(cell);
-        t->IsSeaTile = sea;
-        t->IsWalkable = true;
-        return t;
+        return testsupport::OnStore(S(), testsupport::NewCell(cell, 0, sea));
     }
     // A stack on the cell: a general's army, or an admiral's fleet when `type` is 2. The cell is
     // owned by `cellOwner` (the stack's owner unless given).
     TilePtr Stack(const Cell& cell, int owner, std::vector<UnitsDataEntry> units, int type = 1, int cellOwner = -1) {
         auto t = At(cell, type == 2);
         t->Ownership = cellOwner < 0 ? owner : cellOwner;
-        t->OverlayID = 3;
-        t->UnitsID = ++stacks_;
-        t->UnitsOwnership = owner;
-        t->UnitsGeneralID = stacks_;
-        t->UnitsGeneralType = type;
-        t->UnitsGeneralName = "Commander " + std::to_string(stacks_);
-        t->UnitsMovementAllow = 1;
-        t->UnitsAttacksAllow = 1;
-        for (auto& u : units) u.UnitOwnership = owner;
-        t->UnitsData = NewList(std::move(units));
+        testsupport::PutStack(
+            *t, {.owner = owner, .id = ++stacks_, .commanderType = type, .units = NewList(std::move(units))});
         return t;
     }
     static UnitsDataEntry Troops(int n) { return {1, 0, unit::Troops, n}; }
@@ -123,17 +112,14 @@ protected:
     TilePtr City(const Cell& cell, int owner, int troops, int level = 2, bool main = false, int cityID = 0) {
         auto t = At(cell);
         t->Ownership = owner;
-        t->OverlayID = 1;
-        t->CityID = cityID ? cityID : ++places_;
-        t->CitiesData->push_back({t->CityID, owner, "City", level, troops, 0, 0, 0, 0, main, 1, 1, 0});
+        testsupport::PutCity(*t,
+                             {cityID ? cityID : ++places_, owner, "City", level, troops, 0, 0, 0, 0, main, 1, 1, 0});
         return t;
     }
     TilePtr Site(const Cell& cell, int owner, int troops) {
         auto t = At(cell);
         t->Ownership = owner;
-        t->OverlayID = 2;
-        t->ResourceID = ++places_;
-        t->ResourcesData->push_back({t->ResourceID, owner, 3, 2, troops, 0, 0, 0});
+        testsupport::PutSite(*t, {++places_, owner, 3, 2, troops, 0, 0, 0});
         return t;
     }
     TilePtr Mine(const Cell& cell, int owner, bool sea = false) {

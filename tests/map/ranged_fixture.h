@@ -1,8 +1,8 @@
 #pragma once
 // Map 23's layers with an empty live store and a registered map record, and three countries of a
 // game in progress: 1 the human, 2 and 3 computer countries, each at relation level 5 toward the
-// others; the human's artillery, battleships, submarines and carriers at technology 1. Helpers put armies, fleets, cities and sites on the land block around (-18, 27) and the
-// sea block around (-5, 27).
+// others; the human's artillery, battleships, submarines and carriers at technology 1. Helpers put armies, fleets,
+// cities and sites on the land block around (-18, 27) and the sea block around (-5, 27).
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,26 +87,12 @@ protected:
     static const std::vector<TblWarNews>& WarNews() { return SaveManager::game().tblWarNews; }
 
     TilePtr Place(const Cell& c, int owner) {
-        auto t = std::make_shared<MapTileEntry>();
-        t->TileLocation = c;
-        t->Ownership = owner;
-        t->IsSeaTile = Maps::IsTileSea(S().currentMapName, c);
-        t->IsWalkable = true;
-        S().mapTileData.set(c, t);
-        return t;
+        return testsupport::OnStore(S(), testsupport::NewCell(c, owner, Maps::IsTileSea(S().currentMapName, c)));
     }
     TilePtr Stack(const Cell& c, int owner, int commanderType, std::vector<UnitsDataEntry> units, int cellOwner) {
         auto t = Place(c, cellOwner);
-        t->OverlayID = 3;
-        t->UnitsID = ++stacks_;
-        t->UnitsOwnership = owner;
-        t->UnitsGeneralID = stacks_;
-        t->UnitsGeneralType = commanderType;
-        t->UnitsGeneralName = "Commander " + std::to_string(stacks_);
-        t->UnitsAttacksAllow = 1;
-        t->UnitsMovementAllow = 1;
-        for (auto& u : units) u.UnitOwnership = owner;
-        t->UnitsData = NewList(std::move(units));
+        testsupport::PutStack(
+            *t, {.owner = owner, .id = ++stacks_, .commanderType = commanderType, .units = NewList(std::move(units))});
         return t;
     }
     TilePtr Army(const Cell& c, int owner, std::vector<UnitsDataEntry> units, int cellOwner = -1) {
@@ -118,10 +104,8 @@ protected:
     // A city with its garrison of troops, APCs, tanks, artillery and anti-air.
     TilePtr City(const Cell& c, int owner, std::vector<int> garrison, bool main = true) {
         auto t = Place(c, owner);
-        t->OverlayID = 1;
-        t->CityID = 40 + c.x;
         garrison.resize(5);
-        t->CitiesData->push_back({.CityDesignatedID = t->CityID,
+        testsupport::PutCity(*t, {.CityDesignatedID = 40 + c.x,
                                   .CityOwnership = owner,
                                   .CityName = "City",
                                   .CityLevel = 3,
@@ -137,17 +121,15 @@ protected:
     // A site with its garrison of troops, APCs, tanks and anti-air.
     TilePtr Site(const Cell& c, int owner, std::vector<int> garrison) {
         auto t = Place(c, owner);
-        t->OverlayID = 2;
-        t->ResourceID = 60 + c.x;
         garrison.resize(4);
-        t->ResourcesData->push_back({.ResourceDesignatedID = t->ResourceID,
-                                     .ResourceOwnership = owner,
-                                     .ResourceType = 7,
-                                     .ResourceLevel = 2,
-                                     .ResourceDefendingTroops = garrison[0],
-                                     .ResourceDefendingAPCs = garrison[1],
-                                     .ResourceDefendingTanks = garrison[2],
-                                     .ResourceDefendingAntiAir = garrison[3]});
+        testsupport::PutSite(*t, {.ResourceDesignatedID = 60 + c.x,
+                                  .ResourceOwnership = owner,
+                                  .ResourceType = 7,
+                                  .ResourceLevel = 2,
+                                  .ResourceDefendingTroops = garrison[0],
+                                  .ResourceDefendingAPCs = garrison[1],
+                                  .ResourceDefendingTanks = garrison[2],
+                                  .ResourceDefendingAntiAir = garrison[3]});
         return t;
     }
     static UnitsDataEntry U(int type, int quantity) { return {0, 0, type, quantity}; }

@@ -170,7 +170,7 @@ TEST(PlaytestTool, RefusesABadLineWithAClearMessageAndLeavesTheSaveAlone) {
     EXPECT_NE(help.out.find("Usage: gridfront-playtest --data-dir DIR [--seed N] new --map M"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Range(1, Maps::kMapCount + 1),
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMap, testing::Range(1, kMaps + 1),
                          [](const testing::TestParamInfo<int>& info) { return "Map" + std::to_string(info.param); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "state/database.h"
 #include "state/kinds.h"
 #include "state/zorv_handler.h"
+#include "support/cells.h"
 
 namespace gridfront::testing_turn {
 
@@ -24,10 +25,7 @@ inline Draw IntDraw(int lo, int hi, int value) { return {false, double(lo), doub
 
 // A unit list from (type, quantity) pairs, owned by `owner`.
 inline SharedList<UnitsDataEntry> Groups(int owner, std::initializer_list<std::pair<int, int>> groups) {
-    std::vector<UnitsDataEntry> list;
-    int id = 1;
-    for (const auto& [type, quantity] : groups) list.push_back({id++, owner, type, quantity});
-    return NewList(std::move(list));
+    return NewList(testsupport::Groups(owner, groups));
 }
 
 class MovementTest : public maptest::MapTest {
@@ -92,59 +90,54 @@ protected:
 
     // A cell on the live store: land, walkable, with the owner given.
     TilePtr Land(const Cell& cell, int owner = 0) {
-        TilePtr t = StoreCell(cell);
-        t->Ownership = owner;
-        t->IsWalkable = true;
-        return t;
+        return testsupport::OnStore(S(), testsupport::NewCell(cell, owner));
     }
     TilePtr Sea(const Cell& cell, int owner = 0) {
-        TilePtr t = Land(cell, owner);
-        t->IsSeaTile = true;
-        return t;
+        return testsupport::OnStore(S(), testsupport::NewCell(cell, owner, true));
     }
     // A city of the owner on the cell (its main city unless told otherwise).
     TilePtr City(const Cell& cell, int owner, bool main = true, int level = 1) {
         TilePtr t = GetTileInfo(S(), cell) ? GetTileInfo(S(), cell) : Land(cell, owner);
         t->Ownership = owner;
-        t->CityID = owner > 0 ? owner : 50;
-        t->OverlayID = 1;
         CitiesDataEntry c;
-        c.CityDesignatedID = t->CityID;
+        c.CityDesignatedID = owner > 0 ? owner : 50;
         c.CityOwnership = owner;
         c.CityLevel = level;
         c.CityMain = main;
         c.CityDefendingTroops = 500;
         c.CityDefendingAPCs = 25;
         c.CityDefendingTanks = 5;
-        t->CitiesData->push_back(c);
+        testsupport::PutCity(*t, c);
         return t;
     }
     TilePtr Site(const Cell& cell, int owner, int kind, int troops = 1000) {
         TilePtr t = GetTileInfo(S(), cell) ? GetTileInfo(S(), cell) : Land(cell, owner);
         t->Ownership = owner;
-        t->ResourceID = 100 + kind;
-        t->OverlayID = 2;
         ResourcesDataEntry r;
-        r.ResourceDesignatedID = t->ResourceID;
+        r.ResourceDesignatedID = 100 + kind;
         r.ResourceOwnership = owner;
         r.ResourceType = kind;
         r.ResourceLevel = 1;
         r.ResourceDefendingTroops = troops;
-        t->ResourcesData->push_back(r);
+        testsupport::PutSite(*t, r);
         return t;
     }
     // A stack on the cell (creating the cell as land owned by the stack's country).
     TilePtr Stack(const Cell& cell, int owner, int commanderType, SharedList<UnitsDataEntry> units, int id = 0) {
         TilePtr t = GetTileInfo(S(), cell) ? GetTileInfo(S(), cell) : Land(cell, owner);
         static int nextID = 1000;
-        t->UnitsID = id > 0 ? id : ++nextID;
-        t->UnitsOwnership = owner;
-        t->UnitsGeneralID = t->UnitsID % 100 + 1;
-        t->UnitsGeneralType = commanderType;
-        t->UnitsData = std::move(units);
-        t->UnitsMovementAllow = 3;
-        t->UnitsAttacksAllow = 1;
-        if (t->OverlayID == 0) t->OverlayID = 3;
+        const int stackID = id > 0 ? id : ++nextID;
+        // A stack on a city or a site leaves the cell showing it.
+        const int overlay = t->OverlayID;
+        testsupport::PutStack(*t, {.owner = owner,
+                                   .id = stackID,
+                                   .commanderID = stackID % 100 + 1,
+                                   .commanderType = commanderType,
+                                   .commanderName = t->UnitsGeneralName,
+                                   .moves = 3,
+                                   .units = std::move(units),
+                                   .groupsOfTheOwner = false});
+        if (overlay != 0) t->OverlayID = overlay;
         return t;
     }
     TilePtr Army(const Cell& cell, int owner, int troops = 5000) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "map/map_fixture.h"
+#include "support/cells.h"
 #include "support/saved_rows.h"
 
 namespace gridfront::testing_turn {
@@ -90,22 +91,18 @@ protected:
     // A city of the owner on the store (main or not), with its garrison of troops.
     TilePtr City(const Cell& cell, int owner, bool main, int level = 1, int troops = 500) {
         TilePtr t = Place(cell, owner);
-        t->CityID = owner;
         CitiesDataEntry city;
         city.CityDesignatedID = owner;
         city.CityOwnership = owner;
         city.CityLevel = level;
         city.CityDefendingTroops = troops;
         city.CityMain = main;
-        t->CitiesData->push_back(city);
-        t->OverlayID = 1;
+        testsupport::PutCity(*t, city);
         return t;
     }
     TilePtr Site(const Cell& cell, int owner, int troops = 1000) {
         TilePtr t = Place(cell, owner);
-        t->ResourceID = 1;
-        t->ResourcesData->push_back({1, owner, 1, 1, troops, 0, 0, 0});
-        t->OverlayID = 2;
+        testsupport::PutSite(*t, {1, owner, 1, 1, troops, 0, 0, 0});
         return t;
     }
     // A stack under a commander (kind 1 general, 2 admiral) on a cell of the store, made when
@@ -114,26 +111,19 @@ protected:
                   int stackID = 0) {
         TilePtr t = Place(cell, 0);
         if (t->Ownership == 0) t->Ownership = owner;
-        t->UnitsID = stackID ? stackID : ++lastStack_;
-        t->UnitsOwnership = owner;
-        t->UnitsGeneralID = generalID;
-        t->UnitsGeneralType = generalType;
-        t->UnitsGeneralName = "Commander " + std::to_string(generalID);
-        t->UnitsMovementAllow = 3;
-        t->UnitsAttacksAllow = 1;
-        for (auto& u : units) u.UnitOwnership = owner;
-        t->UnitsData = NewList(std::move(units));
+        testsupport::PutStack(*t, {.owner = owner,
+                                   .id = stackID ? stackID : ++lastStack_,
+                                   .commanderID = generalID,
+                                   .commanderType = generalType,
+                                   .moves = 3,
+                                   .units = NewList(std::move(units))});
         t->IsSeaTile = generalType == 2;
-        t->OverlayID = 3;
         return t;
     }
     // The store's cell, made (land, walkable) when missing; a given owner replaces the cell's.
     TilePtr Place(const Cell& cell, int owner) {
         TilePtr t = GetTileInfo(S(), cell);
-        if (!t) {
-            t = StoreCell(cell);
-            t->IsWalkable = true;
-        }
+        if (!t) t = testsupport::OnStore(S(), testsupport::NewCell(cell));
         if (owner) t->Ownership = owner;
         return t;
     }

@@ -13,6 +13,7 @@
 #include "map/map_fixture.h"
 #include "platform/files.h"
 #include "state/save_data.h"
+#include "support/cells.h"
 #include "support/saved_rows.h"
 
 namespace gridfront::turntest {
@@ -85,46 +86,35 @@ protected:
 
     // A cell held by both the map record and the live store (the same object), as after a save.
     TilePtr Cell_(const Cell& at, int owner = 0) {
-        auto tile = std::make_shared<MapTileEntry>();
-        tile->TileLocation = at;
-        tile->Ownership = owner;
-        tile->IsWalkable = true;
-        S().currentMapData->SetTileEntry(at, tile);
-        S().mapTileData.set(at, tile);
-        return tile;
+        return testsupport::OnStore(S(), testsupport::NewCell(at, owner), true);
     }
     TilePtr City(const Cell& at, int owner, int level, bool main) {
         auto tile = Cell_(at, owner);
-        tile->OverlayID = 1;
-        tile->CityID = nextCity_;
         CitiesDataEntry city;
         city.CityDesignatedID = nextCity_++;
         city.CityOwnership = owner;
         city.CityLevel = level;
         city.CityMain = main;
         city.CityAttacksAllow = 1;
-        tile->CitiesData->push_back(city);
+        testsupport::PutCity(*tile, city);
         return tile;
     }
     TilePtr Site(const Cell& at, int owner, int type, int level) {
         auto tile = Cell_(at, owner);
-        tile->OverlayID = 2;
-        tile->ResourceID = nextSite_;
-        tile->ResourcesData->push_back({nextSite_++, owner, type, level, 0, 0, 0, 0});
+        testsupport::PutSite(*tile, {nextSite_++, owner, type, level, 0, 0, 0, 0});
         return tile;
     }
     // A commander's stack (a general unless `admiral`) with the given groups.
     TilePtr Stack(const Cell& at, int owner, std::vector<UnitsDataEntry> groups, bool admiral = false) {
         auto tile = Cell_(at, owner);
-        tile->OverlayID = 3;
-        tile->UnitsID = nextStack_++;
-        tile->UnitsOwnership = owner;
-        tile->UnitsGeneralID = tile->UnitsID;
-        tile->UnitsGeneralType = admiral ? 2 : 1;
         tile->IsSeaTile = admiral;
-        tile->UnitsMovementAllow = 3;
-        tile->UnitsAttacksAllow = 1;
-        *tile->UnitsData = std::move(groups);
+        testsupport::PutStack(*tile, {.owner = owner,
+                                      .id = nextStack_++,
+                                      .commanderType = admiral ? 2 : 1,
+                                      .commanderName = "",
+                                      .moves = 3,
+                                      .units = NewList(std::move(groups)),
+                                      .groupsOfTheOwner = false});
         return tile;
     }
 

@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         }
     }
     if (maps.empty())
-        for (int m = 1; m <= gridfront::Maps::kMapCount; ++m) maps.push_back(m);
+        for (int m = 1; m <= gridfront::kMaps; ++m) maps.push_back(m);
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     bool ok = true;

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
             int* field;
             int lo, hi;
         };
-        const Option options[] = {{"--map", &game.map, 1, gridfront::Maps::kMapCount},
+        const Option options[] = {{"--map", &game.map, 1, gridfront::kMaps},
                                   {"--difficulty", &game.difficulty, 1, 5},
                                   {"--flag", &game.flag, 1, gridfront::Flags::FlagCount}};
         const Option* found = nullptr;

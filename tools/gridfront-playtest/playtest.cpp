@@ -129,7 +129,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             a.seed = Number<std::uint64_t>(text);
             if (!a.seed) parsed.error = "--seed takes a whole number, not '" + text + "'";
         } else if (arg == "--map") {
-            parsed.error = ReadInRange("map", args[++i], 1, Maps::kMapCount, a.choice.map);
+            parsed.error = ReadInRange("map", args[++i], 1, kMaps, a.choice.map);
             map = true;
         } else if (arg == "--difficulty") {
             parsed.error = ReadInRange("difficulty", args[++i], 1, 5, a.choice.difficulty);

@@ -13,13 +13,12 @@ namespace {
 using namespace theme;
 using namespace new_game;
 
-constexpr int kMapCount = 23;
 constexpr int kMemoryForLargestMaps = 3500;  // megabytes; maps 22 and 23 need more
 
 }  // namespace
 
-menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMapCount) {
-    for (int n = 4; n <= kMapCount; ++n) {
+menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMaps) {
+    for (int n = 4; n <= kMaps; ++n) {
         Row& row = RowOf(n);
         row.status = &AddImage(*row.row, "optionImage" + std::to_string(n));
         AtRowEnd(*row.status);
@@ -52,7 +51,7 @@ bool menuSelectMap::IsOpen(int map) const {
 void menuSelectMap::Fill(const LanguageData& data) {
     state.getTokensInformation();
     menuTitle->text = Txt(data, 10151);
-    for (int n = 1; n <= kMapCount; ++n) RowOf(n).text->text = Maps::MapTitleText(n);
+    for (int n = 1; n <= kMaps; ++n) RowOf(n).text->text = Maps::MapTitleText(n);
 
     const int marked = state.markedMap;
     ShowPanel(marked >= 1);
@@ -63,7 +62,7 @@ void menuSelectMap::Fill(const LanguageData& data) {
         selectButtonText->text = Txt(data, 10048);
     }
 
-    for (int n = 4; n <= kMapCount; ++n) {
+    for (int n = 4; n <= kMaps; ++n) {
         const int option = state.gameOption[static_cast<std::size_t>(UnlockOption(n))];
         if (option == 1 || state.uMaxMapUnlocked >= n) ShowStatus(RowOf(n), 1);
         else if (option == 0) ShowStatus(RowOf(n), 0);
@@ -87,7 +86,7 @@ void menuSelectMap::selectedOption() {
         state.selectedMap = m;
         Open(ScreenId::showGameStartNewSinglePlayer);
     } else {
-        popErrorShow::Raise(*this, m > kMapCount ? 2 : 88, 3);
+        popErrorShow::Raise(*this, m > kMaps ? 2 : 88, 3);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/flow/show_game_credit_screen.h"
 
 #include "platform/device.h"
+#include "rules/constants_general.h"
 #include "screens/ui/sound.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"
@@ -51,7 +52,8 @@ void showGameCreditScreen::showCredits() {
     menuTitle->text = "Credits";
     subMenuTitle->text = "Gridfront is a turn based strategy war game.";
     androidVersion->text = "Operating System: " + platform::Device::OperatingSystem() +
-                           " - Game version: 1.1.7 - PlayerID: " + std::to_string(state.uID);
+                           " - Game version: " +
+                           std::string(Constants::GameVersionNum) + " - PlayerID: " + std::to_string(state.uID);
     screenMetrics->text = "Screen Metrics - ScreenHeight: " + std::to_string(screen.height) +
                           ", ScreenWidth: " + std::to_string(screen.width);
     screenDensity->text = "Screen Density: " + std::to_string(static_cast<int>(screen.dpi + 0.5f));

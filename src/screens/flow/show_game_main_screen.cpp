@@ -36,7 +36,6 @@ using platform::Key;
 using platform::TextAnchor;
 using namespace theme;
 
-constexpr int kHuman = 1;  // the human always plays country 1
 constexpr int kMusic = 27;
 constexpr float kTopBar = 64;
 constexpr float kBottomBar = 72;
@@ -183,7 +182,7 @@ void showGameMainScreen::Fill(const LanguageData& data) {
     messageScreenshot = Prepared(Raw(data, 10325) + "\r\n" + Raw(data, 10001));
     if (languages::IsRightToLeft(Language::GlobalLanguageVariable)) messageScreenshot = Prepared(messageScreenshot);
 
-    state.getPlayerDataX(kHuman);
+    state.getPlayerDataX(kHumanPlayerID);
     state.getRelationsTradeOffersDataX(state.X.PlayerID, state.X.MapNumberPlayers);
     const TurnFigures f = ComputeTurnFigures(state);
     state.ownLandX = f.ownLand;
@@ -214,7 +213,7 @@ void showGameMainScreen::OnShown() {
     state.GameEndStatus = 0;
     state.showDisbandUnit = state.showEndGameScreen = state.spyAction = false;
     state.optionViewScreen = state.optionViewText = 0;
-    state.getPlayerDataX(kHuman);
+    state.getPlayerDataX(kHumanPlayerID);
     state.currentMapID = state.X.GameMap;
     state.currentMapName = Maps::selectedMapName(state.X.GameMap);
     screens.RefreshPass();
@@ -480,19 +479,19 @@ void showGameMainScreen::ToggleSound() {
 void showGameMainScreen::FocusOnMainCity() {
     MapManager* map = Map();
     if (!map || !cameraManager) return;
-    if (const auto city = map->GetMainCityTilePosition(kHuman)) cameraManager->FocusOnTile(*city);
+    if (const auto city = map->GetMainCityTilePosition(kHumanPlayerID)) cameraManager->FocusOnTile(*city);
 }
 
 std::vector<Cell> showGameMainScreen::GetPlayerUnits(const MapStore& store) {
-    return SortedCells(store, [](const MapTileEntry& t) { return t.UnitsOwnership == kHuman && t.UnitsID > 0; });
+    return SortedCells(store, [](const MapTileEntry& t) { return t.UnitsOwnership == kHumanPlayerID && t.UnitsID > 0; });
 }
 
 std::vector<Cell> showGameMainScreen::GetPlayerCities(const MapStore& store) {
-    return SortedCells(store, [](const MapTileEntry& t) { return t.Ownership == kHuman && t.CityID > 0; });
+    return SortedCells(store, [](const MapTileEntry& t) { return t.Ownership == kHumanPlayerID && t.CityID > 0; });
 }
 
 std::vector<Cell> showGameMainScreen::GetPlayerResources(const MapStore& store) {
-    return SortedCells(store, [](const MapTileEntry& t) { return t.Ownership == kHuman && t.ResourceID > 0; });
+    return SortedCells(store, [](const MapTileEntry& t) { return t.Ownership == kHumanPlayerID && t.ResourceID > 0; });
 }
 
 void showGameMainScreen::CycleFocus(int& index, const std::vector<Cell>& list) {

@@ -4,6 +4,7 @@
 #include "online/server_requests.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "rules/constants_general.h"
 #include "rules/maps_catalogue.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
@@ -16,7 +17,6 @@
 namespace gridfront {
 namespace {
 
-constexpr const char* kVersionText = "Ver: 1.1.7";
 constexpr int kMusicForNewPlayer = 4;
 constexpr int kMusicForReturningPlayer = 11;
 
@@ -279,7 +279,7 @@ void showGameStartScreen::Fill(const LanguageData& data) {
     gameTutorialButtonText->text = Txt(data, 10045);
     creditsTxt->text = Txt(data, 10014);
     historyTxt->text = Txt(data, 11896);
-    versionTxt->text = kVersionText;
+    versionTxt->text = "Ver: " + std::string(Constants::GameVersionNum);
     tutorialButtonGo->SetActive(true);
     creditsGo->interactable = creditsVersionGo->interactable = true;
     BottomPanelGO->SetActive(Settings().login > 10);

@@ -131,8 +131,7 @@ TEST_F(MainMapScreen, APressOnAScreenIsNeverTheMapsEvenBeforeAMapIsSetUp) {
 // Rows whose screens are not in the game yet are refused in one log line each, so the log shows
 // the order in which the rows act.
 TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEndsTheFrame) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     Zorv_Handler& s = State();
     globals.logLines.clear();
     s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = s.showCityOptionsMenu = s.showResourceOptionsMenu = true;
@@ -183,8 +182,7 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
 }
 
 TEST_F(MainMapScreen, AReloadDuringTheComputerTurnRedrawsWithoutAVerdictWhichTheNextReloadGives) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     // Country 2's land passes to the human in the saved map.
     int taken = 0;
     for (auto& [key, tile] : SaveManager::game().tblMapData->TileDataByKey)
@@ -215,8 +213,7 @@ TEST_F(MainMapScreen, AReloadDuringTheComputerTurnRedrawsWithoutAVerdictWhichThe
 }
 
 TEST_F(MainMapScreen, TheCameraIsKeptAcrossAnotherScreenAndFittedAfreshForANewShowingOfTheGame) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     platform::Camera& camera = Camera();
     const float fitted = camera.orthographicSize;
     const platform::Vec3 centre = camera.position;
@@ -250,8 +247,7 @@ TEST_F(MainMapScreen, TheCameraIsKeptAcrossAnotherScreenAndFittedAfreshForANewSh
 }
 
 TEST_F(MainMapScreen, TheEscapeCountIsSharedWithTheStartScreenAndThirdPressLeavesForIt) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     Press(Key::Escape);
     Press(Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
@@ -274,8 +270,7 @@ TEST_F(MainMapScreen, TheEscapeCountIsSharedWithTheStartScreenAndThirdPressLeave
 }
 
 TEST_F(MainMapScreen, TheCyclingKeysGoThroughTheHumansHoldingsByXThenYAndWrapAround) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     showGameMainScreen::_lastFocusedUnitIndex = showGameMainScreen::_lastFocusedResourceIndex = -1;
     // Two more stacks of the human beside the one the game starts with.
     std::vector<Cell> stacks = showGameMainScreen::GetPlayerUnits(State());
@@ -315,8 +310,7 @@ TEST_F(MainMapScreen, TheCyclingKeysGoThroughTheHumansHoldingsByXThenYAndWrapAro
 }
 
 TEST_F(MainMapScreen, TheCKeySavesNumberedPicturesOfTheWindow) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     Press(Key::C);
     Press(Key::C);
     ASSERT_EQ(application.screenshots.size(), 2u);
@@ -327,8 +321,7 @@ TEST_F(MainMapScreen, TheCKeySavesNumberedPicturesOfTheWindow) {
 }
 
 TEST_F(MainMapScreen, TheSKeySwitchesTheSoundAndSaves) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     ASSERT_TRUE(SaveManager::PlayerSettings().sound);
     Press(Key::S);
     EXPECT_FALSE(SaveManager::PlayerSettings().sound);

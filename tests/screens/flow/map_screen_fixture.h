@@ -3,9 +3,13 @@
 // language manager over the game's language files, the map engine, then the game scene with
 // every screen, a silent sound player, recording link opener and share sheet, and a headless
 // application. A new game is made the way a player makes one: the new-game checks, the loading
-// screen's creation, the main map screen's first set-up.
+// screen's creation, the main map screen's first set-up. A test that only needs a game in progress
+// takes the saved game of a run instead (SavedGame).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,8 +18,10 @@
 #include "platform/camera.h"
 #include "platform/random.h"
 #include "scenarios/start_new_game.h"
+#include "screens/flow/pop_single_player_continue.h"
 #include "screens/flow/show_game_main_screen.h"
 #include "screens/screen_fixture.h"
+#include "support/temp_dir.h"
 
 namespace gridfront::testing {
 
@@ -58,6 +64,37 @@ protected:
         Frame();  // the camera's fit after the bars' layout
     }
 
+    // A new game of map 2 as NewGame(2) leaves it, on the map screen. The first test of a run that
+    // asks makes it and keeps its data folder and the random source's place; every later one gets
+    // those files in its own data folder and continues the game as a player does, then draws on
+    // from where the new game left the source, so it sees what a new game of its own would give.
+    void SavedGame() {
+        auto& saved = SavedGames()[seed];
+        if (!saved) {
+            StartTheGame();
+            NewGame(2);
+            if (HasFatalFailure()) return;
+            auto kept = std::make_unique<Saved>();
+            std::filesystem::copy(globals.Dir().Path(), kept->files.Path(),
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+            kept->random = EngineRandom();
+            saved = std::move(kept);
+            return;
+        }
+        std::filesystem::copy(saved->files.Path(), globals.Dir().Path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        SaveManager::Unload();
+        SaveManager::Load();
+        StartTheGame();
+        if (HasFatalFailure()) return;
+        Host().Open(nullptr, ScreenId::popSinglePlayerContinue);
+        Tap(Get<popSinglePlayerContinue>(ScreenId::popSinglePlayerContinue).yesButton);
+        for (int i = 0; i < 30 && !(Shown() == ScreenId::showGameMainScreen && !State().mapLoaded); ++i) Frame();
+        ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+        Frame();  // the camera's fit after the bars' layout
+        EngineRandom() = saved->random;
+    }
+
     Zorv_Handler& State() { return services ? services->state : *Zorv_Handler::Instance; }
     MapManager& Map() { return services->map; }
     showGameMainScreen& MainScreen() { return Get<showGameMainScreen>(ScreenId::showGameMainScreen); }
@@ -78,6 +115,19 @@ protected:
     std::uint64_t seed = 2;
     platform::RecordingShareSheet shareSheet;
     std::optional<GameServices> services;
+
+private:
+    struct Saved {
+        testsupport::TempDir files;
+        platform::SeededRandom random{0};
+    };
+    // By seed, for the run.
+    static std::map<std::uint64_t, std::unique_ptr<Saved>>& SavedGames() {
+        static std::map<std::uint64_t, std::unique_ptr<Saved>> games;
+        return games;
+    }
+    // The engine's own generator, which the game draws from here.
+    static platform::SeededRandom& EngineRandom() { return dynamic_cast<platform::SeededRandom&>(platform::Random::Get()); }
 };
 
 }  // namespace gridfront::testing

@@ -31,8 +31,7 @@ protected:
 };
 
 TEST_F(InGameMenu, EighteenOptionsWithTheirLabelsAndOnlyTheScreensOfTheGameToChoose) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     OpenMenu();
     auto& menu = Menu();
     EXPECT_EQ(menu.menuTitle->text, "Menu");
@@ -58,8 +57,7 @@ TEST_F(InGameMenu, EighteenOptionsWithTheirLabelsAndOnlyTheScreensOfTheGameToCho
 TEST_F(InGameMenu, TheOptionsThatOpenNoScreenOfTheirOwn) {
     GameSettings::Current().communityInviteLink = "https://example.org/community";
     GameSettings::Current().gameWebPage = "https://example.org/game";
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     // 14 opens the community's link and stays.
     OpenMenu();
     EXPECT_TRUE(Menu().JoinCommunityOption->interactable);
@@ -89,8 +87,7 @@ TEST_F(InGameMenu, TheOptionsThatOpenNoScreenOfTheirOwn) {
 }
 
 TEST_F(InGameMenu, BackLeadsToTheLastReportScreenWhenThereIsOneElseToTheMapAndEscapeToTheMap) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     OpenMenu();
     // A report screen's code whose screen is not in the game yet leads to the map.
     State().screenRedirect = 300;
@@ -117,8 +114,7 @@ protected:
 };
 
 TEST_F(PassTurn, TheTurnRunsOnTheLoadingScreenAndTheNewsMenuOpensOnceItIsSaved) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     ASSERT_EQ(State().X.TurnNumber, 1);
     Tap(MainScreen().passTurnButton);
     ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
@@ -142,8 +138,7 @@ TEST_F(PassTurn, TheTurnRunsOnTheLoadingScreenAndTheNewsMenuOpensOnceItIsSaved) 
 }
 
 TEST_F(PassTurn, ThreeEscapesLeaveATurnHalfWayAndTheTurnStillEndsAsEveryTurnDoes) {
-    StartTheGame();
-    NewGame(2);
+    SavedGame();
     Tap(MainScreen().passTurnButton);
     Frame();
     ASSERT_TRUE(State().isAITurnInProgress);

@@ -204,7 +204,9 @@ TEST_F(StartRoad, TheNewGameScreenShowsTheChoices) {
     Press(Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
     EXPECT_EQ(State().selectedMap, 0);
-    EXPECT_EQ(NewGame().InformationText->text, Get<showGameStartNewSinglePlayer>(ScreenId::showGameStartNewSinglePlayer).InformationText->text);
+    EXPECT_EQ(NewGame().InformationText->text,
+              "No map chosen yet. Choose a map, a difficulty and a flag, then start the game.")
+        << "the information shows no map any more";
 }
 
 // Maps 1..3 are open; map N above by its option or the highest map unlocked.

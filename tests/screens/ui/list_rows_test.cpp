@@ -70,13 +70,20 @@ TEST_F(ListRows, ARowWithoutCommanderOrUnitsAndABadKey) {
     const GameUnitsListData data("not_a_cell", 0, "", 0, 1);
     EXPECT_EQ(data.Location, (Cell{0, 0, 0}));
     EXPECT_TRUE(data.Units.empty());
+    // The row comes from a list that showed a commander with units and a show action before.
     auto row = UnitsRow();
     GameUnitsListItem item(*row);
+    const std::vector<UnitsDataEntry> earlierUnits = {{1, 1, 1, 10}};
+    std::vector<Cell> shown;
+    item.UpdateUI(globals.State(), GameUnitsListData("2_2_0", 5, "Hale", 1, 1, &earlierUnits), texts,
+                  [&](const Cell& c) { shown.push_back(c); });
     item.UpdateUI(globals.State(), data, texts, {});
     EXPECT_FALSE(item.generalImage->IsActiveSelf());
     EXPECT_FALSE(item.generalText->IsActiveSelf());
     for (auto* slot : item.unitSlot) EXPECT_FALSE(slot->IsActiveSelf());
-    EXPECT_FALSE(item.unitShowTxt->Tap() && false);
+    // Without a show action the button does nothing, not the earlier row's show.
+    EXPECT_TRUE(item.unitShowTxt->Tap());
+    EXPECT_TRUE(shown.empty());
 
     // The record keeps its own copy of the units.
     std::vector<UnitsDataEntry> units = {{1, 1, 1, 10}};

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "map/attack_reaction.h"
 #include "turn/diplomacy_fixture.h"
-#include "turn/pass_turn_relations.h"
 
 namespace gridfront::testing_turn {
 namespace {

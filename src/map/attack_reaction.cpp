@@ -1,4 +1,4 @@
-#include "turn/pass_turn_relations.h"
+#include "map/attack_reaction.h"
 
 #include <algorithm>
 
@@ -11,8 +11,6 @@
 namespace gridfront::PassTurnRelations {
 
 namespace {
-
-constexpr int kHuman = 1;
 
 // Answers by the score, each band closed at its lower bound.
 constexpr int kLowerOrThreat = 15;
@@ -28,7 +26,7 @@ int LoweredLevel(int level) { return level <= 7 ? level - 1 : level - 3; }
 void Threaten(Zorv_Handler& s, int defender, int attacker) {
     // A reaction has no budget of its own: the threat is paid from the money whatever it holds.
     std::int64_t budget = 0;
-    ExecuteAction(s, defender, attacker, kThreaten, attacker == kHuman, budget, 0);
+    ExecuteAction(s, defender, attacker, kThreaten, attacker == kHumanPlayerID, budget, 0);
 }
 
 void BreakAndDeclareWar(Zorv_Handler& s, int defender, int attacker, int level) {
@@ -101,7 +99,7 @@ void ProcessAIReactionToAttack(Zorv_Handler& s, int attackerID, int defenderAI_I
                                int battleOutcomeRank) {
     // Only a computer country of the game answers, and only a country of the game other than itself.
     const TblPlayerData* defenderRow = Database::findPlayerData(defenderAI_ID);
-    if (defenderRow == nullptr || defenderRow->IsHuman != 0 || defenderAI_ID == kHuman) return;
+    if (defenderRow == nullptr || defenderRow->IsHuman != 0 || defenderAI_ID == kHumanPlayerID) return;
     if (attackerID < 1 || attackerID == defenderAI_ID || attackerID > defenderRow->MapNumberPlayers) return;
 
     s.getRelationsActionsDataZ(defenderAI_ID, defenderRow->MapNumberPlayers);
