@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "screens/ui/layout.h"
 #include "screens/ui/sound.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
@@ -29,6 +30,7 @@ void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
     widget.offsetMin.x = -oMax.x;
     widget.offsetMax.x = -oMin.x;
     if (std::find(keepSides.begin(), keepSides.end(), &widget) != keepSides.end()) return;
+    if (auto* stack = dynamic_cast<layout::Stack*>(&widget)) stack->mirrored = !stack->mirrored;
     for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);
 }
 
@@ -118,6 +120,7 @@ void Screen::ChangeLanguage(const LanguageData& languageData) {
     }
     Language::GlobalLanguageVariable = SaveManager::PlayerSettings().langID;
     ApplyLanguageLook();
+    for (const auto& [label, textId] : fixedTexts_) label->text = Txt(languageData, textId);
     Fill(languageData);
 }
 

@@ -156,6 +156,9 @@ protected:
 
 private:
     friend class Screens;
+    // The declared parts and menu-option tables (parts.h, menu_options.h) build through the
+    // helpers above and keep their fixed texts here.
+    friend struct PartsBuilder;
     void ApplyLanguageLook();
 
     struct LookLabel {
@@ -171,6 +174,7 @@ private:
     std::vector<platform::Label*> backArrows_;
     std::vector<const platform::Widget*> keepSides_;  // their contents stay where they are in a mirror
     std::vector<LookLabel> labels_;
+    std::vector<std::pair<platform::Label*, int>> fixedTexts_;  // filled with their text ids on every pass
 };
 
 class Screens : public platform::Component {

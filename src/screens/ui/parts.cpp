@@ -1,0 +1,58 @@
+#include "screens/ui/parts.h"
+
+#include <cstdlib>
+
+#include "platform/log.h"
+
+namespace gridfront {
+
+platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::function<void()> action) {
+    platform::Widget* parent = spec.in ? screen.Root().Find(spec.in) : &screen.Root();
+    if (!parent) {
+        // A table naming a part that is not built (yet) is a mistake in the screen's code.
+        platform::Log::Error(std::string("the part ") + spec.name + " sits in " + spec.in + ", which is not built");
+        std::abort();
+    }
+    const std::string name = spec.name;
+    platform::Widget* built = nullptr;
+    platform::Label* text = nullptr;
+    switch (spec.kind) {
+        case PartKind::Group: built = &parent->Add<platform::Widget>(name); break;
+        case PartKind::Panel: built = &screen.AddPanel(*parent, name); break;
+        case PartKind::Text:
+            text = &screen.AddText(*parent, name, spec.textRole, spec.longText);
+            built = text;
+            break;
+        case PartKind::Button: {
+            auto& button = screen.AddButton(*parent, name, spec.buttonRole, std::move(action),
+                                            spec.caption ? spec.caption : "");
+            text = button.Caption();
+            built = &button;
+            break;
+        }
+        case PartKind::Image: built = &screen.AddImage(*parent, name); break;
+        case PartKind::List: built = &screen.AddList(*parent, name); break;
+        case PartKind::Stack:
+            built = &parent->Add<layout::Stack>(name, spec.axis, spec.gap, spec.stackAlign);
+            break;
+    }
+    layout::Place(*built, spec.box);
+    if (text) {
+        if (spec.align) screen.SetDesignAlignment(*text, *spec.align);
+        if (spec.text > 0) FixedText(screen, *text, spec.text);
+    }
+    return *built;
+}
+
+void PartsBuilder::FixedText(Screen& screen, platform::Label& label, int textId) {
+    screen.fixedTexts_.push_back({&label, textId});
+}
+
+platform::Button& PartsBuilder::MenuRow(Screen& screen, platform::ScrollList& list, std::string name,
+                                        std::function<void()> action, std::string captionName) {
+    return screen.AddMenuRow(list, std::move(name), std::move(action), std::move(captionName));
+}
+
+bool PartsBuilder::Exists(const Screen& screen, ScreenId target) { return screen.Exists(target); }
+
+}  // namespace gridfront
