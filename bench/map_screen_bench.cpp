@@ -15,9 +15,9 @@
 #include "platform/device.h"
 #include "platform/sdl/sdl_draw.h"
 #include "platform/sdl/sdl_text.h"
-#include "screens/flow/main_map_screen.h"
-#include "screens/flow/new_game_screens.h"
-#include "screens/flow/pass_turn_screens.h"
+#include "screens/flow/pop_single_player_continue.h"
+#include "screens/flow/show_game_main_screen.h"
+#include "screens/flow/show_game_pass_turn_loading.h"
 #include "screens/ui/screen.h"
 #include "state/zorv_handler.h"
 

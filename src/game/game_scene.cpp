@@ -1,20 +1,12 @@
 #include "game/game_scene.h"
 
 #include "map/map_manager.h"
-#include "scenarios/start_new_game.h"
-#include "screens/flow/confirmation_dialogs.h"
-#include "screens/flow/end_game_screen.h"
-#include "screens/flow/in_game_menu.h"
+#include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
-#include "screens/flow/main_map_screen.h"
-#include "screens/flow/new_game_screens.h"
-#include "screens/flow/pass_turn_screens.h"
-#include "screens/flow/pop_error_show.h"
+#include "screens/flow/show_game_main_screen.h"
 #include "screens/ui/screen.h"
 #include "screens/ui/sound.h"
-#include "screens/flow/start_screen.h"
 #include "state/zorv_handler.h"
-#include "turn/pass_turn_main.h"
 
 namespace gridfront {
 
@@ -29,46 +21,21 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
         engine_.Add<SoundManager>();
         screens_ = &engine_.Add<Screens>(state_, language_, canvas_);
     });
-    steps.push_back([this] { screens_->Add<showGameStartScreen>(); });
-    steps.push_back([this] { screens_->Add<showGameCreditScreen>(); });
-    steps.push_back([this] {
-        screens_->Add<popErrorShow>();
-        screens_->Add<popExitGame>();
-        screens_->Add<popClearGameCache>();
-        screens_->Add<popDecideYesOrNo>();
-    });
-    steps.push_back([this] { screens_->Add<showGameStartNewSinglePlayer>(); });
-    steps.push_back([this] { screens_->Add<menuSelectMap>(); });
-    steps.push_back([this] { screens_->Add<menuSelectDifficulty>(); });
-    steps.push_back([this] { screens_->Add<popSelectFlags>(); });
-    steps.push_back([this] { screens_->Add<popSinglePlayerContinue>(); });
-    steps.push_back([this] {
-        auto& loading = screens_->Add<showGameStartNewLoading>();
-        loading.SetCreation(&engine_.AddDisabled<StartNewGame>(state_, loading.progress));
-    });
-    steps.push_back([this] {
-        // The map's camera answers the player only while the map screen is shown.
-        camera_ = &engine_.AddDisabled<MapCamera>(state_);
-        screens_->Add<showGameMainScreen>(camera_);
-        engine_.Add<ScreenShotManager>();
-    });
-    steps.push_back([this] { screens_->Add<menuSelectMain>(); });
-    steps.push_back([this] {
-        auto& passTurn = screens_->Add<showGamePassTurnLoading>();
-        if (map_) passTurn.SetDriver(&engine_.AddDisabled<PassTurnMain>(*map_, passTurn.progress));
-        screens_->Add<menuSelectNews>();
-    });
-    steps.push_back([this] { screens_->Add<showGameEnd>(); });
+    ScreenSteps screenSteps;
+    AddFlowScreens(screenSteps, {engine_, state_, map_});
+    for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }
 
 GameScene::MapView GameScene::VisibleMap() const {
-    if (!Ready() || !map_ || !camera_ || !state_.initialMapSetupDone) return {};
+    if (!Ready() || !map_ || !state_.initialMapSetupDone) return {};
+    const auto* mapScreen = screens_->Get<showGameMainScreen>(ScreenId::showGameMainScreen);
+    if (!mapScreen || !mapScreen->mainCamera) return {};
     const Screen* shown = screens_->Shown();
     if (!shown) return {};
     // Full screens cover the window; the map shows under the map screen, its menus and pop-ups.
     if (shown->Id() != ScreenId::showGameMainScreen && shown->Entry().kind == ScreenKind::Full) return {};
-    return {&map_->tileMap, &camera_->camera};
+    return {&map_->tileMap, mapScreen->mainCamera};
 }
 
 void GameScene::Build() {

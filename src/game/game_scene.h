@@ -15,7 +15,6 @@ namespace gridfront {
 class Screens;
 class Loading;
 class MapManager;
-class MapCamera;
 
 class GameScene {
 public:
@@ -53,7 +52,6 @@ private:
     Screens* screens_ = nullptr;
     Loading* loading_ = nullptr;
     MapManager* map_ = nullptr;
-    MapCamera* camera_ = nullptr;
     bool ready_ = false;
     bool startAsked_ = false;
 };

@@ -1,8 +1,8 @@
 #include "screens/flow/confirmation_dialogs.h"
 
 #include "platform/application.h"
+#include "screens/flow/show_game_start_screen.h"
 #include "screens/ui/sound.h"
-#include "screens/flow/start_screen.h"
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"

@@ -234,4 +234,8 @@ private:
     Screen* underlay_ = nullptr;  // a screen drawn, dimmed and still, under the pop-up it opened
 };
 
+// The building of a family's screens, a step at a time (the scene runs one per frame behind the
+// launch screen); each family appends its steps in one place.
+using ScreenSteps = std::vector<std::function<void(Screens&)>>;
+
 }  // namespace gridfront

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "map/cell_store.h"
 #include "platform/engine.h"
+#include "rules/maps.h"
+#include "screens/flow/menu_select_map.h"
+#include "screens/flow/pop_error_show.h"
+#include "screens/flow/show_game_end.h"
 #include "screens/screen_fixture.h"
 #include "screens/ui/animated_pictures.h"
-#include "screens/flow/end_game_screen.h"
-#include "screens/flow/new_game_screens.h"
-#include "screens/flow/pop_error_show.h"
 #include "state/database.h"
-#include "map/cell_store.h"
-#include "rules/maps.h"
 
 namespace gridfront::testing {
 namespace {

@@ -10,16 +10,16 @@
 #include "map/map_tallies.h"
 #include "map_screen_fixture.h"
 #include "platform/input.h"
+#include "platform/pictures.h"
 #include "platform/preferences.h"
 #include "rules/flags.h"
-#include "screens/flow/end_game_screen.h"
-#include "screens/flow/in_game_menu.h"
+#include "screens/flow/menu_select_main.h"
 #include "screens/flow/pop_error_show.h"
+#include "screens/flow/pop_single_player_continue.h"
+#include "screens/flow/show_game_end.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/save_manager.h"
-#include "screens/flow/new_game_screens.h"
-#include "platform/pictures.h"
 
 namespace gridfront::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/camera.h"
 #include "platform/random.h"
 #include "scenarios/start_new_game.h"
+#include "screens/flow/show_game_main_screen.h"
 #include "screens/screen_fixture.h"
-#include "screens/flow/main_map_screen.h"
 
 namespace gridfront::testing {
 

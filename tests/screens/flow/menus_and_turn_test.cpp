@@ -5,14 +5,15 @@
 #include <string>
 
 #include "map_screen_fixture.h"
-#include "screens/flow/in_game_menu.h"
-#include "screens/flow/pass_turn_screens.h"
+#include "platform/pictures.h"
+#include "screens/flow/menu_select_main.h"
+#include "screens/flow/menu_select_news.h"
+#include "screens/flow/pop_single_player_continue.h"
+#include "screens/flow/show_game_pass_turn_loading.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/settings.h"
 #include "turn/pass_turn_main.h"
-#include "screens/flow/new_game_screens.h"
-#include "platform/pictures.h"
 
 namespace gridfront::testing {
 namespace {

@@ -4,11 +4,12 @@
 #include "rules/flags.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
-#include "screens/screen_fixture.h"
 #include "screens/flow/confirmation_dialogs.h"
-#include "screens/flow/new_game_screens.h"
+#include "screens/flow/menu_select_difficulty.h"
+#include "screens/flow/menu_select_map.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/start_screen.h"
+#include "screens/flow/show_game_start_screen.h"
+#include "screens/screen_fixture.h"
 #include "state/database.h"
 
 namespace gridfront::testing {

@@ -13,10 +13,17 @@
 
 #include "map_screen_fixture.h"
 #include "rules/maps.h"
-#include "screens/flow/end_game_screen.h"
-#include "screens/flow/new_game_screens.h"
-#include "screens/flow/pass_turn_screens.h"
-#include "screens/flow/start_screen.h"
+#include "screens/flow/menu_select_difficulty.h"
+#include "screens/flow/menu_select_map.h"
+#include "screens/flow/menu_select_news.h"
+#include "screens/flow/option_picker.h"
+#include "screens/flow/pop_select_flags.h"
+#include "screens/flow/pop_single_player_continue.h"
+#include "screens/flow/show_game_end.h"
+#include "screens/flow/show_game_pass_turn_loading.h"
+#include "screens/flow/show_game_start_new_loading.h"
+#include "screens/flow/show_game_start_new_single_player.h"
+#include "screens/flow/show_game_start_screen.h"
 #include "state/database.h"
 
 namespace gridfront::testing {

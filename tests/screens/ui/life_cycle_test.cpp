@@ -1,11 +1,15 @@
 // The life cycle every screen shares, on the screens of the start road.
 #include <gtest/gtest.h>
 
-#include "screens/screen_fixture.h"
 #include "screens/flow/confirmation_dialogs.h"
-#include "screens/flow/new_game_screens.h"
+#include "screens/flow/menu_select_map.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/start_screen.h"
+#include "screens/flow/pop_select_flags.h"
+#include "screens/flow/show_game_credit_screen.h"
+#include "screens/flow/show_game_start_new_loading.h"
+#include "screens/flow/show_game_start_new_single_player.h"
+#include "screens/flow/show_game_start_screen.h"
+#include "screens/screen_fixture.h"
 #include "state/database.h"
 
 namespace gridfront::testing {

@@ -1,4 +1,4 @@
-#include "screens/flow/end_game_screen.h"
+#include "screens/flow/show_game_end.h"
 
 #include "localisation/text.h"
 #include "map/map_tallies.h"

@@ -72,20 +72,4 @@ private:
     std::uint64_t fallback_ = 0;
 };
 
-class showGameCreditScreen : public Screen {
-public:
-    explicit showGameCreditScreen(Screens& screens);
-    platform::Label *menuTitle, *subMenuTitle, *creditsText, *androidVersion, *screenMetrics, *screenDensity,
-        *screenSize, *networkConnectivityTxt;
-    platform::Button* soundCreditsButton;
-    void showCredits();
-    void loadGameStartScreen();
-    void openFreeSFXURL();
-
-protected:
-    void Fill(const LanguageData&) override {}
-    void OnShown() override { showCredits(); }
-    void Back() override { loadGameStartScreen(); }
-};
-
 }  // namespace gridfront

@@ -1,7 +1,7 @@
 #pragma once
 // Passing the turn: the loading screen shown while the computer countries play (a picture of the
-// turn, a please-wait line and the turn driver's progress bar), and the news menu it opens once
-// the turn is done and saved, with the turn's news counts and a summary of the human country.
+// turn, a please-wait line and the turn driver's progress bar); once the turn is done and saved it
+// opens the news menu.
 #include <string>
 
 #include "platform/engine.h"
@@ -35,27 +35,6 @@ protected:
 
 private:
     platform::Component* driver_ = nullptr;
-};
-
-class menuSelectNews : public Screen {
-public:
-    explicit menuSelectNews(Screens& screens);
-    platform::Label *menuTitle, *OptionTextWar, *OptionTextSpy, *OptionTextRelations, *menuExtraTop, *menuExtraMenu,
-        *MenuText;
-    platform::Button *warButton, *spyButton, *relationsButton, *menuButton, *backButton;
-    // The redraw request.
-    static inline bool updateScreen = false;
-
-    // 1 war, 2 spy, 3 relations news; any other number does nothing.
-    void selectedNewsOption(int newsSelected);
-    void goBackToScreen();
-    void goBackToMenu();
-
-protected:
-    void Fill(const LanguageData& data) override;
-    void OnShown() override;
-    void OnFrame() override;
-    void Back() override { goBackToScreen(); }
 };
 
 }  // namespace gridfront

@@ -1,4 +1,4 @@
-#include "screens/flow/main_map_screen.h"
+#include "screens/flow/show_game_main_screen.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,9 +17,9 @@
 #include "rules/constants_general.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/in_game_menu.h"
-#include "screens/flow/end_game_screen.h"
+#include "screens/flow/menu_select_main.h"
 #include "screens/flow/pop_error_show.h"
+#include "screens/flow/show_game_end.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"

@@ -1,4 +1,4 @@
-#include "screens/flow/in_game_menu.h"
+#include "screens/flow/menu_select_main.h"
 
 #include "platform/device.h"
 #include "screens/ui/sound.h"

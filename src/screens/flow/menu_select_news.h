@@ -1,0 +1,29 @@
+#pragma once
+// The news menu the pass-turn loading screen opens once the turn is done and saved: the turn's
+// news counts and a summary of the human country.
+#include "screens/ui/screen.h"
+
+namespace gridfront {
+
+class menuSelectNews : public Screen {
+public:
+    explicit menuSelectNews(Screens& screens);
+    platform::Label *menuTitle, *OptionTextWar, *OptionTextSpy, *OptionTextRelations, *menuExtraTop, *menuExtraMenu,
+        *MenuText;
+    platform::Button *warButton, *spyButton, *relationsButton, *menuButton, *backButton;
+    // The redraw request.
+    static inline bool updateScreen = false;
+
+    // 1 war, 2 spy, 3 relations news; any other number does nothing.
+    void selectedNewsOption(int newsSelected);
+    void goBackToScreen();
+    void goBackToMenu();
+
+protected:
+    void Fill(const LanguageData& data) override;
+    void OnShown() override;
+    void OnFrame() override;
+    void Back() override { goBackToScreen(); }
+};
+
+}  // namespace gridfront

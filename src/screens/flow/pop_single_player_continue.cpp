@@ -1,0 +1,57 @@
+#include "screens/flow/pop_single_player_continue.h"
+
+#include "map/cell_store.h"
+#include "map/map_manager.h"
+#include "rules/maps.h"
+#include "screens/ui/sound.h"
+#include "state/database.h"
+#include "state/zorv_handler.h"
+
+namespace gridfront {
+namespace {
+
+using namespace theme;
+
+}  // namespace
+
+popSinglePlayerContinue::popSinglePlayerContinue(Screens& owner)
+    : YesNoDialog(owner, ScreenId::popSinglePlayerContinue, false) {
+    popMessage->anchorMax = {1, 0.55f};
+    answerNoTextExplain = &AddText(*popMessage->Parent(), "answerNoTextExplain", TextRole::Small, true);
+    answerNoTextExplain->anchorMin = {0, 0.55f};
+    answerNoTextExplain->anchorMax = {1, 1};
+}
+
+void popSinglePlayerContinue::Fill(const LanguageData& data) {
+    FillQuestion(data, 10156, 10157);
+    FillAnswers(data);
+    answerNoTextExplain->text = Txt(data, 10158);
+}
+
+void popSinglePlayerContinue::goBackButton() { Open(ScreenId::showGameStartScreen); }
+
+void popSinglePlayerContinue::clickYes() {
+    SoundManager::StopSound();
+    state.getPlayerDataX(1);
+    // The map of the saved game, whatever the pickers showed last.
+    state.currentMapID = state.X.GameMap;
+    state.currentMapName = Maps::selectedMapName(state.currentMapID);
+    state.X.MapType = Maps::selectedMapType(state.currentMapID);
+    state.X.MapNumberPlayers = Maps::selectedMapPlayers(state.currentMapID);
+    state.X.MapResources = Maps::selectedMapResources(state.currentMapID);
+    state.X.MapTotalTiles = Maps::selectedMapTotalTiles(state.currentMapID);
+    GetMapData(state, state.currentMapID, MapManager::Instance);
+    state.showMap = false;
+    state.loadingMapProcess = true;
+    state.mapLoaded = false;
+    Open(ScreenId::showGameMainScreen);
+}
+
+void popSinglePlayerContinue::clickNo() {
+    Database::emptyPlayersDataKeepingHistory(state);
+    SoundManager::StopSound();
+    state.initialMapSetupDone = false;
+    Open(ScreenId::showGameStartNewSinglePlayer);
+}
+
+}  // namespace gridfront
