@@ -2,6 +2,7 @@
 
 #include "rules/maps.h"
 #include "screens/flow/new_game_parts.h"
+#include "screens/ui/layout.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/functions.h"
@@ -18,15 +19,14 @@ constexpr int kMemoryForLargestMaps = 3500;  // megabytes; maps 22 and 23 need m
 
 }  // namespace
 
-menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMapCount) {
+menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMapCount, 10151) {
     for (int n = 4; n <= kMapCount; ++n) {
         Row& row = RowOf(n);
-        row.status = &AddImage(*row.row, "optionImage" + std::to_string(n));
-        AtRowEnd(*row.status);
+        AddStatus(row, n);
         // The lock control lies over its row and takes the press while the map is locked.
         row.locked = &AddButton(*row.row, "optionLocked" + std::to_string(n), ButtonRole::Row,
                                 [this, n] { showMapMessageScreen(n); });
-        row.locked->Stretch();
+        layout::Place(*row.locked, layout::Whole());
         row.locked->normalColor = row.locked->disabledColor = platform::Color::Clear();
         row.locked->hoverColor = platform::Color{255, 255, 255, 18};
         row.locked->pressedColor = platform::Color{255, 255, 255, 36};
@@ -51,7 +51,6 @@ bool menuSelectMap::IsOpen(int map) const {
 
 void menuSelectMap::Fill(const LanguageData& data) {
     state.getTokensInformation();
-    menuTitle->text = Txt(data, 10151);
     for (int n = 1; n <= kMapCount; ++n) RowOf(n).text->text = Maps::MapTitleText(n);
 
     const int marked = state.markedMap;
@@ -60,7 +59,6 @@ void menuSelectMap::Fill(const LanguageData& data) {
         textTitle->text = Maps::MapTitleText(marked);
         textInfo->text = Prepared(MapFacts(data, marked, true));
         optionImage->SetPicture(Maps::mapImage(marked));
-        selectButtonText->text = Txt(data, 10048);
     }
 
     for (int n = 4; n <= kMapCount; ++n) {

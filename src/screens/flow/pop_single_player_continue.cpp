@@ -3,6 +3,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "rules/maps.h"
+#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
@@ -16,16 +17,16 @@ using namespace theme;
 
 popSinglePlayerContinue::popSinglePlayerContinue(Screens& owner)
     : YesNoDialog(owner, ScreenId::popSinglePlayerContinue, false) {
-    popMessage->anchorMax = {1, 0.55f};
+    // The question above, what "no" does below it.
+    layout::Place(*popMessage, layout::Rows(0, 0.55f));
     answerNoTextExplain = &AddText(*popMessage->Parent(), "answerNoTextExplain", TextRole::Small, true);
-    answerNoTextExplain->anchorMin = {0, 0.55f};
-    answerNoTextExplain->anchorMax = {1, 1};
+    layout::Place(*answerNoTextExplain, layout::Rows(0.55f, 1));
+    PartsBuilder::FixedText(*this, *answerNoTextExplain, 10158);
 }
 
 void popSinglePlayerContinue::Fill(const LanguageData& data) {
     FillQuestion(data, 10156, 10157);
     FillAnswers(data);
-    answerNoTextExplain->text = Txt(data, 10158);
 }
 
 void popSinglePlayerContinue::goBackButton() { Open(ScreenId::showGameStartScreen); }

@@ -49,7 +49,7 @@ struct Box {
 enum class Edge { Left, Top, Right, Bottom };
 
 // The parent's whole box, inset on every side.
-constexpr Box Fill(float inset = 0) { return Box{{0, 0}, {1, 1}, {inset, inset}, {-inset, -inset}}; }
+constexpr Box Whole(float inset = 0) { return Box{{0, 0}, {1, 1}, {inset, inset}, {-inset, -inset}}; }
 
 // A band along one edge of the parent, `size` points thick (its width for the left and right
 // edges, its height for the top and bottom), `from` points away from that edge, and as long as the
@@ -94,7 +94,7 @@ Box BoxOf(const platform::Widget& widget);
 // A group that lines up its shown children one after another, top to bottom or (before any
 // mirror) left to right, `gap` points apart, at the start, the middle or the end of its box. A
 // child's length along the line is the length of its own box (its offsets; Band(Edge::Top, h) or
-// Fill().Wide(w)); across the line it keeps its own box in the stack's. A hidden child takes no
+// Whole().Wide(w)); across the line it keeps its own box in the stack's. A hidden child takes no
 // room. In a mirror a horizontal stack reads from the right.
 class Stack : public platform::Widget {
 public:

@@ -19,7 +19,7 @@ using layout::Band;
 using layout::Box;
 using layout::Columns;
 using layout::Edge;
-using layout::Fill;
+using layout::Whole;
 using layout::Rows;
 using namespace theme;
 
@@ -28,7 +28,7 @@ using namespace theme;
 struct RowField {
     std::string_view name;
     std::string_view in = {};
-    Box box = Fill();
+    Box box = Whole();
 };
 
 template <class T>
@@ -142,7 +142,7 @@ void Visit(GameNewsRelationsItem& i, const GameNewsRelationsData& d, V& v) {
     v.Text({"txtSender", {}, Columns(0, 0.5f).Inset(kGap + 40 + kGap, 0, kGap, 0).Tall(40)}, i.txtSender, &d.TxtSender);
     v.Picture({"imgTarget", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgTarget, &d.ImgTarget);
     v.Text({"txtTarget", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtTarget, &d.TxtTarget);
-    v.Text({"txtRelations", {}, Fill().Inset(kGap, 40, kGap + 40, 4)}, i.txtRelations, &d.TxtRelations);
+    v.Text({"txtRelations", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtRelations, &d.TxtRelations);
     v.Picture({"imgActionID", {}, layout::AtEnd(32, 32, kGap)}, i.imgActionID, &d.ImgActionID);
     v.Copy(i.senderPlayerID, d.SenderPlayerID);
     v.Copy(i.targetPlayerID, d.TargetPlayerID);
@@ -158,7 +158,7 @@ void Visit(GameNewsSpyItem& i, const GameNewsSpyData& d, V& v) {
     v.Copy(i.spyID, d.SpyID);
     v.Copy(i.spyMissionID, d.SpyMissionID);
     v.Picture({"imgSM", {}, kFlagBox}, i.imgSM, &d.ImgSM);
-    v.Text({"txtSpyMission", {}, Fill().Inset(kAfterFlag, 4, kGap, 4)}, i.txtSpyMission, &d.TxtSpyMission);
+    v.Text({"txtSpyMission", {}, Whole().Inset(kAfterFlag, 4, kGap, 4)}, i.txtSpyMission, &d.TxtSpyMission);
 }
 
 template <class V>
@@ -173,7 +173,7 @@ void Visit(GameNewsWarItem& i, const GameNewsWarData& d, V& v) {
            &d.TxtAttacker);
     v.Picture({"imgDefender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgDefender, &d.ImgDefender);
     v.Text({"txtDefender", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtDefender, &d.TxtDefender);
-    v.Text({"txtWarAction", {}, Fill().Inset(kGap, 40, kGap + 40, 4)}, i.txtWarAction, &d.TxtWarAction);
+    v.Text({"txtWarAction", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtWarAction, &d.TxtWarAction);
     v.Picture({"ImgWarType", {}, layout::AtEnd(32, 32, kGap)}, i.ImgWarType, &d.ImgWarType);
 }
 
@@ -236,10 +236,10 @@ void Visit(GameUnitsListItem& i, const GameUnitsListData&, V& v) {
         const Box slot = Columns(0.25f + 0.12f * static_cast<float>(n), 0.25f + 0.12f * static_cast<float>(n + 1));
         v.Group({names[0], {}, slot.Inset(kGap / 2, 4, kGap / 2, 4)}, i.unitSlot[n]);
         v.Picture({names[1], names[0], Band(Edge::Left, kIconSmall).Inset(0, 4, 0, 4)}, i.unitImage[n]);
-        v.Text({names[2], names[0], Fill().Inset(kIconSmall + 4, 0, 0, 0)}, i.unitText[n]);
+        v.Text({names[2], names[0], Whole().Inset(kIconSmall + 4, 0, 0, 0)}, i.unitText[n]);
     }
     v.Press({"unitShowTxt", {}, layout::AtEnd(120, kButtonHeight, kGap)}, i.unitShowTxt);
-    v.Text({"showButtonText", "unitShowTxt", Fill(6)}, i.showButtonText);
+    v.Text({"showButtonText", "unitShowTxt", Whole(6)}, i.showButtonText);
 }
 
 template <class Item>

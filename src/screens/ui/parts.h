@@ -39,7 +39,7 @@ struct Part {
     PartKind kind = PartKind::Group;
     // The part it sits in, by name; the screen's root when none.
     const char* in = nullptr;
-    layout::Box box = layout::Fill();
+    layout::Box box = layout::Whole();
     // The fixed text of a Text part, or of a Button's caption (0: the screen fills it itself).
     int text = 0;
     theme::TextRole textRole = theme::TextRole::Body;

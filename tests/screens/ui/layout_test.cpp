@@ -31,9 +31,9 @@ TEST(Boxes, EachHelperPlacesItsBoxWhereItsNameSays) {
         Box box;
         RectF want;
     } cases[] = {
-        {"fill", Fill(), {10, 20, 400, 200}},
-        {"fill inset", Fill(5), {15, 25, 390, 190}},
-        {"inset per side", Fill().Inset(1, 2, 3, 4), {11, 22, 396, 194}},
+        {"fill", Whole(), {10, 20, 400, 200}},
+        {"fill inset", Whole(5), {15, 25, 390, 190}},
+        {"inset per side", Whole().Inset(1, 2, 3, 4), {11, 22, 396, 194}},
         {"band at the top", Band(Edge::Top, 30), {10, 20, 400, 30}},
         {"band at the top, 8 down", Band(Edge::Top, 30, 8), {10, 28, 400, 30}},
         {"band at the bottom", Band(Edge::Bottom, 30, 8), {10, 182, 400, 30}},
@@ -46,7 +46,7 @@ TEST(Boxes, EachHelperPlacesItsBoxWhereItsNameSays) {
         {"at the end", AtEnd(32, 32, 10), {368, 104, 32, 32}},
         {"rectangle", Rect(5, 6, 70, 80), {15, 26, 70, 80}},
         {"a tall band below a line", Rows(0.5f, 1).Inset(4, 6, 4, 0).Tall(40), {14, 126, 392, 40}},
-        {"the first width of a row", Fill().Inset(8).Wide(60), {18, 28, 60, 184}},
+        {"the first width of a row", Whole().Inset(8).Wide(60), {18, 28, 60, 184}},
     };
     for (const Case& c : cases) ExpectRect(Placed(c.box), c.want, c.what);
 }
@@ -85,14 +85,14 @@ TEST(Stacks, LineUpTheirShownChildrenAlongTheLine) {
         Widget parent;
         parent.Stretch();
         auto& stack = parent.Add<Stack>("stack", c.axis, 10.0f, c.align);
-        Place(stack, Fill());
+        Place(stack, Whole());
         stack.mirrored = c.mirrored;
         const bool vertical = c.axis == A::Vertical;
         const float lengths[] = {30, 50, 20};
         Widget* children[3];
         for (int i = 0; i < 3; ++i) {
             // Across the line each keeps its own box: inset 5 on both sides.
-            const Box across = Fill().Inset(vertical ? 5 : 0, vertical ? 0 : 5, vertical ? 5 : 0, vertical ? 0 : 5);
+            const Box across = Whole().Inset(vertical ? 5 : 0, vertical ? 0 : 5, vertical ? 5 : 0, vertical ? 0 : 5);
             children[i] = &Place(stack.Add<Widget>(), vertical ? across.Tall(lengths[i]) : across.Wide(lengths[i]));
         }
         if (c.hideMiddle) children[1]->SetActive(false);
@@ -113,7 +113,7 @@ TEST(Stacks, LineUpTheirShownChildrenAlongTheLine) {
 TEST(Stacks, ACopyIsAStackOfTheSameLine) {
     Stack stack("row", Stack::Axis::Horizontal, 6, Stack::Align::End);
     stack.mirrored = true;
-    Place(stack.Add<Widget>("a"), Fill().Wide(40));
+    Place(stack.Add<Widget>("a"), Whole().Wide(40));
     const auto copy = stack.Clone();
     auto* copied = dynamic_cast<Stack*>(copy.get());
     ASSERT_NE(copied, nullptr);

@@ -11,7 +11,7 @@ namespace {
 using layout::Band;
 using layout::Columns;
 using layout::Edge;
-using layout::Fill;
+using layout::Whole;
 using platform::TextAnchor;
 
 // A full screen of a slot the game does not fill yet, declared as a table.
@@ -39,7 +39,7 @@ protected:
 
 constexpr Part<DeclaredScreen> kParts[] = {
     {.name = "Side", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.5f), .widget = &DeclaredScreen::side},
-    {.name = "Lines", .kind = PartKind::Stack, .in = "Side", .box = Fill(10), .gap = 8},
+    {.name = "Lines", .kind = PartKind::Stack, .in = "Side", .box = Whole(10), .gap = 8},
     {.name = "heading", .kind = PartKind::Text, .in = "Lines", .box = Band(Edge::Top, 40), .text = 10051,
      .textRole = theme::TextRole::Title, .label = &DeclaredScreen::heading},
     {.name = "MapButton", .kind = PartKind::Button, .in = "Lines", .box = Band(Edge::Top, 56), .text = 10052,
