@@ -19,6 +19,11 @@ platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::fun
     switch (spec.kind) {
         case PartKind::Group: built = &parent->Add<platform::Widget>(name); break;
         case PartKind::Panel: built = &screen.AddPanel(*parent, name); break;
+        case PartKind::Bar:
+            built = &parent->Add<platform::Widget>(name);
+            built->background = theme::kPanel;
+            built->blocksPointer = true;
+            break;
         case PartKind::Text:
             text = &screen.AddText(*parent, name, spec.textRole, spec.longText);
             built = text;

@@ -26,6 +26,7 @@ namespace gridfront {
 enum class PartKind {
     Group,   // a plain box that holds others
     Panel,   // a box in the panel colour with rounded corners
+    Bar,     // a square band in the panel colour that takes the pointer (the bars over the map)
     Text,    // a label in its text role
     Button,  // a button in its role, with a caption when it names one
     Image,
