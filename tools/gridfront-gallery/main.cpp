@@ -178,8 +178,8 @@ int main(int argc, char** argv) {
             // The disbanding question, as the commander's menu asks it.
             if (*screen == gridfront::ScreenId::popDecideYesOrNo) services.state.optionViewScreen = 1;
             if (*screen == gridfront::ScreenId::popErrorShow) {
-                gridfront::popErrorShow::generalErrorShow = o.message;
-                gridfront::popErrorShow::redirectToScreen = o.map ? 100 : 22;
+                services.state.message.generalErrorShow = o.message;
+                services.state.message.redirectToScreen = o.map ? 100 : 22;
             }
             // The end-of-game screen fills on its first frame, as after the map opened it.
             if (*screen == gridfront::ScreenId::showGameEnd) gridfront::showGameEnd::updateScreen = true;

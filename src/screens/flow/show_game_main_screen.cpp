@@ -17,7 +17,6 @@
 #include "rules/constants_general.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/menu_select_main.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/show_game_end.h"
 #include "screens/ui/sound.h"
@@ -420,8 +419,8 @@ bool showGameMainScreen::MapRequests() {
     if (s.errorMapShow > 0 && IsShown()) {
         const int code = s.errorMapShow;
         if (std::find(std::begin(kMapMessages), std::end(kMapMessages), code) != std::end(kMapMessages)) {
-            popErrorShow::generalErrorShow = code;
-            popErrorShow::redirectToScreen = 100;
+            s.message.generalErrorShow = code;
+            s.message.redirectToScreen = 100;
             OpenFromMap(ScreenId::popErrorShow, false);
         } else {
             platform::Log::Warning("the map asked to show message " + std::to_string(code) +
@@ -454,9 +453,7 @@ void showGameMainScreen::openGameMenu() {
 void showGameMainScreen::clickedPassTurn() {
     SoundManager::StopSound();
     StoreCameraStateIfControlled();
-    if (auto* menu = screens.Get<menuSelectMain>(ScreenId::menuSelectMain)) menu->goPassTurn();
-    else screens.Open(this, ScreenId::showGamePassTurnLoading);
-    if (Exists(ScreenId::showGamePassTurnLoading)) Hide();
+    Open(ScreenId::showGamePassTurnLoading);
 }
 
 void showGameMainScreen::clickedOnRelationsNews() { OpenFromMap(ScreenId::showGameNewsRelations); }
