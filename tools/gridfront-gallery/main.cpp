@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
                 services.state.message.redirectToScreen = o.map ? 100 : 22;
             }
             // The end-of-game screen fills on its first frame, as after the map opened it.
-            if (*screen == gridfront::ScreenId::showGameEnd) gridfront::showGameEnd::updateScreen = true;
+            if (*screen == gridfront::ScreenId::showGameEnd) screens.RequestRedraw(*screen);
             const bool already = screens.Shown() && screens.Shown()->Id() == *screen;
             if (*screen != gridfront::ScreenId::showGameStartScreen && !already && !screens.Open(screens.Shown(), *screen)) {
                 platform::Log::Error("the screen " + o.screen + " is not in the game yet");

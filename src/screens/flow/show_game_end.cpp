@@ -122,11 +122,8 @@ void showGameEnd::OnShown() {
 void showGameEnd::OnHidden() { gifPlayer.Hide(); }
 
 void showGameEnd::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        state.showGameEndReloadOnce = true;
-        screens.RefreshPass();
-    }
+    // The map screen asks for the redraw when it opens this screen: it fills on its first frame.
+    RedrawRequest();
     if (EscapeKey() || !IsShown()) return;
     const int done = state.activateAchievement;
     if (done >= 14 && done <= 16) {

@@ -16,8 +16,6 @@ class showGameEnd : public Screen {
 public:
     explicit showGameEnd(Screens& screens);
 
-    // The redraw request; the map screen sets it when it opens this screen.
-    static inline bool updateScreen = false;
     // The achievements screen's report of an achievement just completed; until that screen is in
     // the game, an achievement completed here waits, unreported, for the next account load.
     static inline std::function<void(int achievement)> reportAchievements;

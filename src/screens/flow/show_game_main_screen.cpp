@@ -17,8 +17,6 @@
 #include "rules/constants_general.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/flow/show_game_end.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -324,11 +322,7 @@ void showGameMainScreen::OnFrame() {
     if (EscapeKey() || !IsShown()) return;
     if (!state.isAITurnInProgress) HotKeys();
     if (state.mapLoaded) ReloadMap();
-    if (updateScreen) {
-        updateScreen = false;
-        state.showGameMainScreenReloadOnce = true;
-        screens.RefreshPass();
-    }
+    RedrawRequest();
     MapRequests();
 }
 
@@ -348,7 +342,7 @@ void showGameMainScreen::ReloadMap() {
     // The computer countries are still moving: no verdict in the middle of their turn.
     if (!state.isAITurnInProgress)
         if (MapManager* map = Map()) map->CheckForGameWin();
-    updateScreen = true;
+    RequestRedraw();
 }
 
 bool showGameMainScreen::OpenFromMap(ScreenId target, bool stopSound, bool storeCamera) {
@@ -429,7 +423,7 @@ bool showGameMainScreen::MapRequests() {
         s.errorMapShow = 0;
     }
     row(s.showEndGameScreen, [&] {
-        showGameEnd::updateScreen = true;
+        screens.RequestRedraw(ScreenId::showGameEnd);
         OpenFromMap(ScreenId::showGameEnd, false, false);
     });
     return IsShown();

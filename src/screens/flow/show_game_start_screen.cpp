@@ -213,11 +213,11 @@ void showGameStartScreen::checkPlayerData() {
 
 void showGameStartScreen::OnFrame() {
     if (EscapeKey() || !IsShown()) return;
-    if (reloadScreen || reloadScreenAgain) {
-        reloadScreen = reloadScreenAgain = false;
-        state.showGameStartScreenReloadOnce = true;
-        screens.RefreshPass();
+    if (reloadScreenAgain) {
+        reloadScreenAgain = false;
+        RequestRedraw();
     }
+    RedrawRequest();
     if (updateTokensTable) {
         updateTokensTable = false;
         RebuildTokenRecord();

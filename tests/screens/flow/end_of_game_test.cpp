@@ -54,7 +54,7 @@ protected:
     // The map screen's opening: the redraw request, the flag, the screen shown; its first frame fills.
     void Show() {
         globals.random.Int(4);  // the closing sentence
-        showGameEnd::updateScreen = true;
+        Host().RequestRedraw(ScreenId::showGameEnd);
         Host().Open(nullptr, ScreenId::showGameEnd);
         Frame();
     }
