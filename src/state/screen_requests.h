@@ -11,8 +11,32 @@ struct ServerScreenFlags {
     bool reloadScreen = false;
 };
 
+// What the message dialog shows when it opens next: the message code (0 none), where its close
+// button leads (1..23, any other value the main map screen; the map engine's messages use 100),
+// and the unit type that codes 16 and 47 name.
+struct MessageRequest {
+    int generalErrorShow = 0;
+    int redirectToScreen = 0;
+    int unitType = 0;
+};
+
+// The end-of-game screen's notice of a map just unlocked: due after the win that unlocked it, and
+// shown once (the new-game screen lets the next unlock be announced again).
+struct UnlockNoticeRequest {
+    bool showUnlockedNewMapMessageOnce = false;
+    bool unlockedNewMap = false;
+};
+
+struct StartScreenRequests {
+    // Post the account load on the next frame the start screen is shown.
+    bool runConnectionToServer = false;
+};
+
 struct ScreenRequests {
     ServerScreenFlags serverScreens;
+    MessageRequest message;
+    UnlockNoticeRequest unlockNotice;
+    StartScreenRequests startScreen;
 
     // One flag per screen, raised before the screen is shown or asked to redraw and cleared by its
     // fill routine. A screen that has none here yet adds its own beside these.

@@ -49,15 +49,6 @@ menuSelectNews::menuSelectNews(Screens& owner) : Screen(owner, ScreenId::menuSel
 
 void menuSelectNews::OnShown() { state.getPlayerDataX(1); }
 
-void menuSelectNews::OnFrame() {
-    if (EscapeKey()) return;
-    if (updateScreen) {
-        updateScreen = false;
-        state.menuSelectNewsReloadOnce = true;
-        screens.RefreshPass();
-    }
-}
-
 void menuSelectNews::Fill(const LanguageData& data) {
     const auto T = [&data](int id) { return Raw(data, id); };
     const WorkingCopy& x = state.X;

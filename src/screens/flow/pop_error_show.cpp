@@ -80,13 +80,13 @@ std::optional<std::string> popErrorShow::MessageText(const LanguageData& data, c
     switch (code) {
         case 2: return T(10128) + "\r\n" + T(10129) + "\r\n" + T(10130) + "\r\n" + T(10131);
         case 5: return T(10228) + "\r\n" + T(10229) + " " + Formatted(s.unitsMaxCanBuy) + " " + T(10226);
-        case 16: return ReplaceAll(T(10455), "{unitType}", Weapons::GetWeaponText(unitType));
+        case 16: return ReplaceAll(T(10455), "{unitType}", Weapons::GetWeaponText(s.message.unitType));
         case 17: return T(s.TileZ.UnitsGeneralType == 2 ? 11350 : 10486);
         case 19: return T(s.TileZ.UnitsGeneralType == 2 ? 10081 : 10504);
         case 33: return ReplaceAll(T(10612), "{turnsNumber}", std::to_string(s.TileZ.Indicator1));
         case 34: return ReplaceAll(T(10618), "{bribeAmount}", std::to_string(s.spyDataB));
         case 36: return ReplaceAll(T(10694), "{turnLost}", std::to_string(s.X.spyAssassination));
-        case 47: return ReplaceAll(T(10895), "{unitType}", Weapons::GetWeaponText(unitType));
+        case 47: return ReplaceAll(T(10895), "{unitType}", Weapons::GetWeaponText(s.message.unitType));
         case 52: {
             std::string text = ReplaceAll(T(11024), "{requiredTroops}", Formatted(50));
             text = ReplaceAll(std::move(text), "{requiredTransportHelicopters}", Formatted(4));
@@ -133,22 +133,23 @@ ScreenId popErrorShow::ReturnScreen(int redirect) {
 }
 
 bool popErrorShow::Raise(Screen& from, int code, int returnScreen) {
-    generalErrorShow = code;
-    redirectToScreen = returnScreen;
+    from.state.message.generalErrorShow = code;
+    from.state.message.redirectToScreen = returnScreen;
     return from.screens.Open(&from, ScreenId::popErrorShow);
 }
 
 void popErrorShow::Fill(const LanguageData& data) {
-    if (auto text = MessageText(data, state, generalErrorShow)) popupText->text = Prepared(*text);
+    MessageRequest& request = state.message;
+    if (auto text = MessageText(data, state, request.generalErrorShow)) popupText->text = Prepared(*text);
     popTitle->text = Txt(data, 10132);
     close_txt->text = Txt(data, 10133);
-    popupIcon->SetPicture(Indicators::GetIndicatorsSprite(IconIndicator(generalErrorShow)));
-    generalErrorShow = 0;
+    popupIcon->SetPicture(Indicators::GetIndicatorsSprite(IconIndicator(request.generalErrorShow)));
+    request.generalErrorShow = 0;
 }
 
 void popErrorShow::redirectTo() {
-    const int redirect = redirectToScreen;
-    generalErrorShow = 0;
+    const int redirect = state.message.redirectToScreen;
+    state.message.generalErrorShow = 0;
     switch (redirect) {
         case 2: state.markedDifficulty = state.selectedDifficulty = 0; break;
         case 3: state.markedMap = state.selectedMap = 0; break;
@@ -164,7 +165,7 @@ void popErrorShow::redirectTo() {
 // The Escape key leads to the start screen from wherever the dialog was opened.
 void popErrorShow::Back() {
     SoundManager::StopSound();
-    generalErrorShow = redirectToScreen = unitType = 0;
+    state.message = {};
     Open(ScreenId::showGameStartScreen);
 }
 

@@ -122,11 +122,8 @@ void showGameEnd::OnShown() {
 void showGameEnd::OnHidden() { gifPlayer.Hide(); }
 
 void showGameEnd::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        state.showGameEndReloadOnce = true;
-        screens.RefreshPass();
-    }
+    // The map screen asks for the redraw when it opens this screen: it fills on its first frame.
+    RedrawRequest();
     if (EscapeKey() || !IsShown()) return;
     const int done = state.activateAchievement;
     if (done >= 14 && done <= 16) {
@@ -210,7 +207,7 @@ void showGameEnd::Book(int cities, int sites, int generals, int admirals) {
     if (x.GameDifficulty == 3 && state.GameEndStatus == kWon && x.GameMap == state.uMaxMapUnlocked &&
         x.GameMap < kLastMap) {
         state.uMaxMapUnlocked += 1;
-        showUnlockedNewMapMessageOnce = true;
+        state.unlockNotice.showUnlockedNewMapMessageOnce = true;
     }
     state.uGamesCompleted = ClampToInt(static_cast<std::int64_t>(state.uGamesCompleted) + 1);
     state.uExperience = ClampToInt(static_cast<std::int64_t>(state.uExperience) + state.ownLandX);
@@ -221,11 +218,13 @@ void showGameEnd::Book(int cities, int sites, int generals, int admirals) {
 }
 
 bool showGameEnd::UnlockNotice() {
-    if (!showUnlockedNewMapMessageOnce || unlockedNewMap) return false;
-    showUnlockedNewMapMessageOnce = false;
-    unlockedNewMap = true;
-    popErrorShow::generalErrorShow = 89;
-    popErrorShow::redirectToScreen = 3;
+    // This game unlocked a map: the next press of either button shows the notice first, once.
+    UnlockNoticeRequest& notice = state.unlockNotice;
+    if (!notice.showUnlockedNewMapMessageOnce || notice.unlockedNewMap) return false;
+    notice.showUnlockedNewMapMessageOnce = false;
+    notice.unlockedNewMap = true;
+    state.message.generalErrorShow = 89;
+    state.message.redirectToScreen = 3;
     return screens.Open(this, ScreenId::popErrorShow, Screens::SoundOnOpen::Keep);
 }
 

@@ -17,9 +17,6 @@
 #include "rules/constants_general.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/menu_select_main.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/flow/show_game_end.h"
 #include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
@@ -280,11 +277,7 @@ void showGameMainScreen::OnFrame() {
     if (EscapeKey() || !IsShown()) return;
     if (!state.isAITurnInProgress) HotKeys();
     if (state.mapLoaded) ReloadMap();
-    if (updateScreen) {
-        updateScreen = false;
-        state.showGameMainScreenReloadOnce = true;
-        screens.RefreshPass();
-    }
+    RedrawRequest();
     MapRequests();
 }
 
@@ -304,7 +297,7 @@ void showGameMainScreen::ReloadMap() {
     // The computer countries are still moving: no verdict in the middle of their turn.
     if (!state.isAITurnInProgress)
         if (MapManager* map = Map()) map->CheckForGameWin();
-    updateScreen = true;
+    RequestRedraw();
 }
 
 bool showGameMainScreen::OpenFromMap(ScreenId target, bool stopSound, bool storeCamera) {
@@ -375,8 +368,8 @@ bool showGameMainScreen::MapRequests() {
     if (s.errorMapShow > 0 && IsShown()) {
         const int code = s.errorMapShow;
         if (std::find(std::begin(kMapMessages), std::end(kMapMessages), code) != std::end(kMapMessages)) {
-            popErrorShow::generalErrorShow = code;
-            popErrorShow::redirectToScreen = 100;
+            s.message.generalErrorShow = code;
+            s.message.redirectToScreen = 100;
             OpenFromMap(ScreenId::popErrorShow, false);
         } else {
             platform::Log::Warning("the map asked to show message " + std::to_string(code) +
@@ -385,7 +378,7 @@ bool showGameMainScreen::MapRequests() {
         s.errorMapShow = 0;
     }
     row(s.showEndGameScreen, [&] {
-        showGameEnd::updateScreen = true;
+        screens.RequestRedraw(ScreenId::showGameEnd);
         OpenFromMap(ScreenId::showGameEnd, false, false);
     });
     return IsShown();
@@ -409,9 +402,7 @@ void showGameMainScreen::openGameMenu() {
 void showGameMainScreen::clickedPassTurn() {
     SoundManager::StopSound();
     StoreCameraStateIfControlled();
-    if (auto* menu = screens.Get<menuSelectMain>(ScreenId::menuSelectMain)) menu->goPassTurn();
-    else screens.Open(this, ScreenId::showGamePassTurnLoading);
-    if (Exists(ScreenId::showGamePassTurnLoading)) Hide();
+    Open(ScreenId::showGamePassTurnLoading);
 }
 
 void showGameMainScreen::clickedOnRelationsNews() { OpenFromMap(ScreenId::showGameNewsRelations); }

@@ -8,7 +8,6 @@
 #include "screens/flow/new_game_parts.h"
 #include "screens/ui/parts.h"
 #include "screens/flow/pop_error_show.h"
-#include "screens/flow/show_game_end.h"
 #include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
@@ -73,8 +72,8 @@ showGameStartNewSinglePlayer::showGameStartNewSinglePlayer(Screens& owner)
 }
 
 void showGameStartNewSinglePlayer::OnShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    state.message.generalErrorShow = 0;
+    state.message.redirectToScreen = 0;
 }
 
 void showGameStartNewSinglePlayer::Fill(const LanguageData& data) {
@@ -140,7 +139,7 @@ void showGameStartNewSinglePlayer::startGame() {
         return;
     }
     // A map unlocked by the game before this one may be announced again.
-    showGameEnd::unlockedNewMap = false;
+    state.unlockNotice.unlockedNewMap = false;
     Open(ScreenId::showGameStartNewLoading);
 }
 

@@ -197,7 +197,7 @@ void showGameStartScreen::runAfterOnCreate() {
     if (added == 1 || added == 2) {
         state.getTokensInformation();
         if (state.uID < 2) checkPlayerData();  // not registered yet
-        else runConnectionToServer = true;
+        else state.startScreen.runConnectionToServer = true;
     } else {
         updateTokensTable = true;
     }
@@ -206,18 +206,18 @@ void showGameStartScreen::runAfterOnCreate() {
 void showGameStartScreen::checkPlayerData() {
     if (Database::checkTokensTable() == 1 && Database::checkTempTokensTable() == 1) Database::emptyTokensData();
     if (Database::checkTokensTable() == 0) PostGameRegisterData(state);
-    runConnectionToServer = true;
+    state.startScreen.runConnectionToServer = true;
 }
 
 // ---- every frame ----
 
 void showGameStartScreen::OnFrame() {
     if (EscapeKey() || !IsShown()) return;
-    if (reloadScreen || reloadScreenAgain) {
-        reloadScreen = reloadScreenAgain = false;
-        state.showGameStartScreenReloadOnce = true;
-        screens.RefreshPass();
+    if (reloadScreenAgain) {
+        reloadScreenAgain = false;
+        RequestRedraw();
     }
+    RedrawRequest();
     if (updateTokensTable) {
         updateTokensTable = false;
         RebuildTokenRecord();
@@ -234,10 +234,10 @@ void showGameStartScreen::OnFrame() {
     }
     if (state.RegisterPlayerStatus == 1 || state.RegisterPlayerStatus == 3) {
         state.RegisterPlayerStatus = 0;
-        runConnectionToServer = false;
+        state.startScreen.runConnectionToServer = false;
         PostGameLoadUserData(state);
-    } else if (runConnectionToServer) {
-        runConnectionToServer = false;
+    } else if (state.startScreen.runConnectionToServer) {
+        state.startScreen.runConnectionToServer = false;
         PostGameLoadUserData(state);
     }
     if (state.LoadPlayerDataStatus == 1 && !reloadScreen) {

@@ -388,6 +388,10 @@ bool Screens::ReturnToMap(Screen* from) {
     return Open(from, ScreenId::showGameMainScreen);
 }
 
+void Screens::RequestRedraw(ScreenId id) {
+    if (Screen* screen = Find(id)) screen->RequestRedraw();
+}
+
 void Screens::RefreshPass() { language_.updateScreenLanguage(); }
 
 Screen* Screens::Shown() const { return shown_.empty() ? nullptr : shown_.back(); }

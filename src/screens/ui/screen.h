@@ -47,8 +47,10 @@ public:
     // has no such test), clears the flag, takes the saved language and fills the screen.
     void ChangeLanguage(const LanguageData& languageData) final;
 
-    // The redraw request: on the next frame the screen sets its flag and runs a refresh pass.
+    // The redraw request: on its next frame while shown the screen sets its flag and runs a refresh
+    // pass. Other screens ask through Screens::RequestRedraw.
     bool reloadScreen = false;
+    void RequestRedraw() { reloadScreen = true; }
     // The list's content back to its top (screens with a list).
     void fastScrollUp();
 
@@ -205,6 +207,8 @@ public:
     bool Open(Screen* from, ScreenId to, SoundOnOpen sound = SoundOnOpen::Stop, bool setFlag = true);
     // mapCameraZoomPosition = 1, then the opening of the main map screen.
     bool ReturnToMap(Screen* from);
+    // Asks a screen to refill on its next frame while shown (a screen not in the game yet: nothing).
+    void RequestRedraw(ScreenId id);
     void RefreshPass();
 
     // The screen taking input now (the last one shown), or none.

@@ -24,7 +24,7 @@ class EndOfGame : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        showGameEnd::showUnlockedNewMapMessageOnce = showGameEnd::unlockedNewMap = false;
+        State().unlockNotice = {};
         showGameEnd::reportAchievements = nullptr;
     }
     void TearDown() override {
@@ -54,7 +54,7 @@ protected:
     // The map screen's opening: the redraw request, the flag, the screen shown; its first frame fills.
     void Show() {
         globals.random.Int(4);  // the closing sentence
-        showGameEnd::updateScreen = true;
+        Host().RequestRedraw(ScreenId::showGameEnd);
         Host().Open(nullptr, ScreenId::showGameEnd);
         Frame();
     }
@@ -150,7 +150,7 @@ TEST_F(EndOfGame, WhatIsAndIsNotUnlockedOrCompleted) {
     };
     for (const Case& c : cases) {
         Fresh();
-        showGameEnd::showUnlockedNewMapMessageOnce = false;
+        State().unlockNotice.showUnlockedNewMapMessageOnce = false;
         StartGame();
         Ended(c.map, c.difficulty, c.status);
         State().uMaxMapUnlocked = c.maxUnlocked;
@@ -158,7 +158,7 @@ TEST_F(EndOfGame, WhatIsAndIsNotUnlockedOrCompleted) {
         Show();
         SCOPED_TRACE("map " + std::to_string(c.map) + ", difficulty " + std::to_string(c.difficulty));
         EXPECT_EQ(State().uMaxMapUnlocked, c.maxAfter);
-        EXPECT_EQ(showGameEnd::showUnlockedNewMapMessageOnce, c.maxAfter != c.maxUnlocked);
+        EXPECT_EQ(State().unlockNotice.showUnlockedNewMapMessageOnce, c.maxAfter != c.maxUnlocked);
         for (int n : {14, 15, 16}) EXPECT_EQ(State().completedAchievement[static_cast<std::size_t>(n)], n == c.achievement);
         EXPECT_EQ(History(), c.history);
         EXPECT_EQ(State().uExperience, c.history == 1 ? 12 : 0);

@@ -57,7 +57,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
     };
     for (const auto& c : cases) EXPECT_EQ(Raise(c.code), c.expected) << c.code;
 
-    popErrorShow::unitType = 3;
+    State().message.unitType = 3;
     EXPECT_EQ(Raise(16), "The receiving commander cannot take " + Weapons::GetWeaponText(3) + ".");
     State().TileZ.UnitsGeneralType = 2;
     EXPECT_EQ(Raise(19), "This admiral has not learnt to lay sea mines.");
@@ -67,7 +67,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
     EXPECT_EQ(Raise(43), "This general has not learnt to lay land mines.");
     EXPECT_EQ(Dialog().popTitle->text, "Notice");
     EXPECT_EQ(Dialog().close_txt->text, "Close");
-    EXPECT_EQ(popErrorShow::generalErrorShow, 0);
+    EXPECT_EQ(State().message.generalErrorShow, 0);
 }
 
 TEST_F(Messages, TheIconFollowsTheCode) {
@@ -103,11 +103,11 @@ TEST_F(Messages, ClosingOpensTheReturnScreenWithWhatItClears) {
 
 TEST_F(Messages, EscapeAlwaysLeadsToTheStartScreenAndClearsTheHandOver) {
     StartGame();
-    popErrorShow::unitType = 4;
+    State().message.unitType = 4;
     Raise(16, 10);
     Press(Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
-    EXPECT_EQ(popErrorShow::generalErrorShow + popErrorShow::redirectToScreen + popErrorShow::unitType, 0);
+    EXPECT_EQ(State().message.generalErrorShow + State().message.redirectToScreen + State().message.unitType, 0);
 }
 
 TEST_F(Messages, RightToLeftMessagesTakeTheTightLineSpacing) {
@@ -158,9 +158,9 @@ TEST_F(Messages, ClearingTheCacheEmptiesTheGameTheHistoryAndTheTokenRecordButKee
     EXPECT_EQ(SaveManager::PlayerSettings().connected, 0);
     EXPECT_FALSE(SaveManager::PlayerSettings().sound);
     // The start screen asks for the account on its next frame.
-    EXPECT_TRUE(showGameStartScreen::runConnectionToServer);
+    EXPECT_TRUE(State().startScreen.runConnectionToServer);
     Frame();
-    EXPECT_FALSE(showGameStartScreen::runConnectionToServer);
+    EXPECT_FALSE(State().startScreen.runConnectionToServer);
 }
 
 TEST_F(Messages, DisbandingRemovesTheStackOnTheNextFrameThenReturnsToTheMap) {
