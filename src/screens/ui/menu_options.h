@@ -7,6 +7,8 @@
 //   constexpr MenuOption<MyMenu> kOptions[] = {
 //       {.name = "Market", .text = 10183, .opens = ScreenId::showGameMarket},
 //       {.name = "PassTurn", .text = 10198, .action = &MyMenu::goPassTurn, .role = theme::ButtonRole::Main},
+//       {.name = "SeekAndDestroyOnUnit", .text = 11001, .choose = &MyMenu::selectedWarAction, .value = 103,
+//        .shown = &MyMenu::ForeignStack},
 //   };
 //   rows.Build(*this, *frame.list, kOptions);   // in the constructor (rows: a MenuRows field)
 //   rows.Refresh();                             // in Fill
@@ -28,8 +30,12 @@ struct MenuOption {
     int text;
     // The screen the option opens, through the common opening...
     std::optional<ScreenId> opens = std::nullopt;
-    // ...or what it does instead.
+    // ...or what it does instead...
     void (S::*action)() = nullptr;
+    // ...or what it does with the option's value (a menu whose options differ by an id, such as
+    // the war action each one launches).
+    void (S::*choose)(int) = nullptr;
+    int value = 0;
     // Interactable only while this holds (besides its screen being in the game); always when none.
     bool (S::*offered)() const = nullptr;
     // Shown only while this holds; always when none.
@@ -52,6 +58,7 @@ public:
             Entry entry;
             entry.opens = option.opens;
             if (option.action) entry.action = [&screen, f = option.action] { (screen.*f)(); };
+            if (option.choose) entry.action = [&screen, f = option.choose, v = option.value] { (screen.*f)(v); };
             if (option.offered) entry.offered = [&screen, f = option.offered] { return (screen.*f)(); };
             if (option.shown) entry.shown = [&screen, f = option.shown] { return (screen.*f)(); };
             const std::string name = option.name;

@@ -127,9 +127,11 @@ public:
     explicit DeclaredMenu(Screens& owner);
     MenuRows rows;
     int acted = 0;
+    int chosen = 0;
     bool offer = false;
     bool show = true;
     void act() { ++acted; }
+    void choose(int value) { chosen = value; }
     bool Offered() const { return offer; }
     bool Shown() const { return show; }
 
@@ -142,7 +144,7 @@ constexpr MenuOption<DeclaredMenu> kOptions[] = {
     {.name = "Start", .text = 10013, .opens = ScreenId::showGameStartScreen},
     {.name = "Market", .text = 10183, .opens = ScreenId::showGameMarket},
     {.name = "Act", .text = 10196, .action = &DeclaredMenu::act, .role = theme::ButtonRole::Main},
-    {.name = "Offered", .text = 10195, .action = &DeclaredMenu::act, .offered = &DeclaredMenu::Offered},
+    {.name = "Offered", .text = 10195, .choose = &DeclaredMenu::choose, .value = 103, .offered = &DeclaredMenu::Offered},
     {.name = "Sometimes", .text = 10045, .opens = ScreenId::showGameStartScreen, .shown = &DeclaredMenu::Shown},
 };
 
@@ -171,6 +173,8 @@ TEST_F(Parts, AMenuBuildsOneRowPerOptionWithItsCaptionAndOnlyWhatCanBeChosenInte
     State().menuSelectCityOptionsReloadOnce = true;
     Host().RefreshPass();
     EXPECT_TRUE(menu.rows.Row(3).interactable);
+    Tap(&menu.rows.Row(3));
+    EXPECT_EQ(menu.chosen, 103) << "the option's value";
     EXPECT_FALSE(menu.rows.Row(4).IsActiveSelf());
 
     Tap(&menu.rows.Row(2));
