@@ -1,18 +1,26 @@
 #include "screens/ui/parts.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/log.h"
 
 namespace gridfront {
+namespace {
+
+// A mistake in a screen's table: said where a developer sees it, and the game stops.
+[[noreturn]] void Stop(const std::string& problem) {
+    platform::Log::Error(problem);
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::abort();
+}
+
+}  // namespace
 
 platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::function<void()> action) {
     platform::Widget* parent = spec.in ? screen.Root().Find(spec.in) : &screen.Root();
-    if (!parent) {
-        // A table naming a part that is not built (yet) is a mistake in the screen's code.
-        platform::Log::Error(std::string("the part ") + spec.name + " sits in " + spec.in + ", which is not built");
-        std::abort();
-    }
+    // A table naming a part that is not built (yet) is a mistake in the screen's code.
+    if (!parent) Stop(std::string("the part ") + spec.name + " sits in " + spec.in + ", which is not built");
     const std::string name = spec.name;
     platform::Widget* built = nullptr;
     platform::Label* text = nullptr;
@@ -56,6 +64,10 @@ void PartsBuilder::FixedText(Screen& screen, platform::Label& label, int textId)
 platform::Button& PartsBuilder::MenuRow(Screen& screen, platform::ScrollList& list, std::string name,
                                         std::function<void()> action, std::string captionName) {
     return screen.AddMenuRow(list, std::move(name), std::move(action), std::move(captionName));
+}
+
+void PartsBuilder::Misbound(const char* name) {
+    Stop(std::string("the part ") + name + " is not of the kind its screen's field holds");
 }
 
 bool PartsBuilder::Exists(const Screen& screen, ScreenId target) { return screen.Exists(target); }

@@ -100,15 +100,25 @@ struct PartsBuilder {
                                                  p.buttonRole, p.caption, p.axis, p.gap, p.stackAlign},
                                             std::move(action));
             if (p.widget) screen.*p.widget = &built;
-            if (p.button) screen.*p.button = dynamic_cast<platform::Button*>(&built);
-            if (p.image) screen.*p.image = dynamic_cast<platform::Image*>(&built);
-            if (p.list) screen.*p.list = dynamic_cast<platform::ScrollList*>(&built);
+            if (p.button) screen.*p.button = As<platform::Button>(&built, p.name);
+            if (p.image) screen.*p.image = As<platform::Image>(&built, p.name);
+            if (p.list) screen.*p.list = As<platform::ScrollList>(&built, p.name);
             if (p.label) {
                 auto* button = dynamic_cast<platform::Button*>(&built);
-                screen.*p.label = button ? button->Caption() : dynamic_cast<platform::Label*>(&built);
+                screen.*p.label = As<platform::Label>(button ? button->Caption() : &built, p.name);
             }
         }
     }
+
+private:
+    // A field of the wrong kind for its part (a table's mistake) stops the game at once.
+    template <class W>
+    static W* As(platform::Widget* built, const char* name) {
+        auto* widget = dynamic_cast<W*>(built);
+        if (!widget) Misbound(name);
+        return widget;
+    }
+    [[noreturn]] static void Misbound(const char* name);
 };
 
 template <class S, std::size_t N>

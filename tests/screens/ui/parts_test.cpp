@@ -121,6 +121,36 @@ TEST_F(Parts, InArabicAStackedColumnAndItsTextsMirror) {
     EXPECT_LT(s.picture->ScreenRect().x, side.x + side.width / 2) << "the end of the panel is at its left";
 }
 
+// Tables with a mistake: a part in one built after it, and a text bound to a button field.
+class MisdeclaredScreen : public Screen {
+public:
+    MisdeclaredScreen(Screens& owner, int mistake);
+    platform::Button* button = nullptr;
+
+protected:
+    void Fill(const LanguageData&) override {}
+};
+
+constexpr Part<MisdeclaredScreen> kInLater[] = {
+    {.name = "early", .kind = PartKind::Text, .in = "later"},
+    {.name = "later"},
+};
+constexpr Part<MisdeclaredScreen> kWrongField[] = {
+    {.name = "text", .kind = PartKind::Text, .button = &MisdeclaredScreen::button},
+};
+
+MisdeclaredScreen::MisdeclaredScreen(Screens& owner, int mistake) : Screen(owner, ScreenId::showGameMarket) {
+    if (mistake == 1) BuildParts(*this, kInLater);
+    else BuildParts(*this, kWrongField);
+}
+
+TEST_F(Parts, AMistakeInATableStopsTheGameWhenTheScreenIsBuilt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    StartGame();
+    EXPECT_DEATH(Host().Add<MisdeclaredScreen>(1), "the part early sits in later, which is not built");
+    EXPECT_DEATH(Host().Add<MisdeclaredScreen>(2), "the part text is not of the kind");
+}
+
 // A menu of a slot the game does not fill yet, declared as a table of options.
 class DeclaredMenu : public Screen {
 public:
