@@ -12,6 +12,7 @@ namespace {
 using Self = menuSelectMain;
 
 // Options 1..18, in the menu's order.
+// clang-format off
 constexpr MenuOption<Self> kOptionTable[] = {
     {.name = "GameMainScreen", .text = 10180, .action = &Self::goMainScreen},
     {.name = "CountryInformation", .text = 10182, .opens = ScreenId::popCountryView},
@@ -32,6 +33,7 @@ constexpr MenuOption<Self> kOptionTable[] = {
     {.name = "GameSettings", .text = 10013, .opens = ScreenId::showGameStartScreen},
     {.name = "PassTurn", .text = 10198, .action = &Self::goPassTurn, .role = theme::ButtonRole::Main},
 };
+// clang-format on
 static_assert(std::size(kOptionTable) == menuSelectMain::kOptions);
 
 // The report screens that record themselves, and the code each writes.
@@ -50,7 +52,8 @@ menuSelectMain::menuSelectMain(Screens& owner) : Screen(owner, ScreenId::menuSel
     backButton = frame.back;
     scrollViewCheck = frame.list;
     rows_.Build(*this, *frame.list, kOptionTable, [this](std::size_t i) { selectedOption(static_cast<int>(i) + 1); });
-    for (int n = 1; n <= kOptions; ++n) options[static_cast<std::size_t>(n)] = &rows_.Row(static_cast<std::size_t>(n - 1));
+    for (int n = 1; n <= kOptions; ++n)
+        options[static_cast<std::size_t>(n)] = &rows_.Row(static_cast<std::size_t>(n - 1));
     ExtraOption = options[10], AchievementsOption = options[11], InviteFriendsOption = options[12];
     JoinCommunityOption = options[14], TakeScreenshotOption = options[15], TutorialOption = options[16];
 }

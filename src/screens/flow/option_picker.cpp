@@ -16,25 +16,29 @@ constexpr float kImageLine = 0.42f;  // the picture above, the title and facts b
 
 // The list of options at the left; the marked option's picture, title and facts at the right;
 // its choice, the screen's main action, at the foot.
+// clang-format off
 constexpr Part<Self> kParts[] = {
-    {.name = "scrollViewCheck", .kind = PartKind::List, .in = "Content", .box = Columns(0, 0.45f).Inset(0, 0, kGap / 2, 0)},
+    {.name = "scrollViewCheck", .kind = PartKind::List, .in = "Content",
+     .box = Columns(0, 0.45f).Inset(0, 0, kGap / 2, 0)},
     {.name = "InfoPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0.45f, 1).Inset(kGap / 2, 0, 0, 0)},
     {.name = "optionImageShow", .in = "InfoPanel", .box = Rows(0, kImageLine).Inset(kMargin, kMargin, kMargin, 0),
      .widget = &Self::optionImageShow},
     {.name = "optionImage", .kind = PartKind::Image, .in = "optionImageShow", .image = &Self::optionImage},
-    {.name = "optionTextTitleShow", .in = "InfoPanel", .box = Rows(kImageLine, 1).Inset(kMargin, kGap, kMargin, 0).Tall(40),
-     .widget = &Self::optionTextTitleShow},
+    {.name = "optionTextTitleShow", .in = "InfoPanel",
+     .box = Rows(kImageLine, 1).Inset(kMargin, kGap, kMargin, 0).Tall(40), .widget = &Self::optionTextTitleShow},
     {.name = "textTitle", .kind = PartKind::Text, .in = "optionTextTitleShow", .textRole = TextRole::Title,
      .label = &Self::textTitle},
-    {.name = "optionTextInfoShow", .in = "InfoPanel", .box = Rows(kImageLine, 1).Inset(kMargin, kGap + 48, kMargin, kMargin),
-     .widget = &Self::optionTextInfoShow},
-    {.name = "textInfo", .kind = PartKind::Text, .in = "optionTextInfoShow", .longText = true, .label = &Self::textInfo},
+    {.name = "optionTextInfoShow", .in = "InfoPanel",
+     .box = Rows(kImageLine, 1).Inset(kMargin, kGap + 48, kMargin, kMargin), .widget = &Self::optionTextInfoShow},
+    {.name = "textInfo", .kind = PartKind::Text, .in = "optionTextInfoShow", .longText = true,
+     .label = &Self::textInfo},
     {.name = "optionSelectShow", .kind = PartKind::Stack, .in = "Foot", .axis = Stack::Axis::Horizontal, .gap = kGap,
      .stackAlign = Stack::Align::End, .widget = &Self::optionSelectShow},
     {.name = "selectButton", .kind = PartKind::Button, .in = "optionSelectShow", .box = Whole().Wide(kButtonWidth),
      .text = 10048, .buttonRole = ButtonRole::Main, .caption = "selectButtonText", .action = &Self::selectedOption,
      .label = &Self::selectButtonText, .button = &Self::selectButton},
 };
+// clang-format on
 
 }  // namespace
 
@@ -49,7 +53,8 @@ OptionPicker::OptionPicker(Screens& owner, ScreenId id, int options, int title) 
     for (int n = 1; n <= options; ++n) {
         Row& row = RowOf(n);
         const std::string number = std::to_string(n);
-        row.row = &AddButton(scrollViewCheck->Content(), "option" + number, ButtonRole::Row, [this, n] { markOption(n); });
+        row.row =
+            &AddButton(scrollViewCheck->Content(), "option" + number, ButtonRole::Row, [this, n] { markOption(n); });
         Place(*row.row, Band(Edge::Top, kRowHeight));
         row.text = &AddText(*row.row, "optionText" + number, TextRole::Body);
         Place(*row.text, Whole().Inset(kMargin, 0, kMargin + kIconSmall + kGap, 0));

@@ -65,21 +65,22 @@ constexpr int kFigures = 6;
 constexpr Box FigureCell(int n) { return Column(n, kFigures).Inset(kGap / 2, 6, kGap / 2, 6); }
 constexpr Box kCaption = Rows(0, 0.45f).Inset(kGap / 2, 0, kGap / 2, 0);
 constexpr Box kValue = Rows(0.45f, 1).Inset(kGap / 2, 0, kGap / 2, 0);
-#define GRIDFRONT_FIGURE(Name, column, captionText, captionField, valueField)                                        \
-    {.name = Name "Cell", .in = "Figures", .box = FigureCell(column)},                                              \
-        {.name = Name "Caption", .kind = PartKind::Text, .in = Name "Cell", .box = kCaption, .text = captionText,   \
-         .textRole = TextRole::Small, .align = TextAnchor::LowerLeft, .label = &Self::captionField},                \
-        {.name = Name "Text", .kind = PartKind::Text, .in = Name "Cell", .box = kValue, .align = TextAnchor::UpperLeft, \
-         .label = &Self::valueField}
+#define GRIDFRONT_FIGURE(Name, column, captionText, captionField, valueField)                                     \
+    {.name = Name "Cell", .in = "Figures", .box = FigureCell(column)},                                           \
+        {.name = Name "Caption", .kind = PartKind::Text, .in = Name "Cell", .box = kCaption, .text = captionText, \
+         .textRole = TextRole::Small, .align = TextAnchor::LowerLeft, .label = &Self::captionField},             \
+        {.name = Name "Text", .kind = PartKind::Text, .in = Name "Cell", .box = kValue,                           \
+         .align = TextAnchor::UpperLeft, .label = &Self::valueField}
 
 // The map shows through between the bars; only the bars take the pointer.
+// clang-format off
 constexpr Part<Self> kParts[] = {
     {.name = "mapParent", .box = Whole().Inset(0, kTopBar, 0, kBottomBar), .widget = &Self::mapParent},
     {.name = "leftPanel", .box = Band(Edge::Left, 0), .widget = &Self::leftPanel},
     {.name = "rightPanel", .box = Band(Edge::Right, 0), .widget = &Self::rightPanel},
     {.name = "topPanel", .kind = PartKind::Bar, .box = Band(Edge::Top, kTopBar), .widget = &Self::topPanel},
-    {.name = "flagImage", .kind = PartKind::Image, .in = "topPanel", .box = Band(Edge::Left, kFlagWidth, kGap).Inset(0, 8, 0, 8),
-     .image = &Self::flagImage},
+    {.name = "flagImage", .kind = PartKind::Image, .in = "topPanel",
+     .box = Band(Edge::Left, kFlagWidth, kGap).Inset(0, 8, 0, 8), .image = &Self::flagImage},
     {.name = "countryName", .kind = PartKind::Text, .in = "topPanel",
      .box = Columns(0, 0.28f).Inset(kGap + kFlagWidth + kGap, 4, 0, 4), .textRole = TextRole::Title,
      .align = TextAnchor::MiddleLeft, .label = &Self::countryName},
@@ -93,18 +94,20 @@ constexpr Part<Self> kParts[] = {
      .action = &Self::clickedOnRelationsNews, .button = &Self::newsButton},
     {.name = "MessagesCaption", .kind = PartKind::Text, .in = "MessagesButton", .box = kCaption, .text = 10400,
      .textRole = TextRole::Small, .align = TextAnchor::LowerLeft, .label = &Self::MessagesCaption},
-    {.name = "MessagesText", .kind = PartKind::Text, .in = "MessagesButton", .box = kValue, .align = TextAnchor::UpperLeft,
-     .label = &Self::MessagesText},
+    {.name = "MessagesText", .kind = PartKind::Text, .in = "MessagesButton", .box = kValue,
+     .align = TextAnchor::UpperLeft, .label = &Self::MessagesText},
     GRIDFRONT_FIGURE("TurnNumber", 5, 11768, TurnCaption, TurnNumberText),
     {.name = "bottomPanel", .kind = PartKind::Bar, .box = Band(Edge::Bottom, kBottomBar), .widget = &Self::bottomPanel},
     {.name = "Buttons", .in = "bottomPanel",
      .box = Whole().Inset(kMargin, (kBottomBar - kButtonHeight) / 2, kMargin, (kBottomBar - kButtonHeight) / 2)},
-    {.name = "MenuButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Left, kButtonWidth), .text = 10181,
+    {.name = "MenuButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Left, kButtonWidth),
+     .text = 10181,
      .caption = "MenuText", .action = &Self::openGameMenu, .label = &Self::MenuText, .button = &Self::menuButton},
     {.name = "PassTurnButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Right, kButtonWidth),
      .text = 10198, .buttonRole = ButtonRole::Main, .caption = "PassTurnText", .action = &Self::clickedPassTurn,
      .label = &Self::PassTurnText, .button = &Self::passTurnButton},
 };
+// clang-format on
 #undef GRIDFRONT_FIGURE
 
 }  // namespace
@@ -117,7 +120,8 @@ showGameMainScreen::showGameMainScreen(Screens& owner, MapCamera* camera)
     escapePresses = 3;
     BuildParts(*this, kParts);
     countryName->style.size = countryName->style.bestFitMaxSize = kBodySize + 2;
-    for (platform::Label* value : {MoneyText, GetEveryTurnText, LandOwnText, ResourcesOwnText, MessagesText, TurnNumberText}) {
+    for (platform::Label* value :
+         {MoneyText, GetEveryTurnText, LandOwnText, ResourcesOwnText, MessagesText, TurnNumberText}) {
         value->style.style = platform::FontStyle::Bold;
         value->style.wrap = false;
     }

@@ -27,12 +27,13 @@ constexpr Box kFlagName = Whole().Inset(kMargin + 180 + kGap, 0, kMargin, 0);
 
 // The map's picture and facts at the left; the three choices and the chosen flag (in a box of
 // each reading direction, one of them shown) at the right; the start at the foot.
+// clang-format off
 constexpr Part<Self> kParts[] = {
     {.name = "MapPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.6f).Inset(0, 0, kGap / 2, 0)},
-    {.name = "mapImage", .kind = PartKind::Image, .in = "MapPanel", .box = Rows(0, 0.55f).Inset(kMargin, kMargin, kMargin, 0),
-     .image = &Self::mapImage},
-    {.name = "InformationText", .kind = PartKind::Text, .in = "MapPanel", .box = Rows(0.55f, 1).Inset(kMargin, kGap, kMargin, kGap),
-     .longText = true, .label = &Self::InformationText},
+    {.name = "mapImage", .kind = PartKind::Image, .in = "MapPanel",
+     .box = Rows(0, 0.55f).Inset(kMargin, kMargin, kMargin, 0), .image = &Self::mapImage},
+    {.name = "InformationText", .kind = PartKind::Text, .in = "MapPanel",
+     .box = Rows(0.55f, 1).Inset(kMargin, kGap, kMargin, kGap), .longText = true, .label = &Self::InformationText},
     {.name = "Choices", .kind = PartKind::Stack, .in = "Content", .box = Columns(0.6f, 1).Inset(kGap / 2, 0, 0, 0),
      .gap = kGap},
     {.name = "MapButton", .kind = PartKind::Button, .in = "Choices", .box = Band(Edge::Top, kRowHeight), .text = 10052,
@@ -44,12 +45,16 @@ constexpr Part<Self> kParts[] = {
     {.name = "FlagButton", .kind = PartKind::Button, .in = "Choices", .box = Band(Edge::Top, kRowHeight), .text = 10053,
      .caption = "FlagButtonText", .action = &Self::loadMenuSelectFlag, .label = &Self::FlagButtonText,
      .button = &Self::flagButton},
-    {.name = "flagLTR", .kind = PartKind::Panel, .in = "Choices", .box = Band(Edge::Top, kFlagBox), .widget = &Self::flagLTR},
-    {.name = "flagImageLTR", .kind = PartKind::Image, .in = "flagLTR", .box = kFlagPicture, .image = &Self::flagImageLTR},
+    {.name = "flagLTR", .kind = PartKind::Panel, .in = "Choices", .box = Band(Edge::Top, kFlagBox),
+     .widget = &Self::flagLTR},
+    {.name = "flagImageLTR", .kind = PartKind::Image, .in = "flagLTR", .box = kFlagPicture,
+     .image = &Self::flagImageLTR},
     {.name = "flagTextLTR", .kind = PartKind::Text, .in = "flagLTR", .box = kFlagName, .align = TextAnchor::MiddleLeft,
      .label = &Self::flagTextLTR},
-    {.name = "flagRTL", .kind = PartKind::Panel, .in = "Choices", .box = Band(Edge::Top, kFlagBox), .widget = &Self::flagRTL},
-    {.name = "flagImageRTL", .kind = PartKind::Image, .in = "flagRTL", .box = kFlagPicture, .image = &Self::flagImageRTL},
+    {.name = "flagRTL", .kind = PartKind::Panel, .in = "Choices", .box = Band(Edge::Top, kFlagBox),
+     .widget = &Self::flagRTL},
+    {.name = "flagImageRTL", .kind = PartKind::Image, .in = "flagRTL", .box = kFlagPicture,
+     .image = &Self::flagImageRTL},
     {.name = "flagTextRTL", .kind = PartKind::Text, .in = "flagRTL", .box = kFlagName, .align = TextAnchor::MiddleLeft,
      .label = &Self::flagTextRTL},
     {.name = "FootButtons", .kind = PartKind::Stack, .in = "Foot", .axis = Stack::Axis::Horizontal, .gap = kGap,
@@ -58,6 +63,7 @@ constexpr Part<Self> kParts[] = {
      .buttonRole = ButtonRole::Main, .caption = "StartGameButtonText", .action = &Self::startGame,
      .label = &Self::StartGameButtonText, .button = &Self::startButton},
 };
+// clang-format on
 
 }  // namespace
 

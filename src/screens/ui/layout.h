@@ -56,10 +56,14 @@ constexpr Box Whole(float inset = 0) { return Box{{0, 0}, {1, 1}, {inset, inset}
 // edge.
 constexpr Box Band(Edge edge, float size, float from = 0) {
     switch (edge) {
-        case Edge::Left: return Box{{0, 0}, {0, 1}, {from, 0}, {from + size, 0}};
-        case Edge::Right: return Box{{1, 0}, {1, 1}, {-(from + size), 0}, {-from, 0}};
-        case Edge::Top: return Box{{0, 0}, {1, 0}, {0, from}, {0, from + size}};
-        case Edge::Bottom: break;
+        case Edge::Left:
+            return Box{{0, 0}, {0, 1}, {from, 0}, {from + size, 0}};
+        case Edge::Right:
+            return Box{{1, 0}, {1, 1}, {-(from + size), 0}, {-from, 0}};
+        case Edge::Top:
+            return Box{{0, 0}, {1, 0}, {0, from}, {0, from + size}};
+        case Edge::Bottom:
+            break;
     }
     return Box{{0, 1}, {1, 1}, {0, -(from + size)}, {0, -from}};
 }

@@ -19,8 +19,8 @@ using layout::Band;
 using layout::Box;
 using layout::Columns;
 using layout::Edge;
-using layout::Whole;
 using layout::Rows;
+using layout::Whole;
 using namespace theme;
 
 // One widget of a row: its name, the widget of the row it sits in (the row itself when none) and
@@ -168,10 +168,12 @@ void Visit(GameNewsWarItem& i, const GameNewsWarData& d, V& v) {
     v.Copy(i.resultsMission, d.ResultsMission);
     v.Copy(i.attackerID, d.AttackerID);
     v.Copy(i.warDataDBLength, d.WarDataDBLength);
-    v.Picture({"imgAttacker", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgAttacker, &d.ImgAttacker);
+    v.Picture({"imgAttacker", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgAttacker,
+              &d.ImgAttacker);
     v.Text({"txtAttacker", {}, Columns(0, 0.5f).Inset(kGap + 40 + kGap, 0, kGap, 0).Tall(40)}, i.txtAttacker,
            &d.TxtAttacker);
-    v.Picture({"imgDefender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgDefender, &d.ImgDefender);
+    v.Picture({"imgDefender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgDefender,
+              &d.ImgDefender);
     v.Text({"txtDefender", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtDefender, &d.TxtDefender);
     v.Text({"txtWarAction", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtWarAction, &d.TxtWarAction);
     v.Picture({"ImgWarType", {}, layout::AtEnd(32, 32, kGap)}, i.ImgWarType, &d.ImgWarType);
@@ -209,7 +211,8 @@ void Visit(GamePlayerStatusItem& i, const GamePlayerStatusData& d, V& v) {
 template <class V>
 void Visit(GameRankItem& i, const GameRankData& d, V& v) {
     v.Picture({"countryFlag", {}, kFlagBox}, i.countryFlag, &d.CountryFlag);
-    v.Picture({"countryColor", {}, Band(Edge::Left, 12, kAfterFlag).Inset(0, 12, 0, 12)}, i.countryColor, &d.CountryColor);
+    v.Picture({"countryColor", {}, Band(Edge::Left, 12, kAfterFlag).Inset(0, 12, 0, 12)}, i.countryColor,
+              &d.CountryColor);
     v.Text({"countryName", {}, Columns(0, 0.4f).Inset(kAfterFlag + 12 + kGap, 0, kGap, 0)}, i.countryName,
            &d.CountryName);
     v.Text({"countryTiles", {}, Columns(0.4f, 0.55f).Inset(kGap / 2, 0, kGap / 2, 0)}, i.countryTiles, &d.CountryTiles);
@@ -277,8 +280,8 @@ void FillItem(Item& item, const typename Item::Data& data) {
 
 // ---- the items ----
 
-#define GRIDFRONT_ROW(Item, height)                                                                   \
-    Item::Item(platform::Widget& row) { Bind(*this, row); }                                           \
+#define GRIDFRONT_ROW(Item, height)                         \
+    Item::Item(platform::Widget& row) { Bind(*this, row); } \
     std::unique_ptr<platform::Widget> Item::Template() { return MakeTemplate<Item>(#Item, height); }
 
 GRIDFRONT_ROW(GameDiplomacyItem, kRowHeight)
@@ -302,8 +305,9 @@ void GameRankItem::UpdateUI(const GameRankData& data) { FillItem(*this, data); }
 GameUnitsListData GameUnitsListData::ForCell(const std::string& cellKey, int generalID, std::string generalName,
                                              int generalLevel, int generalType,
                                              const std::vector<UnitsDataEntry>* units) {
-    return GameUnitsListData{ParseCellKey(cellKey).value_or(Cell{0, 0, 0}), generalID, std::move(generalName),
-                             generalLevel, generalType, units ? *units : std::vector<UnitsDataEntry>{}};
+    return GameUnitsListData{
+        ParseCellKey(cellKey).value_or(Cell{0, 0, 0}), generalID, std::move(generalName), generalLevel, generalType,
+        units ? *units : std::vector<UnitsDataEntry>{}};
 }
 
 void GameUnitsListItem::UpdateUI(Zorv_Handler& state, const GameUnitsListData& data, const LanguageData& languageData,

@@ -143,7 +143,7 @@ struct GameUnitsListData {
     int GeneralID;  // 0 without a commander
     std::string GeneralName;
     int GeneralLevel;
-    int GeneralType;  // 1 general, 2 admiral
+    int GeneralType;                    // 1 general, 2 admiral
     std::vector<UnitsDataEntry> Units;  // a copy: later changes to the cell do not reach it
     // The record of the stack on the cell with that key ("x_y_z"), holding a copy of its unit
     // groups (none when none are given).

@@ -25,8 +25,12 @@ platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::fun
     platform::Widget* built = nullptr;
     platform::Label* text = nullptr;
     switch (spec.kind) {
-        case PartKind::Group: built = &parent->Add<platform::Widget>(name); break;
-        case PartKind::Panel: built = &screen.AddPanel(*parent, name); break;
+        case PartKind::Group:
+            built = &parent->Add<platform::Widget>(name);
+            break;
+        case PartKind::Panel:
+            built = &screen.AddPanel(*parent, name);
+            break;
         case PartKind::Bar:
             built = &parent->Add<platform::Widget>(name);
             built->background = theme::kPanel;
@@ -37,14 +41,18 @@ platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::fun
             built = text;
             break;
         case PartKind::Button: {
-            auto& button = screen.AddButton(*parent, name, spec.buttonRole, std::move(action),
-                                            spec.caption ? spec.caption : "");
+            auto& button =
+                screen.AddButton(*parent, name, spec.buttonRole, std::move(action), spec.caption ? spec.caption : "");
             text = button.Caption();
             built = &button;
             break;
         }
-        case PartKind::Image: built = &screen.AddImage(*parent, name); break;
-        case PartKind::List: built = &screen.AddList(*parent, name); break;
+        case PartKind::Image:
+            built = &screen.AddImage(*parent, name);
+            break;
+        case PartKind::List:
+            built = &screen.AddList(*parent, name);
+            break;
         case PartKind::Stack:
             built = &parent->Add<layout::Stack>(name, spec.axis, spec.gap, spec.stackAlign);
             break;

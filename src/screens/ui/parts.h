@@ -30,8 +30,8 @@ enum class PartKind {
     Text,    // a label in its text role
     Button,  // a button in its role, with a caption when it names one
     Image,
-    List,    // a scroll list
-    Stack,   // a layout::Stack of the rows that sit in it
+    List,   // a scroll list
+    Stack,  // a layout::Stack of the rows that sit in it
 };
 
 template <class S>
@@ -49,8 +49,8 @@ struct Part {
     // gives the other side. The role's alignment when none.
     std::optional<platform::TextAnchor> align = std::nullopt;
     theme::ButtonRole buttonRole = theme::ButtonRole::Normal;
-    const char* caption = nullptr;   // a Button's caption label
-    void (S::*action)() = nullptr;   // a Button's press (only while the screen is shown)
+    const char* caption = nullptr;  // a Button's caption label
+    void (S::*action)() = nullptr;  // a Button's press (only while the screen is shown)
     // A Stack's line.
     layout::Stack::Axis axis = layout::Stack::Axis::Vertical;
     float gap = 0;

@@ -1,7 +1,7 @@
 // The boxes and the stack that screens are laid out with.
-#include <gtest/gtest.h>
-
 #include "screens/ui/layout.h"
+
+#include <gtest/gtest.h>
 
 namespace gridfront::layout {
 namespace {

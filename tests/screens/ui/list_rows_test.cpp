@@ -1,10 +1,11 @@
 // The rows of the scroll lists.
+#include "screens/ui/list_rows.h"
+
 #include <gtest/gtest.h>
 
 #include "localisation/language.h"
 #include "rules/generals.h"
 #include "rules/weapons.h"
-#include "screens/ui/list_rows.h"
 #include "screens/ui/theme.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
@@ -49,7 +50,8 @@ TEST_F(ListRows, AUnitsRowShowsTheFiveLowestUnitTypesWithTheirOwnersTechnology) 
         EXPECT_EQ(item.unitText[i]->text.substr(0, Weapons::GetWeaponText(kinds[i]).size()),
                   Weapons::GetWeaponText(kinds[i]));
     }
-    EXPECT_NE(item.unitText[1]->text.find("Quantity: 1,500\nTechnology: "), std::string::npos) << item.unitText[1]->text;
+    EXPECT_NE(item.unitText[1]->text.find("Quantity: 1,500\nTechnology: "), std::string::npos)
+        << item.unitText[1]->text;
     EXPECT_EQ(item.showButtonText->text, "Show");
     item.unitShowTxt->Tap();
     ASSERT_EQ(shown.size(), 1u);
@@ -139,9 +141,9 @@ TEST(ListRowTemplates, HoldEveryWidgetTheirItemsFill) {
     {
         const auto row = GamePlayerStatusItem::Template();
         GamePlayerStatusItem item(*row);
-        for (platform::Label* label : {item.countryName, item.totalTiles, item.totalCities, item.totalFactories,
-                                       item.countryGenerals, item.countryAdmirals, item.totalCanControlLand,
-                                       item.gameEndStatus, item.totalTurns, item.endGameText})
+        for (platform::Label* label :
+             {item.countryName, item.totalTiles, item.totalCities, item.totalFactories, item.countryGenerals,
+              item.countryAdmirals, item.totalCanControlLand, item.gameEndStatus, item.totalTurns, item.endGameText})
             EXPECT_NE(label, nullptr);
         item.UpdateUI(GamePlayerStatusData{"f", "Name", "1", "2", "3", "4", "5", "6", "Won", "30", "Well done"});
         EXPECT_EQ(item.gameEndStatus->text, "Won");

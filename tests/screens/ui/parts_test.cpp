@@ -1,9 +1,10 @@
 // Screens built from a table of their parts, and menus from a table of their options.
+#include "screens/ui/parts.h"
+
 #include <gtest/gtest.h>
 
 #include "screens/screen_fixture.h"
 #include "screens/ui/menu_options.h"
-#include "screens/ui/parts.h"
 
 namespace gridfront::testing {
 namespace {
@@ -28,7 +29,6 @@ public:
     std::string headingInFill;
     void press() { ++presses; }
 
-
 protected:
     void Fill(const LanguageData&) override {
         ++fills;
@@ -38,16 +38,38 @@ protected:
 };
 
 constexpr Part<DeclaredScreen> kParts[] = {
-    {.name = "Side", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.5f), .widget = &DeclaredScreen::side},
+    {.name = "Side",
+     .kind = PartKind::Panel,
+     .in = "Content",
+     .box = Columns(0, 0.5f),
+     .widget = &DeclaredScreen::side},
     {.name = "Lines", .kind = PartKind::Stack, .in = "Side", .box = Whole(10), .gap = 8},
-    {.name = "heading", .kind = PartKind::Text, .in = "Lines", .box = Band(Edge::Top, 40), .text = 10051,
-     .textRole = theme::TextRole::Title, .label = &DeclaredScreen::heading},
-    {.name = "MapButton", .kind = PartKind::Button, .in = "Lines", .box = Band(Edge::Top, 56), .text = 10052,
-     .caption = "MapText", .action = &DeclaredScreen::press, .label = &DeclaredScreen::mapText,
+    {.name = "heading",
+     .kind = PartKind::Text,
+     .in = "Lines",
+     .box = Band(Edge::Top, 40),
+     .text = 10051,
+     .textRole = theme::TextRole::Title,
+     .label = &DeclaredScreen::heading},
+    {.name = "MapButton",
+     .kind = PartKind::Button,
+     .in = "Lines",
+     .box = Band(Edge::Top, 56),
+     .text = 10052,
+     .caption = "MapText",
+     .action = &DeclaredScreen::press,
+     .label = &DeclaredScreen::mapText,
      .button = &DeclaredScreen::mapButton},
-    {.name = "note", .kind = PartKind::Text, .in = "Content", .box = Columns(0.5f, 1),
-     .align = TextAnchor::UpperLeft, .label = &DeclaredScreen::note},
-    {.name = "picture", .kind = PartKind::Image, .in = "Side", .box = layout::AtEnd(32, 32),
+    {.name = "note",
+     .kind = PartKind::Text,
+     .in = "Content",
+     .box = Columns(0.5f, 1),
+     .align = TextAnchor::UpperLeft,
+     .label = &DeclaredScreen::note},
+    {.name = "picture",
+     .kind = PartKind::Image,
+     .in = "Side",
+     .box = layout::AtEnd(32, 32),
      .image = &DeclaredScreen::picture},
 };
 
@@ -140,8 +162,10 @@ constexpr Part<MisdeclaredScreen> kWrongField[] = {
 };
 
 MisdeclaredScreen::MisdeclaredScreen(Screens& owner, int mistake) : Screen(owner, ScreenId::showGameMarket) {
-    if (mistake == 1) BuildParts(*this, kInLater);
-    else BuildParts(*this, kWrongField);
+    if (mistake == 1)
+        BuildParts(*this, kInLater);
+    else
+        BuildParts(*this, kWrongField);
 }
 
 TEST_F(Parts, AMistakeInATableStopsTheGameWhenTheScreenIsBuilt) {
@@ -165,7 +189,6 @@ public:
     bool Offered() const { return offer; }
     bool Shown() const { return show; }
 
-
 protected:
     void Fill(const LanguageData&) override { rows.Refresh(); }
 };
@@ -174,7 +197,11 @@ constexpr MenuOption<DeclaredMenu> kOptions[] = {
     {.name = "Start", .text = 10013, .opens = ScreenId::showGameStartScreen},
     {.name = "Market", .text = 10183, .opens = ScreenId::showGameMarket},
     {.name = "Act", .text = 10196, .action = &DeclaredMenu::act, .role = theme::ButtonRole::Main},
-    {.name = "Offered", .text = 10195, .choose = &DeclaredMenu::choose, .value = 103, .offered = &DeclaredMenu::Offered},
+    {.name = "Offered",
+     .text = 10195,
+     .choose = &DeclaredMenu::choose,
+     .value = 103,
+     .offered = &DeclaredMenu::Offered},
     {.name = "Sometimes", .text = 10045, .opens = ScreenId::showGameStartScreen, .shown = &DeclaredMenu::Shown},
 };
 
