@@ -4,7 +4,6 @@
 #include "online/game_packages.h"
 #include "rules/difficulty.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
@@ -70,7 +69,7 @@ void menuSelectDifficulty::selectedOption() {
         state.selectedDifficulty = d;
         Open(ScreenId::showGameStartNewSinglePlayer);
     } else {
-        popErrorShow::Raise(*this, 2, 2);
+        RaiseMessage(MessageCode::ChoiceLocked, ReturnScreen::Difficulty);
     }
 }
 

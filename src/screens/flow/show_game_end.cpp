@@ -8,7 +8,6 @@
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/numbers.h"
@@ -223,9 +222,7 @@ bool showGameEnd::UnlockNotice() {
     if (!notice.showUnlockedNewMapMessageOnce || notice.unlockedNewMap) return false;
     notice.showUnlockedNewMapMessageOnce = false;
     notice.unlockedNewMap = true;
-    state.message.generalErrorShow = 89;
-    state.message.redirectToScreen = 3;
-    return screens.Open(this, ScreenId::popErrorShow, Screens::SoundOnOpen::Keep);
+    return RaiseMessage(MessageCode::MapUnlocked, ReturnScreen::Maps, {.keepSound = true});
 }
 
 void showGameEnd::startNewGame() {

@@ -6,7 +6,6 @@
 #include "rules/maps.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
@@ -149,7 +148,7 @@ void showGameStartNewSinglePlayer::startGame() {
     // The same start as every new game: the choice checked, the old game cleared (the history of
     // finished games stays with the player's career) and the chosen map's facts written.
     if (const int code = BeginNewGame(state); code != 0) {
-        popErrorShow::Raise(*this, code, 1);
+        RaiseMessage(static_cast<MessageCode>(code), ReturnScreen::NewSinglePlayer);
         return;
     }
     // A map unlocked by the game before this one may be announced again.

@@ -5,7 +5,6 @@
 #include "platform/device.h"
 #include "platform/input.h"
 #include "rules/maps_catalogue.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -337,7 +336,7 @@ void showGameStartScreen::exitGame() { Open(ScreenId::popExitGame); }
 
 void showGameStartScreen::loadPopupUpdateNow() {
     SoundManager::StopSound();
-    popErrorShow::Raise(*this, 86, 22);
+    RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen);
 }
 
 void showGameStartScreen::achievementsCheck() {
