@@ -4,7 +4,6 @@
 #include "online/game_packages.h"
 #include "rules/difficulty.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -63,7 +62,6 @@ void menuSelectDifficulty::markOption(int optionNumber) {
 }
 
 void menuSelectDifficulty::selectedOption() {
-    SoundManager::StopSound();
     const int d = state.markedDifficulty;
     if (state.gameOption[1] != 0 || (d != 4 && d != 5)) {
         state.selectedDifficulty = d;
@@ -74,7 +72,6 @@ void menuSelectDifficulty::selectedOption() {
 }
 
 void menuSelectDifficulty::showPackagesScreen() {
-    SoundManager::StopSound();
     state.redirectFromPackages = 1;
     Open(ScreenId::showGamePackages);
 }

@@ -99,10 +99,13 @@ void menuSelectMain::Fill(const LanguageData& data) {
 }
 
 void menuSelectMain::selectedOption(int optionNumber) {
-    SoundManager::StopSound();
     switch (optionNumber) {
         case 12: goInviteFriends(); return;
-        case 14: goJoinCommunity(); return;
+        case 14:
+            // A link opens no screen, so nothing else stops the sound.
+            SoundManager::StopSound();
+            goJoinCommunity();
+            return;
         case 15: showTakeScreenshot(); return;
         case 18: goPassTurn(); return;
         default: break;
@@ -116,7 +119,6 @@ void menuSelectMain::selectedOption(int optionNumber) {
 }
 
 void menuSelectMain::goMainScreen() {
-    SoundManager::StopSound();
     state.mapCameraZoomPosition = 1;
     Open(ScreenId::showGameMainScreen);
 }
@@ -132,12 +134,10 @@ void menuSelectMain::goBackToLastScreen() {
 }
 
 void menuSelectMain::goPassTurn() {
-    SoundManager::StopSound();
     Open(ScreenId::showGamePassTurnLoading);
 }
 
 void menuSelectMain::goInviteFriends() {
-    SoundManager::StopSound();
     Open(ScreenId::showGameMainScreen);
     platform::ShareSheet::Get().Share({messageInvite, Functions::buildReferralURL(state), false});
 }

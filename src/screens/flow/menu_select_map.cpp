@@ -2,7 +2,6 @@
 
 #include "rules/maps.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -80,7 +79,6 @@ void menuSelectMap::markOption(int optionNumber) {
 }
 
 void menuSelectMap::selectedOption() {
-    SoundManager::StopSound();
     const int m = state.markedMap;
     if (IsOpen(m)) {
         state.selectedMap = m;
@@ -91,7 +89,6 @@ void menuSelectMap::selectedOption() {
 }
 
 void menuSelectMap::showMapMessageScreen(int optionNumber) {
-    SoundManager::StopSound();
     state.markedMap = optionNumber;
     RaiseMessage(MessageCode::MapLocked, ReturnScreen::Maps);
 }

@@ -7,7 +7,6 @@
 #include "rules/indicators.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -169,7 +168,6 @@ void popErrorShow::redirectTo() {
 
 // The Escape key leads to the start screen from wherever the dialog was opened.
 void popErrorShow::Back() {
-    SoundManager::StopSound();
     state.message = {};
     Open(ScreenId::showGameStartScreen);
 }

@@ -1,7 +1,6 @@
 #include "screens/flow/pop_select_flags.h"
 
 #include "rules/flags.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -56,7 +55,6 @@ void popSelectFlags::Fill(const LanguageData& data) {
 
 void popSelectFlags::flagSelection(int flagNumber) {
     state.selectedFlag = flagNumber;
-    SoundManager::StopSound();
     Open(ScreenId::showGameStartNewSinglePlayer);
 }
 

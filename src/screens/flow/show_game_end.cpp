@@ -227,7 +227,6 @@ bool showGameEnd::UnlockNotice() {
 
 void showGameEnd::startNewGame() {
     if (UnlockNotice()) return;
-    SoundManager::StopSound();
     state.newGameStarted = false;
     state.currentMapID = 0;
     state.currentMapName.clear();
@@ -237,7 +236,6 @@ void showGameEnd::startNewGame() {
 
 void showGameEnd::goBackToMap() {
     if (UnlockNotice()) return;
-    SoundManager::StopSound();
     Open(ScreenId::showGameMainScreen);
 }
 

@@ -355,9 +355,8 @@ void showGameMainScreen::ReloadMap() {
 bool showGameMainScreen::OpenFromMap(ScreenId target, bool stopSound, bool storeCamera) {
     // A screen not in the game yet is refused (and said once) before anything changes here.
     if (!Exists(target)) return screens.Open(this, target);
-    if (stopSound) SoundManager::StopSound();
     if (storeCamera) StoreCameraStateIfControlled();
-    return screens.Open(this, target, Screens::SoundOnOpen::Keep);
+    return screens.Open(this, target, stopSound ? Screens::SoundOnOpen::Stop : Screens::SoundOnOpen::Keep);
 }
 
 bool showGameMainScreen::MapRequests() {
@@ -450,7 +449,6 @@ void showGameMainScreen::openGameMenu() {
 }
 
 void showGameMainScreen::clickedPassTurn() {
-    SoundManager::StopSound();
     StoreCameraStateIfControlled();
     Open(ScreenId::showGamePassTurnLoading);
 }
@@ -458,7 +456,6 @@ void showGameMainScreen::clickedPassTurn() {
 void showGameMainScreen::clickedOnRelationsNews() { OpenFromMap(ScreenId::showGameNewsRelations); }
 
 void showGameMainScreen::goBack() {
-    SoundManager::StopSound();
     state.initialMapSetupDone = false;
     state.mapCameraZoomPosition = 0;
     StoreCameraStateIfControlled();

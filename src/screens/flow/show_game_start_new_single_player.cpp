@@ -6,7 +6,6 @@
 #include "rules/maps.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -124,19 +123,16 @@ void showGameStartNewSinglePlayer::Fill(const LanguageData& data) {
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectMap() {
-    SoundManager::StopSound();
     state.markedMap = state.selectedMap = 0;
     Open(ScreenId::menuSelectMap);
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectDifficulty() {
-    SoundManager::StopSound();
     state.markedDifficulty = state.selectedDifficulty = 0;
     Open(ScreenId::menuSelectDifficulty);
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectFlag() {
-    SoundManager::StopSound();
     state.selectedFlag = 0;
     Open(ScreenId::popSelectFlags);
 }
@@ -144,7 +140,6 @@ void showGameStartNewSinglePlayer::loadMenuSelectFlag() {
 void showGameStartNewSinglePlayer::goBackScreen() { Open(ScreenId::showGameStartScreen); }
 
 void showGameStartNewSinglePlayer::startGame() {
-    SoundManager::StopSound();
     // The same start as every new game: the choice checked, the old game cleared (the history of
     // finished games stays with the player's career) and the chosen map's facts written.
     if (const int code = BeginNewGame(state); code != 0) {

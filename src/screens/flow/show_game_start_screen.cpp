@@ -307,7 +307,6 @@ bool showGameStartScreen::Gated() {
 
 void showGameStartScreen::loadStartSinglePlayerScreen() {
     if (Gated()) return;
-    SoundManager::StopSound();
     if (Database::verifyPlayingGame() <= 0) {
         state.selectedMap = state.markedMap = state.selectedDifficulty = state.markedDifficulty = state.selectedFlag = 0;
         Open(ScreenId::showGameStartNewSinglePlayer);
@@ -335,7 +334,6 @@ void showGameStartScreen::showPlayerStatus() { Open(ScreenId::showGamePlayerStat
 void showGameStartScreen::exitGame() { Open(ScreenId::popExitGame); }
 
 void showGameStartScreen::loadPopupUpdateNow() {
-    SoundManager::StopSound();
     RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen);
 }
 
