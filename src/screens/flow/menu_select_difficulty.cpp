@@ -51,7 +51,7 @@ void menuSelectDifficulty::Fill(const LanguageData& data) {
     for (int n = 1; n <= kDifficulties; ++n) RowOf(n).text->text = Txt(data, 10121 + n);
 
     const int lang = LangID();
-    textInfo->style.bestFit = !(lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42);
+    textInfo->style.bestFit = !languages::KeepsLongTextsAtFullSize(lang);
     AlignTexts();
     textInfo->style.lineSpacing = languages::IsRightToLeft(lang) ? -1 : 1;
 }

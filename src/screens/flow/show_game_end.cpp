@@ -171,7 +171,7 @@ void showGameEnd::Fill(const LanguageData& data) {
                                  EndGame::endGameText(status, state.totalCanControlLand, state.ownLandX) + "\r\n" +
                                  EndGame::endGameRandomText());
     const int lang = Language::GlobalLanguageVariable;
-    const bool noBestFit = lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42;
+    const bool noBestFit = languages::KeepsLongTextsAtFullSize(lang);
     ResultsText->style.bestFit = !noBestFit;
     ResultsText->style.lineSpacing = !noBestFit && languages::IsRightToLeft(lang) ? -1 : 1;
     SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
