@@ -11,6 +11,61 @@ struct ServerScreenFlags {
     bool reloadScreen = false;
 };
 
+// The message codes raised today, by what they tell the player (the message dialog holds their
+// texts). Codes 33 to 79 are the map engine's, passed on by the map screen.
+enum class MessageCode : int {
+    None = 0,
+    NoDifficultyChosen = 1,
+    ChoiceLocked = 2,
+    NoMapChosen = 3,
+    NoFlagChosen = 4,
+    CommanderBusyEngineering = 33,
+    LeaderAssassinated = 36,
+    CellCannotBeEntered = 37,
+    CellOutOfReach = 38,
+    NoMovesLeft = 39,
+    TargetOutOfRange = 40,
+    TooFewShipsToLoad = 72,
+    FleetCarriesNoArmy = 74,
+    NoFreeCellToLand = 75,
+    ArmyAboard = 76,
+    ArmyLanded = 77,
+    ArmyLostWithShips = 78,
+    PartOfArmyLostWithShips = 79,
+    UpdateAvailable = 86,
+    MapLocked = 88,
+    MapUnlocked = 89,
+};
+
+// Where the message dialog's close button leads. Every value outside 1..23 opens the main map
+// screen; the map engine's messages use Map.
+enum class ReturnScreen : int {
+    NewSinglePlayer = 1,
+    Difficulty = 2,
+    Maps = 3,
+    WeaponsDepotBuy = 4,
+    WeaponsDepotSell = 5,
+    Technology = 6,
+    Market = 7,
+    Diplomacy = 8,
+    MilitaryAssistance = 9,
+    JoinForces = 10,
+    UnitUpgrades = 11,
+    UnitOptions = 12,
+    SpyMissionApproval = 13,  // the approval in its spy view
+    SpyResults = 14,
+    CityUpgrade = 15,
+    SiteUpgrade = 16,
+    CityDefenses = 17,
+    SiteDefenses = 18,
+    CityOptions = 19,
+    CityJoinForces = 20,
+    WarMissionApproval = 21,  // the approval in the war view its opener set
+    StartScreen = 22,
+    Packages = 23,
+    Map = 100,
+};
+
 // What the message dialog shows when it opens next: the message code (0 none), where its close
 // button leads (1..23, any other value the main map screen; the map engine's messages use 100),
 // and the unit type that codes 16 and 47 name.

@@ -32,7 +32,6 @@ void YesNoDialog::FillAnswers(const LanguageData& data) {
 }
 
 void YesNoDialog::Back() {
-    SoundManager::StopSound();
     clickNo();
 }
 
@@ -59,7 +58,6 @@ void popDecideYesOrNo::clickYes() {
 }
 
 void popDecideYesOrNo::clickNo() {
-    SoundManager::StopSound();
     ReturnToMap();
 }
 

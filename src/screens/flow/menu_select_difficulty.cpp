@@ -5,8 +5,6 @@
 #include "rules/difficulty.h"
 #include "screens/flow/new_game_parts.h"
 #include "screens/ui/parts.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -52,7 +50,7 @@ void menuSelectDifficulty::Fill(const LanguageData& data) {
     }
 
     const int lang = LangID();
-    textInfo->style.bestFit = !(lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42);
+    textInfo->style.bestFit = !languages::KeepsLongTextsAtFullSize(lang);
     AlignTexts();
     textInfo->style.lineSpacing = languages::IsRightToLeft(lang) ? -1 : 1;
 }
@@ -63,18 +61,16 @@ void menuSelectDifficulty::markOption(int optionNumber) {
 }
 
 void menuSelectDifficulty::selectedOption() {
-    SoundManager::StopSound();
     const int d = state.markedDifficulty;
     if (state.gameOption[1] != 0 || (d != 4 && d != 5)) {
         state.selectedDifficulty = d;
         Open(ScreenId::showGameStartNewSinglePlayer);
     } else {
-        popErrorShow::Raise(*this, 2, 2);
+        RaiseMessage(MessageCode::ChoiceLocked, ReturnScreen::Difficulty);
     }
 }
 
 void menuSelectDifficulty::showPackagesScreen() {
-    SoundManager::StopSound();
     state.redirectFromPackages = 1;
     Open(ScreenId::showGamePackages);
 }

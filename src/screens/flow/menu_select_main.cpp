@@ -66,12 +66,10 @@ void menuSelectMain::Fill(const LanguageData& data) {
 }
 
 void menuSelectMain::selectedOption(int optionNumber) {
-    SoundManager::StopSound();
     if (optionNumber < 1 || !rows_.Choose(static_cast<std::size_t>(optionNumber - 1))) goMainScreen();
 }
 
 void menuSelectMain::goMainScreen() {
-    SoundManager::StopSound();
     state.mapCameraZoomPosition = 1;
     Open(ScreenId::showGameMainScreen);
 }
@@ -87,12 +85,10 @@ void menuSelectMain::goBackToLastScreen() {
 }
 
 void menuSelectMain::goPassTurn() {
-    SoundManager::StopSound();
     Open(ScreenId::showGamePassTurnLoading);
 }
 
 void menuSelectMain::goInviteFriends() {
-    SoundManager::StopSound();
     Open(ScreenId::showGameMainScreen);
     platform::ShareSheet::Get().Share({messageInvite, Functions::buildReferralURL(state), false});
 }
@@ -100,6 +96,8 @@ void menuSelectMain::goInviteFriends() {
 bool menuSelectMain::HasCommunityLink() const { return !GameSettings::Current().communityInviteLink.empty(); }
 
 void menuSelectMain::goJoinCommunity() {
+    // A link opens no screen, so nothing else stops the sound.
+    SoundManager::StopSound();
     const std::string& link = GameSettings::Current().communityInviteLink;
     if (!link.empty()) platform::Links::Get().Open(link);
 }

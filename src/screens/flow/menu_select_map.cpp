@@ -3,8 +3,6 @@
 #include "rules/maps.h"
 #include "screens/flow/new_game_parts.h"
 #include "screens/ui/layout.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -79,20 +77,18 @@ void menuSelectMap::markOption(int optionNumber) {
 }
 
 void menuSelectMap::selectedOption() {
-    SoundManager::StopSound();
     const int m = state.markedMap;
     if (IsOpen(m)) {
         state.selectedMap = m;
         Open(ScreenId::showGameStartNewSinglePlayer);
     } else {
-        popErrorShow::Raise(*this, m > kMapCount ? 2 : 88, 3);
+        RaiseMessage(m > kMapCount ? MessageCode::ChoiceLocked : MessageCode::MapLocked, ReturnScreen::Maps);
     }
 }
 
 void menuSelectMap::showMapMessageScreen(int optionNumber) {
-    SoundManager::StopSound();
     state.markedMap = optionNumber;
-    popErrorShow::Raise(*this, 88, 3);
+    RaiseMessage(MessageCode::MapLocked, ReturnScreen::Maps);
 }
 
 }  // namespace gridfront

@@ -3,7 +3,6 @@
 #include "combat/spy.h"
 #include "map/map_tallies.h"
 #include "rules/maps.h"
-#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
@@ -85,7 +84,6 @@ void menuSelectNews::Fill(const LanguageData& data) {
 }
 
 void menuSelectNews::selectedNewsOption(int newsSelected) {
-    SoundManager::StopSound();
     switch (newsSelected) {
         case 1: Open(ScreenId::showGameNewsWar); break;
         case 2: Open(ScreenId::showGameNewsSpy); break;

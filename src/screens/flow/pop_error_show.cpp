@@ -7,7 +7,6 @@
 #include "rules/indicators.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -32,19 +31,30 @@ struct AirNeed {
 };
 constexpr AirNeed kAirNeeds[] = {{54, 11168, 48, 24}, {57, 11168, 72, 48}, {58, 11235, 60, 32}, {59, 11239, 48, 24}};
 
-constexpr std::pair<int, ScreenId> kReturnScreens[] = {
-    {1, ScreenId::showGameStartNewSinglePlayer}, {2, ScreenId::menuSelectDifficulty},
-    {3, ScreenId::menuSelectMap},                {4, ScreenId::showGameWeaponsDepotBuy},
-    {5, ScreenId::showGameWeaponsDepotSell},     {6, ScreenId::showGameTechnologyScreen},
-    {7, ScreenId::showGameMarket},               {8, ScreenId::showGameDiplomacy},
-    {9, ScreenId::popMilitaryAssistance},        {10, ScreenId::popJoinForces},
-    {11, ScreenId::popUnitUpgrades},             {12, ScreenId::menuSelectUnitOptions},
-    {13, ScreenId::popMissionApproval},          {14, ScreenId::menuSelectSpyResults},
-    {15, ScreenId::menuSelectCityUpgrade},       {16, ScreenId::menuSelectResourceUpgrade},
-    {17, ScreenId::menuSelectCityDefenses},      {18, ScreenId::menuSelectResourceDefenses},
-    {19, ScreenId::menuSelectCityOptions},       {20, ScreenId::popCityJoinForces},
-    {21, ScreenId::popMissionApproval},          {22, ScreenId::showGameStartScreen},
-    {23, ScreenId::showGamePackages},
+constexpr std::pair<ReturnScreen, ScreenId> kReturnScreens[] = {
+    {ReturnScreen::NewSinglePlayer, ScreenId::showGameStartNewSinglePlayer},
+    {ReturnScreen::Difficulty, ScreenId::menuSelectDifficulty},
+    {ReturnScreen::Maps, ScreenId::menuSelectMap},
+    {ReturnScreen::WeaponsDepotBuy, ScreenId::showGameWeaponsDepotBuy},
+    {ReturnScreen::WeaponsDepotSell, ScreenId::showGameWeaponsDepotSell},
+    {ReturnScreen::Technology, ScreenId::showGameTechnologyScreen},
+    {ReturnScreen::Market, ScreenId::showGameMarket},
+    {ReturnScreen::Diplomacy, ScreenId::showGameDiplomacy},
+    {ReturnScreen::MilitaryAssistance, ScreenId::popMilitaryAssistance},
+    {ReturnScreen::JoinForces, ScreenId::popJoinForces},
+    {ReturnScreen::UnitUpgrades, ScreenId::popUnitUpgrades},
+    {ReturnScreen::UnitOptions, ScreenId::menuSelectUnitOptions},
+    {ReturnScreen::SpyMissionApproval, ScreenId::popMissionApproval},
+    {ReturnScreen::SpyResults, ScreenId::menuSelectSpyResults},
+    {ReturnScreen::CityUpgrade, ScreenId::menuSelectCityUpgrade},
+    {ReturnScreen::SiteUpgrade, ScreenId::menuSelectResourceUpgrade},
+    {ReturnScreen::CityDefenses, ScreenId::menuSelectCityDefenses},
+    {ReturnScreen::SiteDefenses, ScreenId::menuSelectResourceDefenses},
+    {ReturnScreen::CityOptions, ScreenId::menuSelectCityOptions},
+    {ReturnScreen::CityJoinForces, ScreenId::popCityJoinForces},
+    {ReturnScreen::WarMissionApproval, ScreenId::popMissionApproval},
+    {ReturnScreen::StartScreen, ScreenId::showGameStartScreen},
+    {ReturnScreen::Packages, ScreenId::showGamePackages},
 };
 
 std::string Formatted(int value) { return Functions::getFormatedAmount(value); }
@@ -126,16 +136,10 @@ int popErrorShow::IconIndicator(int code) {
     return 8;                                // red dot
 }
 
-ScreenId popErrorShow::ReturnScreen(int redirect) {
+ScreenId popErrorShow::ReturnScreenId(int redirect) {
     for (const auto& [code, screen] : kReturnScreens)
-        if (code == redirect) return screen;
+        if (static_cast<int>(code) == redirect) return screen;
     return ScreenId::showGameMainScreen;
-}
-
-bool popErrorShow::Raise(Screen& from, int code, int returnScreen) {
-    from.state.message.generalErrorShow = code;
-    from.state.message.redirectToScreen = returnScreen;
-    return from.screens.Open(&from, ScreenId::popErrorShow);
 }
 
 void popErrorShow::Fill(const LanguageData& data) {
@@ -150,21 +154,20 @@ void popErrorShow::Fill(const LanguageData& data) {
 void popErrorShow::redirectTo() {
     const int redirect = state.message.redirectToScreen;
     state.message.generalErrorShow = 0;
-    switch (redirect) {
-        case 2: state.markedDifficulty = state.selectedDifficulty = 0; break;
-        case 3: state.markedMap = state.selectedMap = 0; break;
-        case 13: state.optionViewScreen = 1; break;
+    switch (static_cast<ReturnScreen>(redirect)) {
+        case ReturnScreen::Difficulty: state.markedDifficulty = state.selectedDifficulty = 0; break;
+        case ReturnScreen::Maps: state.markedMap = state.selectedMap = 0; break;
+        case ReturnScreen::SpyMissionApproval: state.optionViewScreen = 1; break;
         default:
             if (redirect < 1 || redirect > 23) state.mapCameraZoomPosition = 1;
             break;
     }
     // The sound goes on: the dialog started none of its own.
-    screens.Open(this, ReturnScreen(redirect), Screens::SoundOnOpen::Keep);
+    screens.Open(this, ReturnScreenId(redirect), Screens::SoundOnOpen::Keep);
 }
 
 // The Escape key leads to the start screen from wherever the dialog was opened.
 void popErrorShow::Back() {
-    SoundManager::StopSound();
     state.message = {};
     Open(ScreenId::showGameStartScreen);
 }

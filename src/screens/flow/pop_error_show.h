@@ -16,11 +16,8 @@ public:
     static std::optional<std::string> MessageText(const LanguageData& data, const Zorv_Handler& state, int code);
     // The indicator the dialog shows beside a message.
     static int IconIndicator(int code);
-    // What a return screen code opens.
-    static ScreenId ReturnScreen(int redirect);
-
-    // Opens the dialog from a screen with a message and a return screen.
-    static bool Raise(Screen& from, int code, int returnScreen);
+    // What a return screen code opens (Screen::RaiseMessage names them).
+    static ScreenId ReturnScreenId(int redirect);
 
     // The close button.
     void redirectTo();

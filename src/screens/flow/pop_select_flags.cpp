@@ -2,7 +2,6 @@
 
 #include "rules/flags.h"
 #include "screens/ui/parts.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -58,7 +57,6 @@ void popSelectFlags::Fill(const LanguageData&) {
 
 void popSelectFlags::flagSelection(int flagNumber) {
     state.selectedFlag = flagNumber;
-    SoundManager::StopSound();
     Open(ScreenId::showGameStartNewSinglePlayer);
 }
 

@@ -4,7 +4,6 @@
 #include "map/map_manager.h"
 #include "rules/maps.h"
 #include "screens/ui/parts.h"
-#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
 
@@ -32,7 +31,6 @@ void popSinglePlayerContinue::Fill(const LanguageData& data) {
 void popSinglePlayerContinue::goBackButton() { Open(ScreenId::showGameStartScreen); }
 
 void popSinglePlayerContinue::clickYes() {
-    SoundManager::StopSound();
     state.getPlayerDataX(1);
     // The map of the saved game, whatever the pickers showed last.
     state.currentMapID = state.X.GameMap;
@@ -50,7 +48,6 @@ void popSinglePlayerContinue::clickYes() {
 
 void popSinglePlayerContinue::clickNo() {
     Database::emptyPlayersDataKeepingHistory(state);
-    SoundManager::StopSound();
     state.initialMapSetupDone = false;
     Open(ScreenId::showGameStartNewSinglePlayer);
 }

@@ -8,7 +8,6 @@
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/numbers.h"
@@ -172,7 +171,7 @@ void showGameEnd::Fill(const LanguageData& data) {
                                  EndGame::endGameText(status, state.totalCanControlLand, state.ownLandX) + "\r\n" +
                                  EndGame::endGameRandomText());
     const int lang = Language::GlobalLanguageVariable;
-    const bool noBestFit = lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42;
+    const bool noBestFit = languages::KeepsLongTextsAtFullSize(lang);
     ResultsText->style.bestFit = !noBestFit;
     ResultsText->style.lineSpacing = !noBestFit && languages::IsRightToLeft(lang) ? -1 : 1;
     SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
@@ -223,14 +222,11 @@ bool showGameEnd::UnlockNotice() {
     if (!notice.showUnlockedNewMapMessageOnce || notice.unlockedNewMap) return false;
     notice.showUnlockedNewMapMessageOnce = false;
     notice.unlockedNewMap = true;
-    state.message.generalErrorShow = 89;
-    state.message.redirectToScreen = 3;
-    return screens.Open(this, ScreenId::popErrorShow, Screens::SoundOnOpen::Keep);
+    return RaiseMessage(MessageCode::MapUnlocked, ReturnScreen::Maps, {.keepSound = true});
 }
 
 void showGameEnd::startNewGame() {
     if (UnlockNotice()) return;
-    SoundManager::StopSound();
     state.newGameStarted = false;
     state.currentMapID = 0;
     state.currentMapName.clear();
@@ -240,7 +236,6 @@ void showGameEnd::startNewGame() {
 
 void showGameEnd::goBackToMap() {
     if (UnlockNotice()) return;
-    SoundManager::StopSound();
     Open(ScreenId::showGameMainScreen);
 }
 

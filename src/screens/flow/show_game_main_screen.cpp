@@ -41,7 +41,14 @@ constexpr float kBottomBar = 72;
 constexpr float kFlagWidth = 72;
 
 // The codes the map engine raises; the dialog is opened for them and for nothing else.
-constexpr int kMapMessages[] = {33, 36, 37, 38, 39, 40, 72, 74, 75, 76, 77, 78, 79};
+// The map engine's messages that the map screen passes on.
+constexpr MessageCode kMapMessages[] = {
+    MessageCode::CommanderBusyEngineering, MessageCode::LeaderAssassinated, MessageCode::CellCannotBeEntered,
+    MessageCode::CellOutOfReach,           MessageCode::NoMovesLeft,        MessageCode::TargetOutOfRange,
+    MessageCode::TooFewShipsToLoad,        MessageCode::FleetCarriesNoArmy, MessageCode::NoFreeCellToLand,
+    MessageCode::ArmyAboard,               MessageCode::ArmyLanded,         MessageCode::ArmyLostWithShips,
+    MessageCode::PartOfArmyLostWithShips,
+};
 
 std::string Amount(int value) { return Functions::getFormatedAmount(value); }
 
@@ -307,9 +314,8 @@ void showGameMainScreen::ReloadMap() {
 bool showGameMainScreen::OpenFromMap(ScreenId target, bool stopSound, bool storeCamera) {
     // A screen not in the game yet is refused (and said once) before anything changes here.
     if (!Exists(target)) return screens.Open(this, target);
-    if (stopSound) SoundManager::StopSound();
     if (storeCamera) StoreCameraStateIfControlled();
-    return screens.Open(this, target, Screens::SoundOnOpen::Keep);
+    return screens.Open(this, target, stopSound ? Screens::SoundOnOpen::Stop : Screens::SoundOnOpen::Keep);
 }
 
 bool showGameMainScreen::MapRequests() {
@@ -370,13 +376,11 @@ bool showGameMainScreen::MapRequests() {
     row(s.showLoadUnit, approval(117));
     row(s.showUnloadUnit, approval(118));
     if (s.errorMapShow > 0 && IsShown()) {
-        const int code = s.errorMapShow;
+        const auto code = static_cast<MessageCode>(s.errorMapShow);
         if (std::find(std::begin(kMapMessages), std::end(kMapMessages), code) != std::end(kMapMessages)) {
-            s.message.generalErrorShow = code;
-            s.message.redirectToScreen = 100;
-            OpenFromMap(ScreenId::popErrorShow, false);
+            RaiseMessage(code, ReturnScreen::Map, {.keepSound = true, .fromMap = true});
         } else {
-            platform::Log::Warning("the map asked to show message " + std::to_string(code) +
+            platform::Log::Warning("the map asked to show message " + std::to_string(s.errorMapShow) +
                                    ", which it never raises; nothing is shown");
         }
         s.errorMapShow = 0;
@@ -404,7 +408,6 @@ void showGameMainScreen::openGameMenu() {
 }
 
 void showGameMainScreen::clickedPassTurn() {
-    SoundManager::StopSound();
     StoreCameraStateIfControlled();
     Open(ScreenId::showGamePassTurnLoading);
 }
@@ -412,7 +415,6 @@ void showGameMainScreen::clickedPassTurn() {
 void showGameMainScreen::clickedOnRelationsNews() { OpenFromMap(ScreenId::showGameNewsRelations); }
 
 void showGameMainScreen::goBack() {
-    SoundManager::StopSound();
     state.initialMapSetupDone = false;
     state.mapCameraZoomPosition = 0;
     StoreCameraStateIfControlled();

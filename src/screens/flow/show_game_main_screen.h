@@ -95,6 +95,7 @@ protected:
     void OnHidden() override;
     void OnFrame() override;
     void Back() override { goBack(); }
+    void KeepMapView() override { StoreCameraStateIfControlled(); }
 
 private:
     std::array<platform::Widget, 4> barsInPixels_;  // the four bars' boxes in window pixels

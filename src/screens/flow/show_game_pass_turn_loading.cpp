@@ -1,7 +1,6 @@
 #include "screens/flow/show_game_pass_turn_loading.h"
 
 #include "localisation/text.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 #include "turn/pass_turn_main.h"
@@ -85,13 +84,11 @@ void showGamePassTurnLoading::OnFrame() {
 
 void showGamePassTurnLoading::redirectToNewsScreen() {
     if (progress->Value() == 100) progress->SetValue(0);
-    SoundManager::StopSound();
     Open(ScreenId::menuSelectNews);
 }
 
 void showGamePassTurnLoading::backToStartScreen() {
     progress->SetValue(0);
-    SoundManager::StopSound();
     Open(ScreenId::showGameStartScreen);
 }
 

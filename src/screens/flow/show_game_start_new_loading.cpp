@@ -1,7 +1,6 @@
 #include "screens/flow/show_game_start_new_loading.h"
 
 #include "scenarios/start_new_game.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -60,7 +59,6 @@ void showGameStartNewLoading::OnFrame() {
 
 void showGameStartNewLoading::redirectToMainScreen() {
     if (StartNewGame::slider && StartNewGame::slider->Value() == 100) StartNewGame::slider->SetValue(0);
-    SoundManager::StopSound();
     state.showMap = false;
     state.loadingMapProcess = true;
     state.mapLoaded = false;
@@ -68,7 +66,6 @@ void showGameStartNewLoading::redirectToMainScreen() {
 }
 
 void showGameStartNewLoading::Back() {
-    SoundManager::StopSound();
     Open(ScreenId::showGameStartScreen);
 }
 

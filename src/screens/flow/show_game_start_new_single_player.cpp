@@ -7,8 +7,6 @@
 #include "scenarios/start_new_game.h"
 #include "screens/flow/new_game_parts.h"
 #include "screens/ui/parts.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -117,19 +115,16 @@ void showGameStartNewSinglePlayer::Fill(const LanguageData& data) {
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectMap() {
-    SoundManager::StopSound();
     state.markedMap = state.selectedMap = 0;
     Open(ScreenId::menuSelectMap);
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectDifficulty() {
-    SoundManager::StopSound();
     state.markedDifficulty = state.selectedDifficulty = 0;
     Open(ScreenId::menuSelectDifficulty);
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectFlag() {
-    SoundManager::StopSound();
     state.selectedFlag = 0;
     Open(ScreenId::popSelectFlags);
 }
@@ -137,11 +132,10 @@ void showGameStartNewSinglePlayer::loadMenuSelectFlag() {
 void showGameStartNewSinglePlayer::goBackScreen() { Open(ScreenId::showGameStartScreen); }
 
 void showGameStartNewSinglePlayer::startGame() {
-    SoundManager::StopSound();
     // The same start as every new game: the choice checked, the old game cleared (the history of
     // finished games stays with the player's career) and the chosen map's facts written.
     if (const int code = BeginNewGame(state); code != 0) {
-        popErrorShow::Raise(*this, code, 1);
+        RaiseMessage(static_cast<MessageCode>(code), ReturnScreen::NewSinglePlayer);
         return;
     }
     // A map unlocked by the game before this one may be announced again.

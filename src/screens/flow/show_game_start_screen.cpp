@@ -5,7 +5,6 @@
 #include "platform/device.h"
 #include "platform/input.h"
 #include "rules/maps_catalogue.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -308,7 +307,6 @@ bool showGameStartScreen::Gated() {
 
 void showGameStartScreen::loadStartSinglePlayerScreen() {
     if (Gated()) return;
-    SoundManager::StopSound();
     if (Database::verifyPlayingGame() <= 0) {
         state.selectedMap = state.markedMap = state.selectedDifficulty = state.markedDifficulty = state.selectedFlag = 0;
         Open(ScreenId::showGameStartNewSinglePlayer);
@@ -336,8 +334,7 @@ void showGameStartScreen::showPlayerStatus() { Open(ScreenId::showGamePlayerStat
 void showGameStartScreen::exitGame() { Open(ScreenId::popExitGame); }
 
 void showGameStartScreen::loadPopupUpdateNow() {
-    SoundManager::StopSound();
-    popErrorShow::Raise(*this, 86, 22);
+    RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen);
 }
 
 void showGameStartScreen::achievementsCheck() {

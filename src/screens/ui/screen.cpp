@@ -147,6 +147,14 @@ void Screen::ApplyLanguageLook() {
     }
 }
 
+bool Screen::RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options) {
+    state.message.generalErrorShow = static_cast<int>(code);
+    state.message.redirectToScreen = static_cast<int>(returnTo);
+    if (options.fromMap && Exists(ScreenId::popErrorShow)) KeepMapView();
+    return screens.Open(this, ScreenId::popErrorShow,
+                        options.keepSound ? Screens::SoundOnOpen::Keep : Screens::SoundOnOpen::Stop);
+}
+
 bool Screen::Open(ScreenId target) { return screens.Open(this, target); }
 bool Screen::OpenKeepingSound(ScreenId target) { return screens.Open(this, target, Screens::SoundOnOpen::Keep); }
 bool Screen::ShowWithoutFlag(ScreenId target) {

@@ -25,6 +25,13 @@ namespace gridfront {
 class Zorv_Handler;
 class Screens;
 
+// How a message is raised: the sound playing may go on under the dialog, and a message the map
+// raises keeps the map's view as the player left it.
+struct MessageOptions {
+    bool keepSound = false;
+    bool fromMap = false;
+};
+
 class Screen : public ILanguageChangeBase {
 public:
     Screen(Screens& screens, ScreenId id);
@@ -89,6 +96,16 @@ protected:
     bool EscapeKey();
     // The redraw request of this frame (true when it refilled).
     bool RedrawRequest();
+
+    // ---- raising a message ----
+public:
+    // Opens the message dialog with a code and the screen its close button opens (set
+    // state.message.unitType first for the codes that name a unit type).
+    bool RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options = {});
+
+protected:
+    // The map screen keeps its camera where the player left it before a message covers the map.
+    virtual void KeepMapView() {}
 
     // ---- opening other screens ----
     // The common opening (sound stopped, the target's flag set, shown, this screen hidden).

@@ -8,6 +8,7 @@
 #include "map/cell_store.h"
 #include "platform/engine.h"
 #include "rules/maps.h"
+#include "screens/flow/menu_select_difficulty.h"
 #include "screens/flow/menu_select_map.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/show_game_end.h"
@@ -61,6 +62,34 @@ protected:
     showGameEnd& End() { return Get<showGameEnd>(ScreenId::showGameEnd); }
     std::size_t History() { return Database::getPlayerStatus().size(); }
 };
+
+// Chinese, Thai, Korean and Japanese keep the long texts of the result and of the difficulty's
+// facts at their size; the right-to-left languages tighten their lines instead.
+TEST_F(EndOfGame, TheLongTextsKeepTheirSizeInTheLanguagesThatAskForIt) {
+    struct Case {
+        int lang;
+        bool bestFit;
+        float lineSpacing;
+    };
+    const Case cases[] = {
+        {languages::kEnglish, true, 1},           {languages::kArabic, true, -1},
+        {languages::kChineseSimplified, false, 1}, {languages::kChineseTraditional, false, 1},
+        {languages::kThai, false, 1},             {languages::kKorean, false, 1},
+        {languages::kJapanese, false, 1},         {languages::kHebrew, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.lang));
+        Fresh();
+        StartGame();
+        Ended(5, 3, 1);
+        SaveManager::PlayerSettings().langID = c.lang;  // the fill takes the saved language
+        Show();
+        EXPECT_EQ(End().ResultsText->style.bestFit, c.bestFit);
+        EXPECT_EQ(End().ResultsText->style.lineSpacing, c.lineSpacing);
+        Host().Open(nullptr, ScreenId::menuSelectDifficulty);
+        EXPECT_EQ(Get<menuSelectDifficulty>(ScreenId::menuSelectDifficulty).textInfo->style.bestFit, c.bestFit);
+    }
+}
 
 TEST_F(EndOfGame, AWonGameIsToldAndBookedOnceWithTheNextMapUnlockedAndAnnounced) {
     StartGame();

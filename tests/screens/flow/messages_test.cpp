@@ -23,7 +23,7 @@ protected:
     std::string Raise(int code, int returnScreen = 1) {
         Screen& from = *Host().Find(ScreenId::showGameStartScreen);
         Host().Open(nullptr, ScreenId::showGameStartScreen, Screens::SoundOnOpen::Keep, false);
-        EXPECT_TRUE(popErrorShow::Raise(from, code, returnScreen));
+        EXPECT_TRUE(from.RaiseMessage(static_cast<MessageCode>(code), static_cast<ReturnScreen>(returnScreen)));
         return Dialog().popupText->text;
     }
 };
@@ -94,8 +94,8 @@ TEST_F(Messages, ClosingOpensTheReturnScreenWithWhatItClears) {
     // The map engine's return screen opens the map (set up already) with the camera kept.
     State().mapCameraZoomPosition = 0;
     State().initialMapSetupDone = true;
-    EXPECT_EQ(popErrorShow::ReturnScreen(100), ScreenId::showGameMainScreen);
-    EXPECT_EQ(popErrorShow::ReturnScreen(23), ScreenId::showGamePackages);
+    EXPECT_EQ(popErrorShow::ReturnScreenId(100), ScreenId::showGameMainScreen);
+    EXPECT_EQ(popErrorShow::ReturnScreenId(23), ScreenId::showGamePackages);
     Raise(37, 100);
     Tap(Dialog().closeButton);
     EXPECT_EQ(State().mapCameraZoomPosition, 1);
@@ -108,6 +108,26 @@ TEST_F(Messages, EscapeAlwaysLeadsToTheStartScreenAndClearsTheHandOver) {
     Press(Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
     EXPECT_EQ(State().message.generalErrorShow + State().message.redirectToScreen + State().message.unitType, 0);
+}
+
+TEST_F(Messages, ARaisedMessageStopsTheSoundUnlessAskedToKeepIt) {
+    UseSoundFiles({"Music/game_start"});
+    SaveManager::PlayerSettings().login = 5;  // a returning player: the start screen's music
+    StartGame();
+    Frame();
+    auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
+    ASSERT_TRUE(audio.playing);
+    EXPECT_TRUE(start.RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen, {.keepSound = true}));
+    EXPECT_EQ(Shown(), ScreenId::popErrorShow);
+    EXPECT_EQ(audio.clip, "Music/game_start");
+    EXPECT_TRUE(audio.playing);
+    EXPECT_EQ(State().message.redirectToScreen, 22);
+    Tap(Dialog().closeButton);  // closing keeps the sound too
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    EXPECT_TRUE(audio.playing);
+    EXPECT_TRUE(start.RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen));
+    EXPECT_FALSE(audio.playing);
+    EXPECT_EQ(Dialog().popupText->text, "A new version of the game is available. Please update the game.");
 }
 
 TEST_F(Messages, RightToLeftMessagesTakeTheTightLineSpacing) {
