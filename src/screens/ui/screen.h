@@ -60,6 +60,9 @@ public:
     void RequestRedraw() { reloadScreen = true; }
     // The list's content back to its top (screens with a list).
     void fastScrollUp();
+    // Opens the message dialog with a code and the screen its close button opens (set
+    // state.message.unitType first for the codes that name a unit type).
+    bool RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options = {});
 
     Screens& screens;
     Zorv_Handler& state;
@@ -91,21 +94,13 @@ protected:
     // The application went to the background (true) or came back.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual bool HasReloadGuard() const { return true; }
+    // The map screen keeps its camera where the player left it before a message covers the map.
+    virtual void KeepMapView() {}
 
     // The Escape key of this frame, counted where the screen counts (true when it acted).
     bool EscapeKey();
     // The redraw request of this frame (true when it refilled).
     bool RedrawRequest();
-
-    // ---- raising a message ----
-public:
-    // Opens the message dialog with a code and the screen its close button opens (set
-    // state.message.unitType first for the codes that name a unit type).
-    bool RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options = {});
-
-protected:
-    // The map screen keeps its camera where the player left it before a message covers the map.
-    virtual void KeepMapView() {}
 
     // ---- opening other screens ----
     // The common opening (sound stopped, the target's flag set, shown, this screen hidden).

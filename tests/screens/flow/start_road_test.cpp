@@ -314,7 +314,7 @@ TEST_F(StartRoad, TheLoadingScreenWaitsForOneHundredAndOpensTheMapOnce) {
     StartGame();
     auto& loading = Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading);
     EXPECT_EQ(StartNewGame::slider, loading.progress);
-    loading.SetCreation(nullptr);  // the slider is moved by hand here
+    loading.SetWorker(nullptr);  // the slider is moved by hand here
     Host().Open(nullptr, ScreenId::showGameStartNewLoading);
     EXPECT_EQ(loading.pleaseWaitTxt->text, "Please wait...");
     // A creation that stops short keeps the screen waiting.

@@ -89,7 +89,7 @@ TEST_F(LifeCycle, TheEscapeCountIsSharedBetweenCountingScreensAndResetOnTheirFir
     StartGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
     // No game is made: the loading screen waits, and counts.
-    Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading).SetCreation(nullptr);
+    Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading).SetWorker(nullptr);
     Press(Key::Escape);
     EXPECT_EQ(State().countBackClicks, 1);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
