@@ -36,6 +36,11 @@ bool IsRightToLeft(int languageId) {
     return languageId == kArabic || languageId == kHebrew || languageId == kPersian || languageId == kUrdu;
 }
 
+bool KeepsLongTextsAtFullSize(int languageId) {
+    return languageId == kChineseSimplified || languageId == kChineseTraditional || languageId == kThai ||
+           languageId == kKorean || languageId == kJapanese;
+}
+
 bool IsArabicScript(int languageId) {
     return languageId == kArabic || languageId == kPersian || languageId == kUrdu;
 }

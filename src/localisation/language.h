@@ -56,12 +56,20 @@ namespace languages {
 inline constexpr int kEnglish = 1;
 inline constexpr int kArabic = 2;
 inline constexpr int kHebrew = 3;
+inline constexpr int kChineseSimplified = 15;
 inline constexpr int kPersian = 18;
+inline constexpr int kChineseTraditional = 21;
 inline constexpr int kUrdu = 22;
+inline constexpr int kThai = 35;
+inline constexpr int kKorean = 36;
+inline constexpr int kJapanese = 42;
 inline constexpr int kConfiguredCount = 43;  // ids 0 .. 42
 
 bool IsRightToLeft(int languageId);
 bool IsArabicScript(int languageId);
+// Chinese, Thai, Korean and Japanese: the screens that say so keep their long body texts at their
+// size (best fit off) in these languages.
+bool KeepsLongTextsAtFullSize(int languageId);
 // The ids the language menu offers (1 .. 37, 41, 42).
 bool IsSelectable(int languageId);
 

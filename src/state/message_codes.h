@@ -1,11 +1,16 @@
 #pragma once
-// The message codes of the message dialog, by name: what a failed check or a notice says. The
-// dialog's table gives each its text; an action returns the code and the screen shows it. Codes
-// are added here as the actions that return them are written.
+// The message codes of the message dialog, by what they tell the player: a failed check or a
+// notice. The dialog's table gives each its text; an action returns the code and the screen shows
+// it. Codes 33 to 79 are the map engine's, passed on by the map screen. A code gets its name here
+// when the first screen or action raises it.
 namespace gridfront {
 
 enum class MessageCode : int {
     None = 0,
+    NoDifficultyChosen = 1,
+    ChoiceLocked = 2,
+    NoMapChosen = 3,
+    NoFlagChosen = 4,
     NotEnoughMoney = 7,          // the price is above the country's money
     AlreadyActedThisTurn = 8,    // a diplomatic step toward that country was taken this turn
     NoSpyPactInForce = 9,        // a no-spying pact is in force already
@@ -13,6 +18,21 @@ enum class MessageCode : int {
     TradeAgreementInForce = 11,  // a trade agreement is in force already
     NoMoneyToSend = 12,          // money to send with none in the treasury
     UnitedNationsSupportInForce = 14,
+    CommanderBusyEngineering = 33,
+    LeaderAssassinated = 36,
+    CellCannotBeEntered = 37,
+    CellOutOfReach = 38,
+    NoMovesLeft = 39,
+    TargetOutOfRange = 40,
+    TooFewShipsToLoad = 72,
+    FleetCarriesNoArmy = 74,
+    NoFreeCellToLand = 75,
+    ArmyAboard = 76,
+    ArmyLanded = 77,
+    ArmyLostWithShips = 78,
+    PartOfArmyLostWithShips = 79,
+    UpdateAvailable = 86,
+    MapLocked = 88,
     MapUnlocked = 89,  // the win opened the next map
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // The screens' redraw requests.
+#include "state/message_codes.h"
+
 namespace gridfront {
 
 // Flags of screens that the server replies raise: the start screen's update notice, the token
@@ -11,8 +13,61 @@ struct ServerScreenFlags {
     bool reloadScreen = false;
 };
 
+// Where the message dialog's close button leads. Every value outside 1..23 opens the main map
+// screen; the map engine's messages use Map.
+enum class ReturnScreen : int {
+    NewSinglePlayer = 1,
+    Difficulty = 2,
+    Maps = 3,
+    WeaponsDepotBuy = 4,
+    WeaponsDepotSell = 5,
+    Technology = 6,
+    Market = 7,
+    Diplomacy = 8,
+    MilitaryAssistance = 9,
+    JoinForces = 10,
+    UnitUpgrades = 11,
+    UnitOptions = 12,
+    SpyMissionApproval = 13,  // the approval in its spy view
+    SpyResults = 14,
+    CityUpgrade = 15,
+    SiteUpgrade = 16,
+    CityDefenses = 17,
+    SiteDefenses = 18,
+    CityOptions = 19,
+    CityJoinForces = 20,
+    WarMissionApproval = 21,  // the approval in the war view its opener set
+    StartScreen = 22,
+    Packages = 23,
+    Map = 100,
+};
+
+// What the message dialog shows when it opens next: the message code (0 none), where its close
+// button leads (1..23, any other value the main map screen; the map engine's messages use 100),
+// and the unit type that codes 16 and 47 name.
+struct MessageRequest {
+    int generalErrorShow = 0;
+    int redirectToScreen = 0;
+    int unitType = 0;
+};
+
+// The end-of-game screen's notice of a map just unlocked: due after the win that unlocked it, and
+// shown once (the new-game screen lets the next unlock be announced again).
+struct UnlockNoticeRequest {
+    bool showUnlockedNewMapMessageOnce = false;
+    bool unlockedNewMap = false;
+};
+
+struct StartScreenRequests {
+    // Post the account load on the next frame the start screen is shown.
+    bool runConnectionToServer = false;
+};
+
 struct ScreenRequests {
     ServerScreenFlags serverScreens;
+    MessageRequest message;
+    UnlockNoticeRequest unlockNotice;
+    StartScreenRequests startScreen;
 
     // One flag per screen, raised before the screen is shown or asked to redraw and cleared by its
     // fill routine. A screen that has none here yet adds its own beside these.

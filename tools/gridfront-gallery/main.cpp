@@ -178,11 +178,11 @@ int main(int argc, char** argv) {
             // The disbanding question, as the commander's menu asks it.
             if (*screen == gridfront::ScreenId::popDecideYesOrNo) services.state.optionViewScreen = 1;
             if (*screen == gridfront::ScreenId::popErrorShow) {
-                gridfront::popErrorShow::generalErrorShow = o.message;
-                gridfront::popErrorShow::redirectToScreen = o.map ? 100 : 22;
+                services.state.message.generalErrorShow = o.message;
+                services.state.message.redirectToScreen = o.map ? 100 : 22;
             }
             // The end-of-game screen fills on its first frame, as after the map opened it.
-            if (*screen == gridfront::ScreenId::showGameEnd) gridfront::showGameEnd::updateScreen = true;
+            if (*screen == gridfront::ScreenId::showGameEnd) screens.RequestRedraw(*screen);
             const bool already = screens.Shown() && screens.Shown()->Id() == *screen;
             if (*screen != gridfront::ScreenId::showGameStartScreen && !already && !screens.Open(screens.Shown(), *screen)) {
                 platform::Log::Error("the screen " + o.screen + " is not in the game yet");

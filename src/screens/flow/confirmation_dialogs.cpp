@@ -1,7 +1,6 @@
 #include "screens/flow/confirmation_dialogs.h"
 
 #include "platform/application.h"
-#include "screens/flow/show_game_start_screen.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/save_manager.h"
@@ -33,7 +32,6 @@ void YesNoDialog::FillAnswers(const LanguageData& data) {
 }
 
 void YesNoDialog::Back() {
-    SoundManager::StopSound();
     clickNo();
 }
 
@@ -60,7 +58,6 @@ void popDecideYesOrNo::clickYes() {
 }
 
 void popDecideYesOrNo::clickNo() {
-    SoundManager::StopSound();
     ReturnToMap();
 }
 
@@ -115,7 +112,7 @@ void popClearGameCache::clickYes() {
     // The account data is gone with the record, so this device is no longer connected to it.
     SaveManager::PlayerSettings().connected = 0;
     SaveManager::Save();
-    showGameStartScreen::runConnectionToServer = true;
+    state.startScreen.runConnectionToServer = true;
     Open(ScreenId::showGameStartScreen);
 }
 

@@ -36,7 +36,7 @@ void AddFlowScreens(ScreenSteps& steps, FlowEngine parts) {
     steps.push_back([](Screens& screens) { screens.Add<popSinglePlayerContinue>(); });
     steps.push_back([parts](Screens& screens) {
         auto& loading = screens.Add<showGameStartNewLoading>();
-        loading.SetCreation(&parts.engine.AddDisabled<StartNewGame>(parts.state, loading.progress));
+        loading.SetWorker(&parts.engine.AddDisabled<StartNewGame>(parts.state, loading.progress));
     });
     steps.push_back([parts](Screens& screens) {
         // The map's camera answers the player only while the map screen is shown.
@@ -46,7 +46,7 @@ void AddFlowScreens(ScreenSteps& steps, FlowEngine parts) {
     steps.push_back([](Screens& screens) { screens.Add<menuSelectMain>(); });
     steps.push_back([parts](Screens& screens) {
         auto& passTurn = screens.Add<showGamePassTurnLoading>();
-        if (parts.map) passTurn.SetDriver(&parts.engine.AddDisabled<PassTurnMain>(*parts.map, passTurn.progress));
+        if (parts.map) passTurn.SetWorker(&parts.engine.AddDisabled<PassTurnMain>(*parts.map, passTurn.progress));
         screens.Add<menuSelectNews>();
     });
     steps.push_back([](Screens& screens) { screens.Add<showGameEnd>(); });

@@ -4,8 +4,7 @@
 #include "online/game_packages.h"
 #include "rules/difficulty.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/ui/sound.h"
+#include "screens/ui/parts.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -19,14 +18,15 @@ constexpr int kDifficulties = 5;
 }  // namespace
 
 menuSelectDifficulty::menuSelectDifficulty(Screens& owner)
-    : OptionPicker(owner, ScreenId::menuSelectDifficulty, kDifficulties) {
+    : OptionPicker(owner, ScreenId::menuSelectDifficulty, kDifficulties, 10121) {
+    for (int n = 1; n <= kDifficulties; ++n) PartsBuilder::FixedText(*this, *RowOf(n).text, 10121 + n);
     for (int n = 2; n <= kDifficulties; ++n) {
         Row& row = RowOf(n);
-        row.status = &AddImage(*row.row, "optionImage" + std::to_string(n));
-        AtRowEnd(*row.status);
+        AddStatus(row, n);
+        // The lock control lies over the status icon.
         row.locked = &AddButton(*row.row, "optionLocked" + std::to_string(n), ButtonRole::Normal,
                                 [this] { showPackagesScreen(); });
-        AtRowEnd(*row.locked);
+        layout::Place(*row.locked, layout::BoxOf(*row.status));
         row.locked->normalColor = row.locked->disabledColor = platform::Color::Clear();
     }
 }
@@ -40,7 +40,6 @@ void menuSelectDifficulty::Fill(const LanguageData& data) {
         textInfo->text = Prepared(Raw(data, 10120) + ": $" + Amount(Difficulty::SetStartGameMoney(marked)) + "\r\n" +
                                   Raw(data, 11789) + "\r\n" + Difficulty::difficultyInfoText(marked));
         optionImage->SetPicture(Difficulty::difficultyImage(marked));
-        selectButtonText->text = Txt(data, 10048);
     }
     ShowStatus(RowOf(2), 1);
     ShowStatus(RowOf(3), 1);
@@ -49,11 +48,9 @@ void menuSelectDifficulty::Fill(const LanguageData& data) {
         // The token shop sells the option; its control works once the shop is in the game.
         RowOf(n).locked->interactable = state.gameOption[1] != 1 && Exists(ScreenId::showGamePackages);
     }
-    menuTitle->text = Txt(data, 10121);
-    for (int n = 1; n <= kDifficulties; ++n) RowOf(n).text->text = Txt(data, 10121 + n);
 
     const int lang = LangID();
-    textInfo->style.bestFit = !(lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42);
+    textInfo->style.bestFit = !languages::KeepsLongTextsAtFullSize(lang);
     AlignTexts();
     textInfo->style.lineSpacing = languages::IsRightToLeft(lang) ? -1 : 1;
 }
@@ -64,18 +61,16 @@ void menuSelectDifficulty::markOption(int optionNumber) {
 }
 
 void menuSelectDifficulty::selectedOption() {
-    SoundManager::StopSound();
     const int d = state.markedDifficulty;
     if (state.gameOption[1] != 0 || (d != 4 && d != 5)) {
         state.selectedDifficulty = d;
         Open(ScreenId::showGameStartNewSinglePlayer);
     } else {
-        popErrorShow::Raise(*this, 2, 2);
+        RaiseMessage(MessageCode::ChoiceLocked, ReturnScreen::Difficulty);
     }
 }
 
 void menuSelectDifficulty::showPackagesScreen() {
-    SoundManager::StopSound();
     state.redirectFromPackages = 1;
     Open(ScreenId::showGamePackages);
 }

@@ -9,33 +9,32 @@
 namespace gridfront {
 namespace {
 
-struct Option {
-    int text;
-    std::optional<ScreenId> screen;
-};
+using Self = menuSelectMain;
 
-// Options 1..18: the label's text and the screen the option opens.
-constexpr Option kOptionTable[menuSelectMain::kOptions + 1] = {
-    {0, std::nullopt},
-    {10180, std::nullopt},  // back to the map
-    {10182, ScreenId::popCountryView},
-    {10183, ScreenId::showGameMarket},
-    {10184, ScreenId::showGameWeaponsDepot},
-    {10185, ScreenId::showGameTechnologyScreen},
-    {10186, ScreenId::showGameEconomy},
-    {10187, ScreenId::showGameFactories},
-    {10188, ScreenId::menuSelectNews},
-    {10189, ScreenId::showGameDiplomacy},
-    {10191, ScreenId::showGamePackages},
-    {10192, ScreenId::menuSelectAchievements},
-    {10193, std::nullopt},  // invitation share
-    {10194, ScreenId::showGameRanksAndPower},
-    {10195, std::nullopt},  // the community's link
-    {10196, std::nullopt},  // a picture of the map
-    {10045, ScreenId::menuSelectTutorial},
-    {10013, ScreenId::showGameStartScreen},
-    {10198, std::nullopt},  // pass the turn
+// Options 1..18, in the menu's order.
+// clang-format off
+constexpr MenuOption<Self> kOptionTable[] = {
+    {.name = "GameMainScreen", .text = 10180, .action = &Self::goMainScreen},
+    {.name = "CountryInformation", .text = 10182, .opens = ScreenId::popCountryView},
+    {.name = "Market", .text = 10183, .opens = ScreenId::showGameMarket},
+    {.name = "BuyArms", .text = 10184, .opens = ScreenId::showGameWeaponsDepot},
+    {.name = "Technology", .text = 10185, .opens = ScreenId::showGameTechnologyScreen},
+    {.name = "Economy", .text = 10186, .opens = ScreenId::showGameEconomy},
+    {.name = "Factories", .text = 10187, .opens = ScreenId::showGameFactories},
+    {.name = "News", .text = 10188, .opens = ScreenId::menuSelectNews},
+    {.name = "Diplomacy", .text = 10189, .opens = ScreenId::showGameDiplomacy},
+    {.name = "Extra", .text = 10191, .opens = ScreenId::showGamePackages},
+    {.name = "Achievements", .text = 10192, .opens = ScreenId::menuSelectAchievements},
+    {.name = "InviteFriends", .text = 10193, .action = &Self::goInviteFriends},
+    {.name = "RanksAndPower", .text = 10194, .opens = ScreenId::showGameRanksAndPower},
+    {.name = "JoinCommunity", .text = 10195, .action = &Self::goJoinCommunity, .offered = &Self::HasCommunityLink},
+    {.name = "TakeScreenshot", .text = 10196, .action = &Self::showTakeScreenshot},
+    {.name = "Tutorial", .text = 10045, .opens = ScreenId::menuSelectTutorial},
+    {.name = "GameSettings", .text = 10013, .opens = ScreenId::showGameStartScreen},
+    {.name = "PassTurn", .text = 10198, .action = &Self::goPassTurn, .role = theme::ButtonRole::Main},
 };
+// clang-format on
+static_assert(std::size(kOptionTable) == menuSelectMain::kOptions);
 
 // The report screens that record themselves, and the code each writes.
 constexpr std::pair<int, ScreenId> kRedirects[] = {
@@ -47,76 +46,30 @@ constexpr std::pair<int, ScreenId> kRedirects[] = {
 
 }  // namespace
 
-int menuSelectMain::OptionText(int option) {
-    return option >= 1 && option <= kOptions ? kOptionTable[option].text : 0;
-}
-
-std::optional<ScreenId> menuSelectMain::OptionScreen(int option) {
-    return option >= 1 && option <= kOptions ? kOptionTable[option].screen : std::nullopt;
-}
-
 menuSelectMain::menuSelectMain(Screens& owner) : Screen(owner, ScreenId::menuSelectMain) {
     const MenuFrame frame = BuildMenu("menuTitle", [this] { goBackToLastScreen(); });
     menuTitle = frame.title;
     backButton = frame.back;
     scrollViewCheck = frame.list;
-    static constexpr const char* kNames[kOptions + 1] = {
-        "",
-        "GameMainScreen", "CountryInformation", "Market", "BuyArms", "Technology", "Economy", "Factories",
-        "News", "Diplomacy", "Extra", "Achievements", "InviteFriends", "RanksAndPower", "JoinCommunity",
-        "TakeScreenshot", "Tutorial", "GameSettings", "PassTurn"};
-    for (int n = 1; n <= kOptions; ++n) {
-        const std::string name = kNames[n];
-        options[static_cast<std::size_t>(n)] =
-            &AddMenuRow(*frame.list, name + "Option", [this, n] { selectedOption(n); }, name + "Text");
-    }
-    auto label = [this](int n) { return options[static_cast<std::size_t>(n)]->Caption(); };
-    GameMainScreenText = label(1), CountryInformationText = label(2), MarketText = label(3), BuyArmsText = label(4);
-    TechnologyText = label(5), EconomyText = label(6), FactoriesText = label(7), NewsText = label(8);
-    DiplomacyText = label(9), ExtraText = label(10), AchievementsText = label(11), InviteFriendsText = label(12);
-    RanksAndPowerText = label(13), JoinCommunityText = label(14), TakeScreenshotText = label(15);
-    TutorialText = label(16), GameSettingsText = label(17), PassTurnText = label(18);
+    rows_.Build(*this, *frame.list, kOptionTable, [this](std::size_t i) { selectedOption(static_cast<int>(i) + 1); });
+    for (int n = 1; n <= kOptions; ++n)
+        options[static_cast<std::size_t>(n)] = &rows_.Row(static_cast<std::size_t>(n - 1));
     ExtraOption = options[10], AchievementsOption = options[11], InviteFriendsOption = options[12];
     JoinCommunityOption = options[14], TakeScreenshotOption = options[15], TutorialOption = options[16];
-    theme::Style(*options[18], theme::ButtonRole::Main);
 }
 
 void menuSelectMain::Fill(const LanguageData& data) {
     messageInvite = Prepared(Raw(data, 10325) + "\r\n" + Raw(data, 10001) + "\r\n" + Raw(data, 10326));
     if (languages::IsRightToLeft(Language::GlobalLanguageVariable)) messageInvite = Prepared(messageInvite);
     menuTitle->text = Txt(data, 10181);
-    for (int n = 1; n <= kOptions; ++n) {
-        platform::Button& option = *options[static_cast<std::size_t>(n)];
-        option.Caption()->text = Txt(data, OptionText(n));
-        // A screen that is not in the game yet cannot be chosen.
-        const auto target = OptionScreen(n);
-        option.interactable = !target || Exists(*target);
-    }
-    JoinCommunityOption->interactable = !GameSettings::Current().communityInviteLink.empty();
-    for (platform::Button* row :
-         {ExtraOption, AchievementsOption, JoinCommunityOption, TakeScreenshotOption, InviteFriendsOption, TutorialOption})
-        row->SetActive(true);
+    rows_.Refresh();
 }
 
 void menuSelectMain::selectedOption(int optionNumber) {
-    SoundManager::StopSound();
-    switch (optionNumber) {
-        case 12: goInviteFriends(); return;
-        case 14: goJoinCommunity(); return;
-        case 15: showTakeScreenshot(); return;
-        case 18: goPassTurn(); return;
-        default: break;
-    }
-    const auto target = OptionScreen(optionNumber);
-    if (!target) {
-        goMainScreen();
-        return;
-    }
-    Open(*target);
+    if (optionNumber < 1 || !rows_.Choose(static_cast<std::size_t>(optionNumber - 1))) goMainScreen();
 }
 
 void menuSelectMain::goMainScreen() {
-    SoundManager::StopSound();
     state.mapCameraZoomPosition = 1;
     Open(ScreenId::showGameMainScreen);
 }
@@ -132,17 +85,19 @@ void menuSelectMain::goBackToLastScreen() {
 }
 
 void menuSelectMain::goPassTurn() {
-    SoundManager::StopSound();
     Open(ScreenId::showGamePassTurnLoading);
 }
 
 void menuSelectMain::goInviteFriends() {
-    SoundManager::StopSound();
     Open(ScreenId::showGameMainScreen);
     platform::ShareSheet::Get().Share({messageInvite, Functions::buildReferralURL(state), false});
 }
 
+bool menuSelectMain::HasCommunityLink() const { return !GameSettings::Current().communityInviteLink.empty(); }
+
 void menuSelectMain::goJoinCommunity() {
+    // A link opens no screen, so nothing else stops the sound.
+    SoundManager::StopSound();
     const std::string& link = GameSettings::Current().communityInviteLink;
     if (!link.empty()) platform::Links::Get().Open(link);
 }

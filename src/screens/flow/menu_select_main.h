@@ -6,6 +6,7 @@
 // the map; the Escape key returns to the map.
 #include <array>
 
+#include "screens/ui/menu_options.h"
 #include "screens/ui/screen.h"
 
 namespace gridfront {
@@ -16,20 +17,12 @@ public:
 
     static constexpr int kOptions = 18;
     platform::Label* menuTitle;
-    platform::Label *GameMainScreenText, *CountryInformationText, *MarketText, *BuyArmsText, *TechnologyText,
-        *EconomyText, *FactoriesText, *NewsText, *DiplomacyText, *ExtraText, *AchievementsText, *InviteFriendsText,
-        *RanksAndPowerText, *JoinCommunityText, *TakeScreenshotText, *TutorialText, *GameSettingsText, *PassTurnText;
     platform::Button *ExtraOption, *AchievementsOption, *JoinCommunityOption, *TakeScreenshotOption,
         *InviteFriendsOption, *TutorialOption;
     platform::Button* backButton;
     // The option buttons, 1..18 (index 0 unused).
     std::array<platform::Button*, kOptions + 1> options{};
     std::string messageInvite;
-
-    // The text id of an option's label, and the screen it opens (none for the options that open
-    // no screen of their own).
-    static int OptionText(int option);
-    static std::optional<ScreenId> OptionScreen(int option);
 
     // The option buttons: numbers outside 2..18 return to the map.
     void selectedOption(int optionNumber);
@@ -39,10 +32,14 @@ public:
     void goInviteFriends();
     void goJoinCommunity();
     void showTakeScreenshot();
+    bool HasCommunityLink() const;
 
 protected:
     void Fill(const LanguageData& data) override;
     void Back() override { goMainScreen(); }
+
+private:
+    MenuRows rows_;
 };
 
 }  // namespace gridfront

@@ -2,8 +2,7 @@
 
 #include "rules/maps.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/ui/sound.h"
+#include "screens/ui/layout.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -17,15 +16,14 @@ constexpr int kMemoryForLargestMaps = 3500;  // megabytes; maps 22 and 23 need m
 
 }  // namespace
 
-menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMaps) {
+menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMaps, 10151) {
     for (int n = 4; n <= kMaps; ++n) {
         Row& row = RowOf(n);
-        row.status = &AddImage(*row.row, "optionImage" + std::to_string(n));
-        AtRowEnd(*row.status);
+        AddStatus(row, n);
         // The lock control lies over its row and takes the press while the map is locked.
         row.locked = &AddButton(*row.row, "optionLocked" + std::to_string(n), ButtonRole::Row,
                                 [this, n] { showMapMessageScreen(n); });
-        row.locked->Stretch();
+        layout::Place(*row.locked, layout::Whole());
         row.locked->normalColor = row.locked->disabledColor = platform::Color::Clear();
         row.locked->hoverColor = platform::Color{255, 255, 255, 18};
         row.locked->pressedColor = platform::Color{255, 255, 255, 36};
@@ -50,7 +48,6 @@ bool menuSelectMap::IsOpen(int map) const {
 
 void menuSelectMap::Fill(const LanguageData& data) {
     state.getTokensInformation();
-    menuTitle->text = Txt(data, 10151);
     for (int n = 1; n <= kMaps; ++n) RowOf(n).text->text = Maps::MapTitleText(n);
 
     const int marked = state.markedMap;
@@ -59,7 +56,6 @@ void menuSelectMap::Fill(const LanguageData& data) {
         textTitle->text = Maps::MapTitleText(marked);
         textInfo->text = Prepared(MapFacts(data, marked, true));
         optionImage->SetPicture(Maps::mapImage(marked));
-        selectButtonText->text = Txt(data, 10048);
     }
 
     for (int n = 4; n <= kMaps; ++n) {
@@ -80,20 +76,18 @@ void menuSelectMap::markOption(int optionNumber) {
 }
 
 void menuSelectMap::selectedOption() {
-    SoundManager::StopSound();
     const int m = state.markedMap;
     if (IsOpen(m)) {
         state.selectedMap = m;
         Open(ScreenId::showGameStartNewSinglePlayer);
     } else {
-        popErrorShow::Raise(*this, m > kMaps ? 2 : 88, 3);
+        RaiseMessage(m > kMaps ? MessageCode::ChoiceLocked : MessageCode::MapLocked, ReturnScreen::Maps);
     }
 }
 
 void menuSelectMap::showMapMessageScreen(int optionNumber) {
-    SoundManager::StopSound();
     state.markedMap = optionNumber;
-    popErrorShow::Raise(*this, 88, 3);
+    RaiseMessage(MessageCode::MapLocked, ReturnScreen::Maps);
 }
 
 }  // namespace gridfront

@@ -3,7 +3,6 @@
 #include "combat/spy.h"
 #include "map/map_tallies.h"
 #include "rules/maps.h"
-#include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
@@ -49,15 +48,6 @@ menuSelectNews::menuSelectNews(Screens& owner) : Screen(owner, ScreenId::menuSel
 
 void menuSelectNews::OnShown() { state.getPlayerDataX(1); }
 
-void menuSelectNews::OnFrame() {
-    if (EscapeKey()) return;
-    if (updateScreen) {
-        updateScreen = false;
-        state.menuSelectNewsReloadOnce = true;
-        screens.RefreshPass();
-    }
-}
-
 void menuSelectNews::Fill(const LanguageData& data) {
     const auto T = [&data](int id) { return Raw(data, id); };
     const WorkingCopy& x = state.X;
@@ -94,7 +84,6 @@ void menuSelectNews::Fill(const LanguageData& data) {
 }
 
 void menuSelectNews::selectedNewsOption(int newsSelected) {
-    SoundManager::StopSound();
     switch (newsSelected) {
         case 1: Open(ScreenId::showGameNewsWar); break;
         case 2: Open(ScreenId::showGameNewsSpy); break;

@@ -11,8 +11,6 @@ public:
     platform::Label *menuTitle, *OptionTextWar, *OptionTextSpy, *OptionTextRelations, *menuExtraTop, *menuExtraMenu,
         *MenuText;
     platform::Button *warButton, *spyButton, *relationsButton, *menuButton, *backButton;
-    // The redraw request.
-    static inline bool updateScreen = false;
 
     // 1 war, 2 spy, 3 relations news; any other number does nothing.
     void selectedNewsOption(int newsSelected);
@@ -22,7 +20,6 @@ public:
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
-    void OnFrame() override;
     void Back() override { goBackToScreen(); }
 };
 

@@ -2,67 +2,64 @@
 
 #include "localisation/text.h"
 #include "online/game_packages.h"
-#include "screens/flow/new_game_parts.h"
+#include "screens/ui/parts.h"
 
 namespace gridfront {
 namespace {
 
 using platform::TextAnchor;
 using namespace theme;
-using namespace new_game;
+using namespace layout;
+using Self = OptionPicker;
+
+constexpr float kImageLine = 0.42f;  // the picture above, the title and facts below
+
+// The list of options at the left; the marked option's picture, title and facts at the right;
+// its choice, the screen's main action, at the foot.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "scrollViewCheck", .kind = PartKind::List, .in = "Content",
+     .box = Columns(0, 0.45f).Inset(0, 0, kGap / 2, 0)},
+    {.name = "InfoPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0.45f, 1).Inset(kGap / 2, 0, 0, 0)},
+    {.name = "optionImageShow", .in = "InfoPanel", .box = Rows(0, kImageLine).Inset(kMargin, kMargin, kMargin, 0),
+     .widget = &Self::optionImageShow},
+    {.name = "optionImage", .kind = PartKind::Image, .in = "optionImageShow", .image = &Self::optionImage},
+    {.name = "optionTextTitleShow", .in = "InfoPanel",
+     .box = Rows(kImageLine, 1).Inset(kMargin, kGap, kMargin, 0).Tall(40), .widget = &Self::optionTextTitleShow},
+    {.name = "textTitle", .kind = PartKind::Text, .in = "optionTextTitleShow", .textRole = TextRole::Title,
+     .label = &Self::textTitle},
+    {.name = "optionTextInfoShow", .in = "InfoPanel",
+     .box = Rows(kImageLine, 1).Inset(kMargin, kGap + 48, kMargin, kMargin), .widget = &Self::optionTextInfoShow},
+    {.name = "textInfo", .kind = PartKind::Text, .in = "optionTextInfoShow", .longText = true,
+     .label = &Self::textInfo},
+    {.name = "optionSelectShow", .kind = PartKind::Stack, .in = "Foot", .axis = Stack::Axis::Horizontal, .gap = kGap,
+     .stackAlign = Stack::Align::End, .widget = &Self::optionSelectShow},
+    {.name = "selectButton", .kind = PartKind::Button, .in = "optionSelectShow", .box = Whole().Wide(kButtonWidth),
+     .text = 10048, .buttonRole = ButtonRole::Main, .caption = "selectButtonText", .action = &Self::selectedOption,
+     .label = &Self::selectButtonText, .button = &Self::selectButton},
+};
+// clang-format on
 
 }  // namespace
 
-OptionPicker::OptionPicker(Screens& owner, ScreenId id, int options) : Screen(owner, id) {
+OptionPicker::OptionPicker(Screens& owner, ScreenId id, int options, int title) : Screen(owner, id) {
     const FullFrame frame = BuildFullScreen("menuTitle");
     menuTitle = frame.title;
     backButton = frame.back;
-    auto& list = AddList(*frame.content, "scrollViewCheck");
-    Columns(list, 0, 0.45f, 0, kGap / 2);
-    scrollViewCheck = &list;
+    PartsBuilder::FixedText(*this, *menuTitle, title);
+    BuildParts(*this, kParts);
+    scrollViewCheck = Root().Find<platform::ScrollList>("scrollViewCheck");
     rows_.resize(static_cast<std::size_t>(options));
     for (int n = 1; n <= options; ++n) {
         Row& row = RowOf(n);
         const std::string number = std::to_string(n);
-        row.row = &AddButton(list.Content(), "option" + number, ButtonRole::Row, [this, n] { markOption(n); });
-        row.row->SetRect(0, 0, 10, kRowHeight);
+        row.row =
+            &AddButton(scrollViewCheck->Content(), "option" + number, ButtonRole::Row, [this, n] { markOption(n); });
+        Place(*row.row, Band(Edge::Top, kRowHeight));
         row.text = &AddText(*row.row, "optionText" + number, TextRole::Body);
-        row.text->Stretch();
-        row.text->offsetMin = {kMargin, 0};
-        row.text->offsetMax = {-(kMargin + kIconSmall + kGap), 0};
+        Place(*row.text, Whole().Inset(kMargin, 0, kMargin + kIconSmall + kGap, 0));
         SetDesignAlignment(*row.text, TextAnchor::MiddleLeft);
     }
-
-    auto& panel = AddPanel(*frame.content, "InfoPanel");
-    Columns(panel, 0.45f, 1, kGap / 2, 0);
-    optionImageShow = &panel.Add<platform::Widget>("optionImageShow");
-    optionImageShow->anchorMin = {0, 0};
-    optionImageShow->anchorMax = {1, 0.42f};
-    optionImageShow->offsetMin = {kMargin, kMargin};
-    optionImageShow->offsetMax = {-kMargin, 0};
-    optionImage = &AddImage(*optionImageShow, "optionImage");
-    optionImage->Stretch();
-    optionTextTitleShow = &panel.Add<platform::Widget>("optionTextTitleShow");
-    optionTextTitleShow->anchorMin = {0, 0.42f};
-    optionTextTitleShow->anchorMax = {1, 0.42f};
-    optionTextTitleShow->offsetMin = {kMargin, kGap};
-    optionTextTitleShow->offsetMax = {-kMargin, kGap + 40};
-    textTitle = &AddText(*optionTextTitleShow, "textTitle", TextRole::Title);
-    textTitle->Stretch();
-    optionTextInfoShow = &panel.Add<platform::Widget>("optionTextInfoShow");
-    optionTextInfoShow->anchorMin = {0, 0.42f};
-    optionTextInfoShow->anchorMax = {1, 1};
-    optionTextInfoShow->offsetMin = {kMargin, kGap + 48};
-    optionTextInfoShow->offsetMax = {-kMargin, -kMargin};
-    textInfo = &AddText(*optionTextInfoShow, "textInfo", TextRole::Body, true);
-    textInfo->Stretch();
-    // The choice is the screen's main action: at the bottom right of the window.
-    optionSelectShow = &frame.foot->Add<platform::Widget>("optionSelectShow");
-    optionSelectShow->Stretch();
-    selectButton = &AddButton(*optionSelectShow, "selectButton", ButtonRole::Main, [this] { selectedOption(); },
-                              "selectButtonText");
-    selectButtonText = selectButton->Caption();
-    ArrangeButtons(*optionSelectShow);
 }
 
 void OptionPicker::ShowPanel(bool shown) {
@@ -76,6 +73,11 @@ void OptionPicker::AlignTexts() {
     const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
     menuTitle->style.alignment = rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
     textTitle->style.alignment = textInfo->style.alignment = rtl ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+}
+
+void OptionPicker::AddStatus(Row& row, int option) {
+    row.status = &AddImage(*row.row, "optionImage" + std::to_string(option));
+    Place(*row.status, AtEnd(kIconSmall, kIconSmall, kMargin));
 }
 
 void OptionPicker::ShowStatus(Row& row, int status) {

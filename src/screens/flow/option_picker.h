@@ -20,7 +20,8 @@ public:
     virtual void selectedOption() = 0;
 
 protected:
-    OptionPicker(Screens& screens, ScreenId id, int options);
+    // A picker of that many options under the title of that text id.
+    OptionPicker(Screens& screens, ScreenId id, int options, int title);
     // One row of the list; a lockable row also gets its status icon and lock control.
     struct Row {
         platform::Button* row = nullptr;
@@ -29,6 +30,8 @@ protected:
         platform::Button* locked = nullptr;
     };
     Row& RowOf(int option) { return rows_.at(static_cast<std::size_t>(option - 1)); }
+    // The status icon at the end of a lockable row.
+    void AddStatus(Row& row, int option);
     void ShowPanel(bool shown);
     void AlignTexts();
     // The lock control enabled and the locked picture, or the control disabled and the open one.

@@ -7,7 +7,6 @@
 #include "rules/indicators.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -32,19 +31,30 @@ struct AirNeed {
 };
 constexpr AirNeed kAirNeeds[] = {{54, 11168, 48, 24}, {57, 11168, 72, 48}, {58, 11235, 60, 32}, {59, 11239, 48, 24}};
 
-constexpr std::pair<int, ScreenId> kReturnScreens[] = {
-    {1, ScreenId::showGameStartNewSinglePlayer}, {2, ScreenId::menuSelectDifficulty},
-    {3, ScreenId::menuSelectMap},                {4, ScreenId::showGameWeaponsDepotBuy},
-    {5, ScreenId::showGameWeaponsDepotSell},     {6, ScreenId::showGameTechnologyScreen},
-    {7, ScreenId::showGameMarket},               {8, ScreenId::showGameDiplomacy},
-    {9, ScreenId::popMilitaryAssistance},        {10, ScreenId::popJoinForces},
-    {11, ScreenId::popUnitUpgrades},             {12, ScreenId::menuSelectUnitOptions},
-    {13, ScreenId::popMissionApproval},          {14, ScreenId::menuSelectSpyResults},
-    {15, ScreenId::menuSelectCityUpgrade},       {16, ScreenId::menuSelectResourceUpgrade},
-    {17, ScreenId::menuSelectCityDefenses},      {18, ScreenId::menuSelectResourceDefenses},
-    {19, ScreenId::menuSelectCityOptions},       {20, ScreenId::popCityJoinForces},
-    {21, ScreenId::popMissionApproval},          {22, ScreenId::showGameStartScreen},
-    {23, ScreenId::showGamePackages},
+constexpr std::pair<ReturnScreen, ScreenId> kReturnScreens[] = {
+    {ReturnScreen::NewSinglePlayer, ScreenId::showGameStartNewSinglePlayer},
+    {ReturnScreen::Difficulty, ScreenId::menuSelectDifficulty},
+    {ReturnScreen::Maps, ScreenId::menuSelectMap},
+    {ReturnScreen::WeaponsDepotBuy, ScreenId::showGameWeaponsDepotBuy},
+    {ReturnScreen::WeaponsDepotSell, ScreenId::showGameWeaponsDepotSell},
+    {ReturnScreen::Technology, ScreenId::showGameTechnologyScreen},
+    {ReturnScreen::Market, ScreenId::showGameMarket},
+    {ReturnScreen::Diplomacy, ScreenId::showGameDiplomacy},
+    {ReturnScreen::MilitaryAssistance, ScreenId::popMilitaryAssistance},
+    {ReturnScreen::JoinForces, ScreenId::popJoinForces},
+    {ReturnScreen::UnitUpgrades, ScreenId::popUnitUpgrades},
+    {ReturnScreen::UnitOptions, ScreenId::menuSelectUnitOptions},
+    {ReturnScreen::SpyMissionApproval, ScreenId::popMissionApproval},
+    {ReturnScreen::SpyResults, ScreenId::menuSelectSpyResults},
+    {ReturnScreen::CityUpgrade, ScreenId::menuSelectCityUpgrade},
+    {ReturnScreen::SiteUpgrade, ScreenId::menuSelectResourceUpgrade},
+    {ReturnScreen::CityDefenses, ScreenId::menuSelectCityDefenses},
+    {ReturnScreen::SiteDefenses, ScreenId::menuSelectResourceDefenses},
+    {ReturnScreen::CityOptions, ScreenId::menuSelectCityOptions},
+    {ReturnScreen::CityJoinForces, ScreenId::popCityJoinForces},
+    {ReturnScreen::WarMissionApproval, ScreenId::popMissionApproval},
+    {ReturnScreen::StartScreen, ScreenId::showGameStartScreen},
+    {ReturnScreen::Packages, ScreenId::showGamePackages},
 };
 
 std::string Formatted(int value) { return Functions::getFormatedAmount(value); }
@@ -80,13 +90,13 @@ std::optional<std::string> popErrorShow::MessageText(const LanguageData& data, c
     switch (code) {
         case 2: return T(10128) + "\r\n" + T(10129) + "\r\n" + T(10130) + "\r\n" + T(10131);
         case 5: return T(10228) + "\r\n" + T(10229) + " " + Formatted(s.unitsMaxCanBuy) + " " + T(10226);
-        case 16: return ReplaceAll(T(10455), "{unitType}", Weapons::GetWeaponText(unitType));
+        case 16: return ReplaceAll(T(10455), "{unitType}", Weapons::GetWeaponText(s.message.unitType));
         case 17: return T(s.TileZ.UnitsGeneralType == 2 ? 11350 : 10486);
         case 19: return T(s.TileZ.UnitsGeneralType == 2 ? 10081 : 10504);
         case 33: return ReplaceAll(T(10612), "{turnsNumber}", std::to_string(s.TileZ.Indicator1));
         case 34: return ReplaceAll(T(10618), "{bribeAmount}", std::to_string(s.spyDataB));
         case 36: return ReplaceAll(T(10694), "{turnLost}", std::to_string(s.X.spyAssassination));
-        case 47: return ReplaceAll(T(10895), "{unitType}", Weapons::GetWeaponText(unitType));
+        case 47: return ReplaceAll(T(10895), "{unitType}", Weapons::GetWeaponText(s.message.unitType));
         case 52: {
             std::string text = ReplaceAll(T(11024), "{requiredTroops}", Formatted(50));
             text = ReplaceAll(std::move(text), "{requiredTransportHelicopters}", Formatted(4));
@@ -126,45 +136,39 @@ int popErrorShow::IconIndicator(int code) {
     return 8;                                // red dot
 }
 
-ScreenId popErrorShow::ReturnScreen(int redirect) {
+ScreenId popErrorShow::ReturnScreenId(int redirect) {
     for (const auto& [code, screen] : kReturnScreens)
-        if (code == redirect) return screen;
+        if (static_cast<int>(code) == redirect) return screen;
     return ScreenId::showGameMainScreen;
 }
 
-bool popErrorShow::Raise(Screen& from, int code, int returnScreen) {
-    generalErrorShow = code;
-    redirectToScreen = returnScreen;
-    return from.screens.Open(&from, ScreenId::popErrorShow);
-}
-
 void popErrorShow::Fill(const LanguageData& data) {
-    if (auto text = MessageText(data, state, generalErrorShow)) popupText->text = Prepared(*text);
+    MessageRequest& request = state.message;
+    if (auto text = MessageText(data, state, request.generalErrorShow)) popupText->text = Prepared(*text);
     popTitle->text = Txt(data, 10132);
     close_txt->text = Txt(data, 10133);
-    popupIcon->SetPicture(Indicators::GetIndicatorsSprite(IconIndicator(generalErrorShow)));
-    generalErrorShow = 0;
+    popupIcon->SetPicture(Indicators::GetIndicatorsSprite(IconIndicator(request.generalErrorShow)));
+    request.generalErrorShow = 0;
 }
 
 void popErrorShow::redirectTo() {
-    const int redirect = redirectToScreen;
-    generalErrorShow = 0;
-    switch (redirect) {
-        case 2: state.markedDifficulty = state.selectedDifficulty = 0; break;
-        case 3: state.markedMap = state.selectedMap = 0; break;
-        case 13: state.optionViewScreen = 1; break;
+    const int redirect = state.message.redirectToScreen;
+    state.message.generalErrorShow = 0;
+    switch (static_cast<ReturnScreen>(redirect)) {
+        case ReturnScreen::Difficulty: state.markedDifficulty = state.selectedDifficulty = 0; break;
+        case ReturnScreen::Maps: state.markedMap = state.selectedMap = 0; break;
+        case ReturnScreen::SpyMissionApproval: state.optionViewScreen = 1; break;
         default:
             if (redirect < 1 || redirect > 23) state.mapCameraZoomPosition = 1;
             break;
     }
     // The sound goes on: the dialog started none of its own.
-    screens.Open(this, ReturnScreen(redirect), Screens::SoundOnOpen::Keep);
+    screens.Open(this, ReturnScreenId(redirect), Screens::SoundOnOpen::Keep);
 }
 
 // The Escape key leads to the start screen from wherever the dialog was opened.
 void popErrorShow::Back() {
-    SoundManager::StopSound();
-    generalErrorShow = redirectToScreen = unitType = 0;
+    state.message = {};
     Open(ScreenId::showGameStartScreen);
 }
 

@@ -12,21 +12,12 @@ class popErrorShow : public Screen {
 public:
     explicit popErrorShow(Screens& screens);
 
-    // The hand-over from the opener: the message code (0 none), the return screen (1..23; any
-    // other value the main map screen; the map engine uses 100) and the unit type of codes 16, 47.
-    static inline int generalErrorShow = 0;
-    static inline int redirectToScreen = 0;
-    static inline int unitType = 0;
-
     // The text of a message code in the language, placeholders filled; none for a code without one.
     static std::optional<std::string> MessageText(const LanguageData& data, const Zorv_Handler& state, int code);
     // The indicator the dialog shows beside a message.
     static int IconIndicator(int code);
-    // What a return screen code opens.
-    static ScreenId ReturnScreen(int redirect);
-
-    // Opens the dialog from a screen with a message and a return screen.
-    static bool Raise(Screen& from, int code, int returnScreen);
+    // What a return screen code opens (Screen::RaiseMessage names them).
+    static ScreenId ReturnScreenId(int redirect);
 
     // The close button.
     void redirectTo();

@@ -3,7 +3,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "rules/maps.h"
-#include "screens/ui/sound.h"
+#include "screens/ui/parts.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
 
@@ -16,22 +16,21 @@ using namespace theme;
 
 popSinglePlayerContinue::popSinglePlayerContinue(Screens& owner)
     : YesNoDialog(owner, ScreenId::popSinglePlayerContinue, false) {
-    popMessage->anchorMax = {1, 0.55f};
+    // The question above, what "no" does below it.
+    layout::Place(*popMessage, layout::Rows(0, 0.55f));
     answerNoTextExplain = &AddText(*popMessage->Parent(), "answerNoTextExplain", TextRole::Small, true);
-    answerNoTextExplain->anchorMin = {0, 0.55f};
-    answerNoTextExplain->anchorMax = {1, 1};
+    layout::Place(*answerNoTextExplain, layout::Rows(0.55f, 1));
+    PartsBuilder::FixedText(*this, *answerNoTextExplain, 10158);
 }
 
 void popSinglePlayerContinue::Fill(const LanguageData& data) {
     FillQuestion(data, 10156, 10157);
     FillAnswers(data);
-    answerNoTextExplain->text = Txt(data, 10158);
 }
 
 void popSinglePlayerContinue::goBackButton() { Open(ScreenId::showGameStartScreen); }
 
 void popSinglePlayerContinue::clickYes() {
-    SoundManager::StopSound();
     state.getPlayerDataX(1);
     // The map of the saved game, whatever the pickers showed last.
     state.currentMapID = state.X.GameMap;
@@ -49,7 +48,6 @@ void popSinglePlayerContinue::clickYes() {
 
 void popSinglePlayerContinue::clickNo() {
     Database::emptyPlayersDataKeepingHistory(state);
-    SoundManager::StopSound();
     state.initialMapSetupDone = false;
     Open(ScreenId::showGameStartNewSinglePlayer);
 }

@@ -8,7 +8,6 @@
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/numbers.h"
@@ -120,11 +119,8 @@ void showGameEnd::OnShown() {
 void showGameEnd::OnHidden() { gifPlayer.Hide(); }
 
 void showGameEnd::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        state.showGameEndReloadOnce = true;
-        screens.RefreshPass();
-    }
+    // The map screen asks for the redraw when it opens this screen: it fills on its first frame.
+    RedrawRequest();
     if (EscapeKey() || !IsShown()) return;
     const int done = state.activateAchievement;
     if (done >= 14 && done <= 16) {
@@ -173,7 +169,7 @@ void showGameEnd::Fill(const LanguageData& data) {
                                  EndGame::endGameText(status, state.totalCanControlLand, state.ownLandX) + "\r\n" +
                                  EndGame::endGameRandomText());
     const int lang = Language::GlobalLanguageVariable;
-    const bool noBestFit = lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42;
+    const bool noBestFit = languages::KeepsLongTextsAtFullSize(lang);
     ResultsText->style.bestFit = !noBestFit;
     ResultsText->style.lineSpacing = !noBestFit && languages::IsRightToLeft(lang) ? -1 : 1;
     SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
@@ -181,7 +177,8 @@ void showGameEnd::Fill(const LanguageData& data) {
     // The first showing of the end books the game; a win that opens a map owes the notice.
     const actions::GameEndFigures figures{state.ownLandX, state.totalCanControlLand, cities[0], sites, generals,
                                           admirals};
-    if (actions::BookGameEnd(state, figures).notice == MessageCode::MapUnlocked) showUnlockedNewMapMessageOnce = true;
+    if (actions::BookGameEnd(state, figures).notice == MessageCode::MapUnlocked)
+        state.unlockNotice.showUnlockedNewMapMessageOnce = true;
 
     // Wins at difficulties 3, 4 and 5 complete their achievement, the first that applies.
     if (status == kWon) {
@@ -199,17 +196,16 @@ void showGameEnd::Fill(const LanguageData& data) {
 }
 
 bool showGameEnd::UnlockNotice() {
-    if (!showUnlockedNewMapMessageOnce || unlockedNewMap) return false;
-    showUnlockedNewMapMessageOnce = false;
-    unlockedNewMap = true;
-    popErrorShow::generalErrorShow = 89;
-    popErrorShow::redirectToScreen = 3;
-    return screens.Open(this, ScreenId::popErrorShow, Screens::SoundOnOpen::Keep);
+    // This game unlocked a map: the next press of either button shows the notice first, once.
+    UnlockNoticeRequest& notice = state.unlockNotice;
+    if (!notice.showUnlockedNewMapMessageOnce || notice.unlockedNewMap) return false;
+    notice.showUnlockedNewMapMessageOnce = false;
+    notice.unlockedNewMap = true;
+    return RaiseMessage(MessageCode::MapUnlocked, ReturnScreen::Maps, {.keepSound = true});
 }
 
 void showGameEnd::startNewGame() {
     if (UnlockNotice()) return;
-    SoundManager::StopSound();
     state.newGameStarted = false;
     state.currentMapID = 0;
     state.currentMapName.clear();
@@ -219,7 +215,6 @@ void showGameEnd::startNewGame() {
 
 void showGameEnd::goBackToMap() {
     if (UnlockNotice()) return;
-    SoundManager::StopSound();
     Open(ScreenId::showGameMainScreen);
 }
 

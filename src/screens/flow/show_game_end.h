@@ -16,12 +16,6 @@ class showGameEnd : public Screen {
 public:
     explicit showGameEnd(Screens& screens);
 
-    // This game unlocked a map: the next press of either button shows the notice first.
-    static inline bool showUnlockedNewMapMessageOnce = false;
-    // The notice was shown (the new-game screen clears it when a new game starts).
-    static inline bool unlockedNewMap = false;
-    // The redraw request; the map screen sets it when it opens this screen.
-    static inline bool updateScreen = false;
     // The achievements screen's report of an achievement just completed; until that screen is in
     // the game, an achievement completed here waits, unreported, for the next account load.
     static inline std::function<void(int achievement)> reportAchievements;

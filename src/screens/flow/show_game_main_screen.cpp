@@ -17,9 +17,7 @@
 #include "rules/constants_general.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
-#include "screens/flow/menu_select_main.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/flow/show_game_end.h"
+#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -42,7 +40,14 @@ constexpr float kBottomBar = 72;
 constexpr float kFlagWidth = 72;
 
 // The codes the map engine raises; the dialog is opened for them and for nothing else.
-constexpr int kMapMessages[] = {33, 36, 37, 38, 39, 40, 72, 74, 75, 76, 77, 78, 79};
+// The map engine's messages that the map screen passes on.
+constexpr MessageCode kMapMessages[] = {
+    MessageCode::CommanderBusyEngineering, MessageCode::LeaderAssassinated, MessageCode::CellCannotBeEntered,
+    MessageCode::CellOutOfReach,           MessageCode::NoMovesLeft,        MessageCode::TargetOutOfRange,
+    MessageCode::TooFewShipsToLoad,        MessageCode::FleetCarriesNoArmy, MessageCode::NoFreeCellToLand,
+    MessageCode::ArmyAboard,               MessageCode::ArmyLanded,         MessageCode::ArmyLostWithShips,
+    MessageCode::PartOfArmyLostWithShips,
+};
 
 std::string Amount(int value) { return Functions::getFormatedAmount(value); }
 
@@ -58,11 +63,58 @@ std::vector<Cell> SortedCells(const MapStore& store, Test test) {
     return cells;
 }
 
-// A caption over its value, in one cell of the figures' row.
-struct Figure {
-    platform::Label* caption;
-    platform::Label* value;
+using namespace layout;
+using Self = showGameMainScreen;
+
+// The figures' row: six cells, each a caption over its value.
+constexpr int kFigures = 6;
+constexpr Box FigureCell(int n) { return Column(n, kFigures).Inset(kGap / 2, 6, kGap / 2, 6); }
+constexpr Box kCaption = Rows(0, 0.45f).Inset(kGap / 2, 0, kGap / 2, 0);
+constexpr Box kValue = Rows(0.45f, 1).Inset(kGap / 2, 0, kGap / 2, 0);
+#define GRIDFRONT_FIGURE(Name, column, captionText, captionField, valueField)                                     \
+    {.name = Name "Cell", .in = "Figures", .box = FigureCell(column)},                                           \
+        {.name = Name "Caption", .kind = PartKind::Text, .in = Name "Cell", .box = kCaption, .text = captionText, \
+         .textRole = TextRole::Small, .align = TextAnchor::LowerLeft, .label = &Self::captionField},             \
+        {.name = Name "Text", .kind = PartKind::Text, .in = Name "Cell", .box = kValue,                           \
+         .align = TextAnchor::UpperLeft, .label = &Self::valueField}
+
+// The map shows through between the bars; only the bars take the pointer.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "mapParent", .box = Whole().Inset(0, kTopBar, 0, kBottomBar), .widget = &Self::mapParent},
+    {.name = "leftPanel", .box = Band(Edge::Left, 0), .widget = &Self::leftPanel},
+    {.name = "rightPanel", .box = Band(Edge::Right, 0), .widget = &Self::rightPanel},
+    {.name = "topPanel", .kind = PartKind::Bar, .box = Band(Edge::Top, kTopBar), .widget = &Self::topPanel},
+    {.name = "flagImage", .kind = PartKind::Image, .in = "topPanel",
+     .box = Band(Edge::Left, kFlagWidth, kGap).Inset(0, 8, 0, 8), .image = &Self::flagImage},
+    {.name = "countryName", .kind = PartKind::Text, .in = "topPanel",
+     .box = Columns(0, 0.28f).Inset(kGap + kFlagWidth + kGap, 4, 0, 4), .textRole = TextRole::Title,
+     .align = TextAnchor::MiddleLeft, .label = &Self::countryName},
+    {.name = "Figures", .in = "topPanel", .box = Columns(0.28f, 1).Inset(0, 0, kGap, 0)},
+    GRIDFRONT_FIGURE("Money", 0, 10881, MoneyCaption, MoneyText),
+    GRIDFRONT_FIGURE("GetEveryTurn", 1, 11788, IncomeCaption, GetEveryTurnText),
+    GRIDFRONT_FIGURE("LandOwn", 2, 10317, LandCaption, LandOwnText),
+    GRIDFRONT_FIGURE("ResourcesOwn", 3, 10319, ResourcesCaption, ResourcesOwnText),
+    // The relations news count opens the relations news.
+    {.name = "MessagesButton", .kind = PartKind::Button, .in = "Figures", .box = FigureCell(4),
+     .action = &Self::clickedOnRelationsNews, .button = &Self::newsButton},
+    {.name = "MessagesCaption", .kind = PartKind::Text, .in = "MessagesButton", .box = kCaption, .text = 10400,
+     .textRole = TextRole::Small, .align = TextAnchor::LowerLeft, .label = &Self::MessagesCaption},
+    {.name = "MessagesText", .kind = PartKind::Text, .in = "MessagesButton", .box = kValue,
+     .align = TextAnchor::UpperLeft, .label = &Self::MessagesText},
+    GRIDFRONT_FIGURE("TurnNumber", 5, 11768, TurnCaption, TurnNumberText),
+    {.name = "bottomPanel", .kind = PartKind::Bar, .box = Band(Edge::Bottom, kBottomBar), .widget = &Self::bottomPanel},
+    {.name = "Buttons", .in = "bottomPanel",
+     .box = Whole().Inset(kMargin, (kBottomBar - kButtonHeight) / 2, kMargin, (kBottomBar - kButtonHeight) / 2)},
+    {.name = "MenuButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Left, kButtonWidth),
+     .text = 10181,
+     .caption = "MenuText", .action = &Self::openGameMenu, .label = &Self::MenuText, .button = &Self::menuButton},
+    {.name = "PassTurnButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Right, kButtonWidth),
+     .text = 10198, .buttonRole = ButtonRole::Main, .caption = "PassTurnText", .action = &Self::clickedPassTurn,
+     .label = &Self::PassTurnText, .button = &Self::passTurnButton},
 };
+// clang-format on
+#undef GRIDFRONT_FIGURE
 
 }  // namespace
 
@@ -72,95 +124,14 @@ showGameMainScreen::showGameMainScreen(Screens& owner, MapCamera* camera)
     music = kMusic;
     refill = Refill::None;  // the routine for being shown runs its own refresh pass, between its steps
     escapePresses = 3;
-    // The map shows through; only the bars take the pointer.
-    mapParent = &Root().Add<platform::Widget>("mapParent");
-    mapParent->Stretch();
-    mapParent->offsetMin = {0, kTopBar};
-    mapParent->offsetMax = {0, -kBottomBar};
-    leftPanel = &Root().Add<platform::Widget>("leftPanel");
-    leftPanel->anchorMax = {0, 1};
-    rightPanel = &Root().Add<platform::Widget>("rightPanel");
-    rightPanel->anchorMin = {1, 0};
-    rightPanel->anchorMax = {1, 1};
-
-    topPanel = &Root().Add<platform::Widget>("topPanel");
-    topPanel->anchorMax = {1, 0};
-    topPanel->offsetMax = {0, kTopBar};
-    topPanel->background = kPanel;
-    topPanel->blocksPointer = true;
-    flagImage = &AddImage(*topPanel, "flagImage");
-    flagImage->SetRect(kGap, 8, kFlagWidth, kTopBar - 16);
-    countryName = &AddText(*topPanel, "countryName", TextRole::Title);
-    countryName->anchorMax = {0.28f, 1};
-    countryName->offsetMin = {kGap + kFlagWidth + kGap, 4};
-    countryName->offsetMax = {0, -4};
+    BuildParts(*this, kParts);
     countryName->style.size = countryName->style.bestFitMaxSize = kBodySize + 2;
-    SetDesignAlignment(*countryName, TextAnchor::MiddleLeft);
-
-    auto& figures = topPanel->Add<platform::Widget>("Figures");
-    figures.anchorMin = {0.28f, 0};
-    figures.anchorMax = {1, 1};
-    figures.offsetMax = {-kGap, 0};
-    constexpr int kFigures = 6;
-    int slot = 0;
-    auto figure = [&](const std::string& name, platform::Widget* cell = nullptr) {
-        const float x0 = static_cast<float>(slot) / kFigures, x1 = static_cast<float>(slot + 1) / kFigures;
-        ++slot;
-        if (!cell) cell = &figures.Add<platform::Widget>(name + "Cell");
-        cell->anchorMin = {x0, 0};
-        cell->anchorMax = {x1, 1};
-        cell->offsetMin = {kGap / 2, 6};
-        cell->offsetMax = {-kGap / 2, -6};
-        Figure f{};
-        f.caption = &AddText(*cell, name + "Caption", TextRole::Small);
-        f.caption->anchorMax = {1, 0.45f};
-        f.caption->offsetMin = {kGap / 2, 0};
-        f.caption->offsetMax = {-kGap / 2, 0};
-        SetDesignAlignment(*f.caption, TextAnchor::LowerLeft);
-        f.value = &AddText(*cell, name + "Text", TextRole::Body);
-        f.value->anchorMin = {0, 0.45f};
-        f.value->anchorMax = {1, 1};
-        f.value->offsetMin = {kGap / 2, 0};
-        f.value->offsetMax = {-kGap / 2, 0};
-        f.value->style.style = platform::FontStyle::Bold;
-        f.value->style.wrap = false;
-        SetDesignAlignment(*f.value, TextAnchor::UpperLeft);
-        return f;
-    };
-    Figure money = figure("Money"), income = figure("GetEveryTurn"), land = figure("LandOwn"),
-           sites = figure("ResourcesOwn");
-    // The relations news count opens the relations news.
-    newsButton = &AddButton(figures, "MessagesButton", ButtonRole::Normal, [this] { clickedOnRelationsNews(); });
-    Figure news = figure("Messages", newsButton);
-    Figure turn = figure("TurnNumber");
-    MoneyText = money.value, MoneyCaption = money.caption;
-    GetEveryTurnText = income.value, IncomeCaption = income.caption;
-    LandOwnText = land.value, LandCaption = land.caption;
-    ResourcesOwnText = sites.value, ResourcesCaption = sites.caption;
-    MessagesText = news.value, MessagesCaption = news.caption;
-    TurnNumberText = turn.value, TurnCaption = turn.caption;
+    for (platform::Label* value :
+         {MoneyText, GetEveryTurnText, LandOwnText, ResourcesOwnText, MessagesText, TurnNumberText}) {
+        value->style.style = platform::FontStyle::Bold;
+        value->style.wrap = false;
+    }
     GetEveryTurnText->style.color = kGain;
-
-    bottomPanel = &Root().Add<platform::Widget>("bottomPanel");
-    bottomPanel->anchorMin = {0, 1};
-    bottomPanel->anchorMax = {1, 1};
-    bottomPanel->offsetMin = {0, -kBottomBar};
-    bottomPanel->background = kPanel;
-    bottomPanel->blocksPointer = true;
-    auto& buttons = bottomPanel->Add<platform::Widget>("Buttons");
-    buttons.Stretch();
-    buttons.offsetMin = {kMargin, (kBottomBar - kButtonHeight) / 2};
-    buttons.offsetMax = {-kMargin, -(kBottomBar - kButtonHeight) / 2};
-    menuButton = &AddButton(buttons, "MenuButton", ButtonRole::Normal, [this] { openGameMenu(); }, "MenuText");
-    menuButton->anchorMax = {0, 1};
-    menuButton->offsetMax = {kButtonWidth, 0};
-    MenuText = menuButton->Caption();
-    passTurnButton =
-        &AddButton(buttons, "PassTurnButton", ButtonRole::Main, [this] { clickedPassTurn(); }, "PassTurnText");
-    passTurnButton->anchorMin = {1, 0};
-    passTurnButton->anchorMax = {1, 1};
-    passTurnButton->offsetMin = {-kButtonWidth, 0};
-    PassTurnText = passTurnButton->Caption();
 }
 
 MapManager* showGameMainScreen::Map() const { return MapManager::Instance; }
@@ -194,16 +165,8 @@ void showGameMainScreen::Fill(const LanguageData& data) {
     MessagesText->text = Prepared(std::to_string(Database::countPlayerRelationsNews(state.X.PlayerID)));
     TurnNumberText->text = Prepared(Amount(state.X.TurnNumber));
     ResourcesOwnText->text = Prepared(Amount(CountPlayerResources(state, state.X.PlayerID)));
-    PassTurnText->text = Txt(data, 10198);
     flagImage->SetPicture(Flags::flagImage(state.X.PlayerFlag));
 
-    MenuText->text = Txt(data, 10181);
-    MoneyCaption->text = Txt(data, 10881);
-    IncomeCaption->text = Txt(data, 11788);
-    LandCaption->text = Txt(data, 10317);
-    ResourcesCaption->text = Txt(data, 10319);
-    MessagesCaption->text = Txt(data, 10400);
-    TurnCaption->text = Txt(data, 11768);
     newsButton->interactable = Exists(ScreenId::showGameNewsRelations);
 }
 
@@ -324,11 +287,7 @@ void showGameMainScreen::OnFrame() {
     if (EscapeKey() || !IsShown()) return;
     if (!state.isAITurnInProgress) HotKeys();
     if (state.mapLoaded) ReloadMap();
-    if (updateScreen) {
-        updateScreen = false;
-        state.showGameMainScreenReloadOnce = true;
-        screens.RefreshPass();
-    }
+    RedrawRequest();
     MapRequests();
 }
 
@@ -348,15 +307,14 @@ void showGameMainScreen::ReloadMap() {
     // The computer countries are still moving: no verdict in the middle of their turn.
     if (!state.isAITurnInProgress)
         if (MapManager* map = Map()) map->CheckForGameWin();
-    updateScreen = true;
+    RequestRedraw();
 }
 
 bool showGameMainScreen::OpenFromMap(ScreenId target, bool stopSound, bool storeCamera) {
     // A screen not in the game yet is refused (and said once) before anything changes here.
     if (!Exists(target)) return screens.Open(this, target);
-    if (stopSound) SoundManager::StopSound();
     if (storeCamera) StoreCameraStateIfControlled();
-    return screens.Open(this, target, Screens::SoundOnOpen::Keep);
+    return screens.Open(this, target, stopSound ? Screens::SoundOnOpen::Stop : Screens::SoundOnOpen::Keep);
 }
 
 bool showGameMainScreen::MapRequests() {
@@ -417,19 +375,17 @@ bool showGameMainScreen::MapRequests() {
     row(s.showLoadUnit, approval(117));
     row(s.showUnloadUnit, approval(118));
     if (s.errorMapShow > 0 && IsShown()) {
-        const int code = s.errorMapShow;
+        const auto code = static_cast<MessageCode>(s.errorMapShow);
         if (std::find(std::begin(kMapMessages), std::end(kMapMessages), code) != std::end(kMapMessages)) {
-            popErrorShow::generalErrorShow = code;
-            popErrorShow::redirectToScreen = 100;
-            OpenFromMap(ScreenId::popErrorShow, false);
+            RaiseMessage(code, ReturnScreen::Map, {.keepSound = true, .fromMap = true});
         } else {
-            platform::Log::Warning("the map asked to show message " + std::to_string(code) +
+            platform::Log::Warning("the map asked to show message " + std::to_string(s.errorMapShow) +
                                    ", which it never raises; nothing is shown");
         }
         s.errorMapShow = 0;
     }
     row(s.showEndGameScreen, [&] {
-        showGameEnd::updateScreen = true;
+        screens.RequestRedraw(ScreenId::showGameEnd);
         OpenFromMap(ScreenId::showGameEnd, false, false);
     });
     return IsShown();
@@ -451,17 +407,13 @@ void showGameMainScreen::openGameMenu() {
 }
 
 void showGameMainScreen::clickedPassTurn() {
-    SoundManager::StopSound();
     StoreCameraStateIfControlled();
-    if (auto* menu = screens.Get<menuSelectMain>(ScreenId::menuSelectMain)) menu->goPassTurn();
-    else screens.Open(this, ScreenId::showGamePassTurnLoading);
-    if (Exists(ScreenId::showGamePassTurnLoading)) Hide();
+    Open(ScreenId::showGamePassTurnLoading);
 }
 
 void showGameMainScreen::clickedOnRelationsNews() { OpenFromMap(ScreenId::showGameNewsRelations); }
 
 void showGameMainScreen::goBack() {
-    SoundManager::StopSound();
     state.initialMapSetupDone = false;
     state.mapCameraZoomPosition = 0;
     StoreCameraStateIfControlled();

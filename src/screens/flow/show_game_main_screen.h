@@ -52,9 +52,7 @@ public:
     platform::Vec3 lastKnownCameraPosition;
     bool hasLastKnownCameraState = false;
 
-    // The redraw request (set after a map reload), and the positions of the three cycling keys,
-    // which last the whole run, across games.
-    static inline bool updateScreen = false;
+    // The positions of the three cycling keys, which last the whole run, across games.
     static inline int _lastFocusedUnitIndex = -1;
     static inline int _lastFocusedCityIndex = -1;
     static inline int _lastFocusedResourceIndex = -1;
@@ -97,6 +95,7 @@ protected:
     void OnHidden() override;
     void OnFrame() override;
     void Back() override { goBack(); }
+    void KeepMapView() override { StoreCameraStateIfControlled(); }
 
 private:
     std::array<platform::Widget, 4> barsInPixels_;  // the four bars' boxes in window pixels

@@ -1,7 +1,6 @@
 #include "screens/flow/show_game_pass_turn_loading.h"
 
 #include "localisation/text.h"
-#include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 #include "turn/pass_turn_main.h"
@@ -9,17 +8,12 @@
 namespace gridfront {
 namespace {
 
-using platform::TextAnchor;
-using namespace theme;
-
 constexpr int kBackgrounds = 8;
 
 }  // namespace
 
-showGamePassTurnLoading::showGamePassTurnLoading(Screens& owner) : Screen(owner, ScreenId::showGamePassTurnLoading) {
-    music = 37;
-    musicLooping = true;
-    escapePresses = 3;
+showGamePassTurnLoading::showGamePassTurnLoading(Screens& owner)
+    : ProgressScreen(owner, ScreenId::showGamePassTurnLoading, 37) {
     refill = Refill::None;  // filled before the turn starts, so the picture is of the turn being ended
     // The picture covers the whole window (the window's own colour is behind it), with the
     // line and the bar on a panel in the middle: every frame of the turn draws them again.
@@ -31,17 +25,7 @@ showGamePassTurnLoading::showGamePassTurnLoading(Screens& owner) : Screen(owner,
     band.anchorMin = band.anchorMax = {0.5f, 0.5f};
     band.offsetMin = {-320, -90};
     band.offsetMax = {320, 50};
-    pleaseWaitTxt = &AddText(band, "pleaseWaitTxt", TextRole::Title);
-    pleaseWaitTxt->anchorMin = pleaseWaitTxt->anchorMax = {0.5f, 0};
-    pleaseWaitTxt->offsetMin = {-300, 20};
-    pleaseWaitTxt->offsetMax = {300, 70};
-    SetDesignAlignment(*pleaseWaitTxt, TextAnchor::MiddleCenter);
-    progress = &band.Add<platform::Slider>("slider");
-    theme::StyleProgress(*progress);
-    progress->anchorMin = progress->anchorMax = {0.5f, 0};
-    progress->offsetMin = {-260, 90};
-    progress->offsetMax = {260, 106};
-    progress->maxValue = 100;
+    BuildWaitLine(band, 0, 20);
 }
 
 std::string showGamePassTurnLoading::GetRandomSprite(int turnNumber) {
@@ -55,43 +39,28 @@ void showGamePassTurnLoading::OnShown() {
     state.getPlayerDataX(1);
     screens.RefreshPass();
     // Its slider is shown with it, and the turn starts.
-    if (driver_) {
-        driver_->SetEnabled(false);
-        driver_->SetEnabled(true);
-    }
+    RestartWorker();
 }
-
-void showGamePassTurnLoading::OnHidden() {
-    if (driver_) driver_->SetEnabled(false);
-}
-
-void showGamePassTurnLoading::OnFirstFrame() { progress->SetValue(0); }
 
 void showGamePassTurnLoading::Fill(const LanguageData& data) {
     loadingBackgroundImage->SetPicture(GetRandomSprite(state.X.TurnNumber));
-    pleaseWaitTxt->text = Txt(data, 10154);
+    ProgressScreen::Fill(data);
 }
 
-void showGamePassTurnLoading::OnFrame() {
-    // The driver sets 100 only in the last step of the turn, after it saved the game.
-    if (progress->Value() == 100) {
-        progress->SetValue(0);
-        PassTurnMain::progressBar = 0;
-        redirectToNewsScreen();
-        if (!IsShown()) return;
-    }
-    EscapeKey();
+// The driver sets 100 only in the last step of the turn, after it saved the game.
+void showGamePassTurnLoading::Finished() {
+    progress->SetValue(0);
+    PassTurnMain::progressBar = 0;
+    redirectToNewsScreen();
 }
 
 void showGamePassTurnLoading::redirectToNewsScreen() {
     if (progress->Value() == 100) progress->SetValue(0);
-    SoundManager::StopSound();
     Open(ScreenId::menuSelectNews);
 }
 
 void showGamePassTurnLoading::backToStartScreen() {
     progress->SetValue(0);
-    SoundManager::StopSound();
     Open(ScreenId::showGameStartScreen);
 }
 

@@ -4,20 +4,16 @@
 // opens the news menu.
 #include <string>
 
-#include "platform/engine.h"
-#include "screens/ui/screen.h"
+#include "screens/flow/progress_screen.h"
 
 namespace gridfront {
 
-class showGamePassTurnLoading : public Screen {
+// The turn driver plays the turn while its slider is shown; hiding the screen stops it, and a turn
+// stopped half-way still ends as every turn does.
+class showGamePassTurnLoading : public ProgressScreen {
 public:
     explicit showGamePassTurnLoading(Screens& screens);
-    platform::Label* pleaseWaitTxt;
     platform::Image* loadingBackgroundImage;
-    platform::Slider* progress;  // the turn driver's slider
-    // The component that plays the turn while its slider is shown; hiding the screen stops it,
-    // and a turn stopped half-way still ends as every turn does.
-    void SetDriver(platform::Component* driver) { driver_ = driver; }
 
     // The picture of the turn being ended: turns 1..8 their own, later turns one of the eight at
     // random.
@@ -28,13 +24,8 @@ public:
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
-    void OnHidden() override;
-    void OnFirstFrame() override;
-    void OnFrame() override;
+    void Finished() override;
     void Back() override { backToStartScreen(); }
-
-private:
-    platform::Component* driver_ = nullptr;
 };
 
 }  // namespace gridfront

@@ -6,9 +6,7 @@
 #include "rules/maps.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/new_game_parts.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/flow/show_game_end.h"
-#include "screens/ui/sound.h"
+#include "screens/ui/parts.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -16,7 +14,54 @@ namespace {
 
 using platform::TextAnchor;
 using namespace theme;
-using namespace new_game;
+using namespace layout;
+using new_game::LangID;
+using new_game::MapFacts;
+using Self = showGameStartNewSinglePlayer;
+
+constexpr float kFlagBox = 150;
+constexpr Box kFlagPicture = Rect(kMargin, 15, 180, 120);
+constexpr Box kFlagName = Whole().Inset(kMargin + 180 + kGap, 0, kMargin, 0);
+
+// The map's picture and facts at the left; the three choices and the chosen flag (in a box of
+// each reading direction, one of them shown) at the right; the start at the foot.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "MapPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.6f).Inset(0, 0, kGap / 2, 0)},
+    {.name = "mapImage", .kind = PartKind::Image, .in = "MapPanel",
+     .box = Rows(0, 0.55f).Inset(kMargin, kMargin, kMargin, 0), .image = &Self::mapImage},
+    {.name = "InformationText", .kind = PartKind::Text, .in = "MapPanel",
+     .box = Rows(0.55f, 1).Inset(kMargin, kGap, kMargin, kGap), .longText = true, .label = &Self::InformationText},
+    {.name = "Choices", .kind = PartKind::Stack, .in = "Content", .box = Columns(0.6f, 1).Inset(kGap / 2, 0, 0, 0),
+     .gap = kGap},
+    {.name = "MapButton", .kind = PartKind::Button, .in = "Choices", .box = Band(Edge::Top, kRowHeight), .text = 10052,
+     .caption = "MapButtonText", .action = &Self::loadMenuSelectMap, .label = &Self::MapButtonText,
+     .button = &Self::mapButton},
+    {.name = "DifficultyButton", .kind = PartKind::Button, .in = "Choices", .box = Band(Edge::Top, kRowHeight),
+     .text = 10054, .caption = "DifficultyButtonText", .action = &Self::loadMenuSelectDifficulty,
+     .label = &Self::DifficultyButtonText, .button = &Self::difficultyButton},
+    {.name = "FlagButton", .kind = PartKind::Button, .in = "Choices", .box = Band(Edge::Top, kRowHeight), .text = 10053,
+     .caption = "FlagButtonText", .action = &Self::loadMenuSelectFlag, .label = &Self::FlagButtonText,
+     .button = &Self::flagButton},
+    {.name = "flagLTR", .kind = PartKind::Panel, .in = "Choices", .box = Band(Edge::Top, kFlagBox),
+     .widget = &Self::flagLTR},
+    {.name = "flagImageLTR", .kind = PartKind::Image, .in = "flagLTR", .box = kFlagPicture,
+     .image = &Self::flagImageLTR},
+    {.name = "flagTextLTR", .kind = PartKind::Text, .in = "flagLTR", .box = kFlagName, .align = TextAnchor::MiddleLeft,
+     .label = &Self::flagTextLTR},
+    {.name = "flagRTL", .kind = PartKind::Panel, .in = "Choices", .box = Band(Edge::Top, kFlagBox),
+     .widget = &Self::flagRTL},
+    {.name = "flagImageRTL", .kind = PartKind::Image, .in = "flagRTL", .box = kFlagPicture,
+     .image = &Self::flagImageRTL},
+    {.name = "flagTextRTL", .kind = PartKind::Text, .in = "flagRTL", .box = kFlagName, .align = TextAnchor::MiddleLeft,
+     .label = &Self::flagTextRTL},
+    {.name = "FootButtons", .kind = PartKind::Stack, .in = "Foot", .axis = Stack::Axis::Horizontal, .gap = kGap,
+     .stackAlign = Stack::Align::End},
+    {.name = "StartGameButton", .kind = PartKind::Button, .in = "FootButtons", .box = Whole().Wide(260), .text = 10055,
+     .buttonRole = ButtonRole::Main, .caption = "StartGameButtonText", .action = &Self::startGame,
+     .label = &Self::StartGameButtonText, .button = &Self::startButton},
+};
+// clang-format on
 
 }  // namespace
 
@@ -26,73 +71,17 @@ showGameStartNewSinglePlayer::showGameStartNewSinglePlayer(Screens& owner)
     const FullFrame frame = BuildFullScreen("Title");
     Title = frame.title;
     backButton = frame.back;
-
-    auto& mapPanel = AddPanel(*frame.content, "MapPanel");
-    Columns(mapPanel, 0, 0.6f, 0, kGap / 2);
-    mapImage = &AddImage(mapPanel, "mapImage");
-    mapImage->anchorMin = {0, 0};
-    mapImage->anchorMax = {1, 0.55f};
-    mapImage->offsetMin = {kMargin, kMargin};
-    mapImage->offsetMax = {-kMargin, 0};
-    InformationText = &AddText(mapPanel, "InformationText", TextRole::Body, true);
-    InformationText->anchorMin = {0, 0.55f};
-    InformationText->anchorMax = {1, 1};
-    InformationText->offsetMin = {kMargin, kGap};
-    InformationText->offsetMax = {-kMargin, -kGap};
-
-    auto& choices = frame.content->Add<platform::Widget>("Choices");
-    Columns(choices, 0.6f, 1, kGap / 2, 0);
-    float y = 0;
-    auto choice = [&](const char* name, const char* caption, void (showGameStartNewSinglePlayer::*open)()) {
-        auto& button = AddButton(choices, name, ButtonRole::Normal, [this, open] { (this->*open)(); }, caption);
-        Band(button, y, kRowHeight);
-        y += kRowHeight + kGap;
-        return &button;
-    };
-    mapButton = choice("MapButton", "MapButtonText", &showGameStartNewSinglePlayer::loadMenuSelectMap);
-    MapButtonText = mapButton->Caption();
-    difficultyButton =
-        choice("DifficultyButton", "DifficultyButtonText", &showGameStartNewSinglePlayer::loadMenuSelectDifficulty);
-    DifficultyButtonText = difficultyButton->Caption();
-    flagButton = choice("FlagButton", "FlagButtonText", &showGameStartNewSinglePlayer::loadMenuSelectFlag);
-    FlagButtonText = flagButton->Caption();
-
-    // The chosen flag, in a box of each reading direction; one of them is shown.
-    auto flagBox = [&](const char* group, const char* image, const char* text, platform::Image*& img,
-                       platform::Label*& label) {
-        auto& box = AddPanel(choices, group);
-        Band(box, y, 150);
-        img = &AddImage(box, image);
-        img->SetRect(kMargin, 15, 180, 120);
-        label = &AddText(box, text, TextRole::Body);
-        label->Stretch();
-        label->offsetMin = {kMargin + 180 + kGap, 0};
-        label->offsetMax = {-kMargin, 0};
-        SetDesignAlignment(*label, TextAnchor::MiddleLeft);
-        return &box;
-    };
-    flagLTR = flagBox("flagLTR", "flagImageLTR", "flagTextLTR", flagImageLTR, flagTextLTR);
-    flagRTL = flagBox("flagRTL", "flagImageRTL", "flagTextRTL", flagImageRTL, flagTextRTL);
-
-    startButton = &AddButton(*frame.foot, "StartGameButton", ButtonRole::Main, [this] { startGame(); },
-                             "StartGameButtonText");
-    StartGameButtonText = startButton->Caption();
-    ArrangeButtons(*frame.foot, 260);
+    PartsBuilder::FixedText(*this, *Title, 10051);
+    BuildParts(*this, kParts);
 }
 
 void showGameStartNewSinglePlayer::OnShown() {
-    popErrorShow::generalErrorShow = 0;
-    popErrorShow::redirectToScreen = 0;
+    state.message.generalErrorShow = 0;
+    state.message.redirectToScreen = 0;
 }
 
 void showGameStartNewSinglePlayer::Fill(const LanguageData& data) {
     const auto T = [&data](int id) { return Raw(data, id); };
-    Title->text = Txt(data, 10051);
-    MapButtonText->text = Txt(data, 10052);
-    FlagButtonText->text = Txt(data, 10053);
-    DifficultyButtonText->text = Txt(data, 10054);
-    StartGameButtonText->text = Txt(data, 10055);
-
     mapImage->SetPicture(Maps::mapImage(state.selectedMap));
     if (state.selectedMap < 1) {
         InformationText->text = Txt(data, 11921);
@@ -126,19 +115,16 @@ void showGameStartNewSinglePlayer::Fill(const LanguageData& data) {
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectMap() {
-    SoundManager::StopSound();
     state.markedMap = state.selectedMap = 0;
     Open(ScreenId::menuSelectMap);
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectDifficulty() {
-    SoundManager::StopSound();
     state.markedDifficulty = state.selectedDifficulty = 0;
     Open(ScreenId::menuSelectDifficulty);
 }
 
 void showGameStartNewSinglePlayer::loadMenuSelectFlag() {
-    SoundManager::StopSound();
     state.selectedFlag = 0;
     Open(ScreenId::popSelectFlags);
 }
@@ -146,15 +132,14 @@ void showGameStartNewSinglePlayer::loadMenuSelectFlag() {
 void showGameStartNewSinglePlayer::goBackScreen() { Open(ScreenId::showGameStartScreen); }
 
 void showGameStartNewSinglePlayer::startGame() {
-    SoundManager::StopSound();
     // The same start as every new game: the choice checked, the old game cleared (the history of
     // finished games stays with the player's career) and the chosen map's facts written.
     if (const int code = BeginNewGame(state); code != 0) {
-        popErrorShow::Raise(*this, code, 1);
+        RaiseMessage(static_cast<MessageCode>(code), ReturnScreen::NewSinglePlayer);
         return;
     }
     // A map unlocked by the game before this one may be announced again.
-    showGameEnd::unlockedNewMap = false;
+    state.unlockNotice.unlockedNewMap = false;
     Open(ScreenId::showGameStartNewLoading);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/input.h"
 #include "rules/constants_general.h"
 #include "rules/maps_catalogue.h"
-#include "screens/flow/pop_error_show.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -197,7 +196,7 @@ void showGameStartScreen::runAfterOnCreate() {
     if (added == 1 || added == 2) {
         state.getTokensInformation();
         if (state.uID < 2) checkPlayerData();  // not registered yet
-        else runConnectionToServer = true;
+        else state.startScreen.runConnectionToServer = true;
     } else {
         updateTokensTable = true;
     }
@@ -206,18 +205,18 @@ void showGameStartScreen::runAfterOnCreate() {
 void showGameStartScreen::checkPlayerData() {
     if (Database::checkTokensTable() == 1 && Database::checkTempTokensTable() == 1) Database::emptyTokensData();
     if (Database::checkTokensTable() == 0) PostGameRegisterData(state);
-    runConnectionToServer = true;
+    state.startScreen.runConnectionToServer = true;
 }
 
 // ---- every frame ----
 
 void showGameStartScreen::OnFrame() {
     if (EscapeKey() || !IsShown()) return;
-    if (reloadScreen || reloadScreenAgain) {
-        reloadScreen = reloadScreenAgain = false;
-        state.showGameStartScreenReloadOnce = true;
-        screens.RefreshPass();
+    if (reloadScreenAgain) {
+        reloadScreenAgain = false;
+        RequestRedraw();
     }
+    RedrawRequest();
     if (updateTokensTable) {
         updateTokensTable = false;
         RebuildTokenRecord();
@@ -234,10 +233,10 @@ void showGameStartScreen::OnFrame() {
     }
     if (state.RegisterPlayerStatus == 1 || state.RegisterPlayerStatus == 3) {
         state.RegisterPlayerStatus = 0;
-        runConnectionToServer = false;
+        state.startScreen.runConnectionToServer = false;
         PostGameLoadUserData(state);
-    } else if (runConnectionToServer) {
-        runConnectionToServer = false;
+    } else if (state.startScreen.runConnectionToServer) {
+        state.startScreen.runConnectionToServer = false;
         PostGameLoadUserData(state);
     }
     if (state.LoadPlayerDataStatus == 1 && !reloadScreen) {
@@ -308,7 +307,6 @@ bool showGameStartScreen::Gated() {
 
 void showGameStartScreen::loadStartSinglePlayerScreen() {
     if (Gated()) return;
-    SoundManager::StopSound();
     if (Database::verifyPlayingGame() <= 0) {
         state.selectedMap = state.markedMap = state.selectedDifficulty = state.markedDifficulty = state.selectedFlag = 0;
         Open(ScreenId::showGameStartNewSinglePlayer);
@@ -336,8 +334,7 @@ void showGameStartScreen::showPlayerStatus() { Open(ScreenId::showGamePlayerStat
 void showGameStartScreen::exitGame() { Open(ScreenId::popExitGame); }
 
 void showGameStartScreen::loadPopupUpdateNow() {
-    SoundManager::StopSound();
-    popErrorShow::Raise(*this, 86, 22);
+    RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen);
 }
 
 void showGameStartScreen::achievementsCheck() {

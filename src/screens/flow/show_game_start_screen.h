@@ -15,8 +15,6 @@ public:
     explicit showGameStartScreen(Screens& screens);
     ~showGameStartScreen() override;
 
-    // Post the account load on the next frame the screen is shown.
-    static inline bool runConnectionToServer = false;
     bool reloadScreenAgain = false;
     bool updateTokensTable = false;
     // An app link was opened and its web page waits as the fallback.

@@ -1,22 +1,114 @@
 #include "screens/ui/list_rows.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "localisation/language.h"
 #include "localisation/text.h"
 #include "rules/generals.h"
 #include "rules/weapons.h"
+#include "screens/ui/layout.h"
+#include "screens/ui/theme.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
 namespace {
 
+using layout::Band;
+using layout::Box;
+using layout::Columns;
+using layout::Edge;
+using layout::Rows;
+using layout::Whole;
+using namespace theme;
+
+// One widget of a row: its name, the widget of the row it sits in (the row itself when none) and
+// its box there.
+struct RowField {
+    std::string_view name;
+    std::string_view in = {};
+    Box box = Whole();
+};
+
 template <class T>
 T* Named(platform::Widget& row, std::string_view name) {
     if (row.name == name) return dynamic_cast<T*>(&row);
     return row.Find<T>(name);
 }
+
+// ---- the three passes over a field list ----
+
+// Builds the widgets into a template row.
+struct BuildRow {
+    platform::Widget& row;
+    platform::Widget& Parent(const RowField& f) {
+        platform::Widget* parent = f.in.empty() ? &row : row.Find(f.in);
+        return parent ? *parent : row;
+    }
+    template <class W>
+    W& Add(const RowField& f) {
+        auto& w = Parent(f).Add<W>(std::string(f.name));
+        layout::Place(w, f.box);
+        return w;
+    }
+    template <class T = int>
+    void Text(const RowField& f, platform::Label*&, const T* = nullptr) {
+        theme::Style(Add<platform::Label>(f), TextRole::Body);
+    }
+    template <class T = int>
+    void Picture(const RowField& f, platform::Image*&, const T* = nullptr) {
+        Add<platform::Image>(f);
+    }
+    void Group(const RowField& f, platform::Widget*&) { Add<platform::Widget>(f); }
+    void Press(const RowField& f, platform::Button*&) { theme::Style(Add<platform::Button>(f), ButtonRole::Normal); }
+    template <class T>
+    void Copy(T&, const T&) {}
+};
+
+// Points the item at the row's widgets, by name.
+struct BindRow {
+    platform::Widget& row;
+    template <class T = int>
+    void Text(const RowField& f, platform::Label*& w, const T* = nullptr) {
+        w = Named<platform::Label>(row, f.name);
+    }
+    template <class T = int>
+    void Picture(const RowField& f, platform::Image*& w, const T* = nullptr) {
+        w = Named<platform::Image>(row, f.name);
+    }
+    void Group(const RowField& f, platform::Widget*& w) { w = Named<platform::Widget>(row, f.name); }
+    void Press(const RowField& f, platform::Button*& w) { w = Named<platform::Button>(row, f.name); }
+    template <class T>
+    void Copy(T&, const T&) {}
+};
+
+// Writes the record into the bound widgets and the item's own values; a missing widget is skipped.
+struct FillRow {
+    void Text(const RowField&, platform::Label* w, const std::string* value) {
+        if (w && value) w->text = *value;
+    }
+    // Numbers are shown with their thousands separators.
+    void Text(const RowField&, platform::Label* w, const int* value) {
+        if (w && value) w->text = Functions::getFormatedAmount(*value);
+    }
+    void Text(const RowField&, platform::Label*, const void* = nullptr) {}
+    void Picture(const RowField&, platform::Image* w, const std::string* path) {
+        if (w && path) w->SetPicture(*path);
+    }
+    // A colour tints the picture (a swatch).
+    void Picture(const RowField&, platform::Image* w, const platform::Color* tint) {
+        if (w && tint) w->color = *tint;
+    }
+    void Picture(const RowField&, platform::Image*, const void* = nullptr) {}
+    void Group(const RowField&, platform::Widget*) {}
+    void Press(const RowField&, platform::Button*) {}
+    template <class T>
+    void Copy(T& to, const T& from) {
+        to = from;
+    }
+};
+
 void SetText(platform::Label* label, const std::string& text) {
     if (label) label->text = text;
 }
@@ -28,229 +120,194 @@ std::string Prepared(const std::string& text) {
 }
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 
+// A flag at the start of a row, in the size of a small icon's height.
+constexpr Box kFlagBox = Band(Edge::Left, 48, kGap).Inset(0, 8, 0, 8);
+constexpr float kAfterFlag = kGap + 48 + kGap;
+
+// ======== the field lists ========
+
+template <class V>
+void Visit(GameDiplomacyItem& i, const GameDiplomacyData& d, V& v) {
+    v.Copy(i.countryID, d.CountryID);
+    v.Picture({"countryFlag", {}, kFlagBox}, i.countryFlag, &d.CountryFlag);
+    v.Text({"countryName", {}, Columns(0, 0.6f).Inset(kAfterFlag, 0, kGap, 0)}, i.countryName, &d.CountryName);
+    v.Text({"countryRelationsStatus", {}, Columns(0.6f, 1).Inset(kGap, 0, kGap, 0)}, i.countryRelationsStatus,
+           &d.CountryRelationsStatus);
+}
+
+template <class V>
+void Visit(GameNewsRelationsItem& i, const GameNewsRelationsData& d, V& v) {
+    v.Copy(i.relationsID, d.RelationsID);
+    v.Picture({"imgSender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgSender, &d.ImgSender);
+    v.Text({"txtSender", {}, Columns(0, 0.5f).Inset(kGap + 40 + kGap, 0, kGap, 0).Tall(40)}, i.txtSender, &d.TxtSender);
+    v.Picture({"imgTarget", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgTarget, &d.ImgTarget);
+    v.Text({"txtTarget", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtTarget, &d.TxtTarget);
+    v.Text({"txtRelations", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtRelations, &d.TxtRelations);
+    v.Picture({"imgActionID", {}, layout::AtEnd(32, 32, kGap)}, i.imgActionID, &d.ImgActionID);
+    v.Copy(i.senderPlayerID, d.SenderPlayerID);
+    v.Copy(i.targetPlayerID, d.TargetPlayerID);
+    v.Copy(i.relationsActionID, d.RelationsActionID);
+    v.Copy(i.relationsDataA, d.RelationsDataA);
+    v.Copy(i.relationsDataB, d.RelationsDataB);
+    v.Copy(i.relationsDataC, d.RelationsDataC);
+    v.Copy(i.relationsDataD, d.RelationsDataD);
+}
+
+template <class V>
+void Visit(GameNewsSpyItem& i, const GameNewsSpyData& d, V& v) {
+    v.Copy(i.spyID, d.SpyID);
+    v.Copy(i.spyMissionID, d.SpyMissionID);
+    v.Picture({"imgSM", {}, kFlagBox}, i.imgSM, &d.ImgSM);
+    v.Text({"txtSpyMission", {}, Whole().Inset(kAfterFlag, 4, kGap, 4)}, i.txtSpyMission, &d.TxtSpyMission);
+}
+
+template <class V>
+void Visit(GameNewsWarItem& i, const GameNewsWarData& d, V& v) {
+    v.Copy(i.warID, d.WarID);
+    v.Copy(i.warType, d.WarType);
+    v.Copy(i.resultsMission, d.ResultsMission);
+    v.Copy(i.attackerID, d.AttackerID);
+    v.Copy(i.warDataDBLength, d.WarDataDBLength);
+    v.Picture({"imgAttacker", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgAttacker,
+              &d.ImgAttacker);
+    v.Text({"txtAttacker", {}, Columns(0, 0.5f).Inset(kGap + 40 + kGap, 0, kGap, 0).Tall(40)}, i.txtAttacker,
+           &d.TxtAttacker);
+    v.Picture({"imgDefender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgDefender,
+              &d.ImgDefender);
+    v.Text({"txtDefender", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtDefender, &d.TxtDefender);
+    v.Text({"txtWarAction", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtWarAction, &d.TxtWarAction);
+    v.Picture({"ImgWarType", {}, layout::AtEnd(32, 32, kGap)}, i.ImgWarType, &d.ImgWarType);
+}
+
+template <class V>
+void Visit(GamePlayerStatusItem& i, const GamePlayerStatusData& d, V& v) {
+    v.Picture({"countryFlag", {}, kFlagBox}, i.countryFlag, &d.CountryFlag);
+    // The ten figures of a finished game in ten columns, the first after the flag.
+    struct Column {
+        std::string_view name;
+        platform::Label*& label;
+        const std::string& value;
+    };
+    const Column columns[] = {
+        {"countryName", i.countryName, d.CountryName},
+        {"totalTiles", i.totalTiles, d.TotalTiles},
+        {"totalCities", i.totalCities, d.TotalCities},
+        {"totalFactories", i.totalFactories, d.TotalFactories},
+        {"countryGenerals", i.countryGenerals, d.CountryGenerals},
+        {"countryAdmirals", i.countryAdmirals, d.CountryAdmirals},
+        {"totalCanControlLand", i.totalCanControlLand, d.TotalCanControlLand},
+        {"gameEndStatus", i.gameEndStatus, d.GameEndStatus},
+        {"totalTurns", i.totalTurns, d.TotalTurns},
+        {"endGameText", i.endGameText, d.EndGameText},
+    };
+    constexpr int kColumns = static_cast<int>(std::size(columns));
+    for (int n = 0; n < kColumns; ++n) {
+        const Column& c = columns[n];
+        const float start = n == 0 ? kAfterFlag : kGap / 2;
+        v.Text({c.name, {}, layout::Column(n, kColumns).Inset(start, 0, kGap / 2, 0)}, c.label, &c.value);
+    }
+}
+
+template <class V>
+void Visit(GameRankItem& i, const GameRankData& d, V& v) {
+    v.Picture({"countryFlag", {}, kFlagBox}, i.countryFlag, &d.CountryFlag);
+    v.Picture({"countryColor", {}, Band(Edge::Left, 12, kAfterFlag).Inset(0, 12, 0, 12)}, i.countryColor,
+              &d.CountryColor);
+    v.Text({"countryName", {}, Columns(0, 0.4f).Inset(kAfterFlag + 12 + kGap, 0, kGap, 0)}, i.countryName,
+           &d.CountryName);
+    v.Text({"countryTiles", {}, Columns(0.4f, 0.55f).Inset(kGap / 2, 0, kGap / 2, 0)}, i.countryTiles, &d.CountryTiles);
+    v.Text({"countryGenerals", {}, Columns(0.55f, 0.7f).Inset(kGap / 2, 0, kGap / 2, 0)}, i.countryGenerals,
+           &d.CountryGenerals);
+    v.Text({"countryAdmirals", {}, Columns(0.7f, 0.85f).Inset(kGap / 2, 0, kGap / 2, 0)}, i.countryAdmirals,
+           &d.CountryAdmirals);
+    v.Text({"countryAllies", {}, Columns(0.85f, 1).Inset(kGap / 2, 0, kGap / 2, 0)}, i.countryAllies, &d.CountryAllies);
+}
+
+// The units row's widgets; its fill is its own (UpdateUI below).
+template <class V>
+void Visit(GameUnitsListItem& i, const GameUnitsListData&, V& v) {
+    v.Picture({"generalImage", {}, Band(Edge::Left, 64, kGap).Inset(0, 8, 0, 8)}, i.generalImage);
+    v.Text({"generalText", {}, Columns(0, 0.25f).Inset(kGap + 64 + kGap, 4, kGap, 4)}, i.generalText);
+    constexpr std::string_view kSlotNames[][3] = {{"unitSlot1", "unitImage1", "unitText1"},
+                                                  {"unitSlot2", "unitImage2", "unitText2"},
+                                                  {"unitSlot3", "unitImage3", "unitText3"},
+                                                  {"unitSlot4", "unitImage4", "unitText4"},
+                                                  {"unitSlot5", "unitImage5", "unitText5"}};
+    for (int n = 0; n < GameUnitsListItem::kSlots; ++n) {
+        const auto& names = kSlotNames[n];
+        // Five slots share the row's middle, between the commander and the show button.
+        const Box slot = Columns(0.25f + 0.12f * static_cast<float>(n), 0.25f + 0.12f * static_cast<float>(n + 1));
+        v.Group({names[0], {}, slot.Inset(kGap / 2, 4, kGap / 2, 4)}, i.unitSlot[n]);
+        v.Picture({names[1], names[0], Band(Edge::Left, kIconSmall).Inset(0, 4, 0, 4)}, i.unitImage[n]);
+        v.Text({names[2], names[0], Whole().Inset(kIconSmall + 4, 0, 0, 0)}, i.unitText[n]);
+    }
+    v.Press({"unitShowTxt", {}, layout::AtEnd(120, kButtonHeight, kGap)}, i.unitShowTxt);
+    v.Text({"showButtonText", "unitShowTxt", Whole(6)}, i.showButtonText);
+}
+
+template <class Item>
+const typename Item::Data& Blank() {
+    static const typename Item::Data blank{};
+    return blank;
+}
+
+template <class Item>
+void Bind(Item& item, platform::Widget& row) {
+    BindRow v{row};
+    Visit(item, Blank<Item>(), v);
+}
+
+template <class Item>
+std::unique_ptr<platform::Widget> MakeTemplate(std::string name, float height) {
+    auto row = std::make_unique<platform::Widget>(std::move(name));
+    layout::Place(*row, Band(Edge::Top, height));
+    row->background = kPanel;
+    // The field list is walked over a scratch item: only the widgets matter here.
+    platform::Widget scratchRow;
+    Item scratch(scratchRow);
+    BuildRow v{*row};
+    Visit(scratch, Blank<Item>(), v);
+    return row;
+}
+
+template <class Item>
+void FillItem(Item& item, const typename Item::Data& data) {
+    FillRow v;
+    Visit(item, data, v);
+}
+
 }  // namespace
 
-// ---- diplomacy ----
+// ---- the items ----
 
-GameDiplomacyData::GameDiplomacyData(int countryID, std::string countryFlag, std::string countryName,
-                                     std::string countryRelationsStatus)
-    : CountryID(countryID),
-      CountryFlag(std::move(countryFlag)),
-      CountryName(std::move(countryName)),
-      CountryRelationsStatus(std::move(countryRelationsStatus)) {}
+#define GRIDFRONT_ROW(Item, height)                         \
+    Item::Item(platform::Widget& row) { Bind(*this, row); } \
+    std::unique_ptr<platform::Widget> Item::Template() { return MakeTemplate<Item>(#Item, height); }
 
-GameDiplomacyItem::GameDiplomacyItem(platform::Widget& row)
-    : countryFlag(Named<platform::Image>(row, "countryFlag")),
-      countryName(Named<platform::Label>(row, "countryName")),
-      countryRelationsStatus(Named<platform::Label>(row, "countryRelationsStatus")) {}
+GRIDFRONT_ROW(GameDiplomacyItem, kRowHeight)
+GRIDFRONT_ROW(GameNewsRelationsItem, 80)
+GRIDFRONT_ROW(GameNewsSpyItem, kRowHeight + 8)
+GRIDFRONT_ROW(GameNewsWarItem, 80)
+GRIDFRONT_ROW(GamePlayerStatusItem, kRowHeight)
+GRIDFRONT_ROW(GameRankItem, kRowHeight)
+GRIDFRONT_ROW(GameUnitsListItem, 96)
+#undef GRIDFRONT_ROW
 
-void GameDiplomacyItem::UpdateUI(const GameDiplomacyData& data) {
-    countryID = data.CountryID;
-    SetPicture(countryFlag, data.CountryFlag);
-    SetText(countryName, data.CountryName);
-    SetText(countryRelationsStatus, data.CountryRelationsStatus);
-}
-
-// ---- relations news ----
-
-GameNewsRelationsData::GameNewsRelationsData(int relationsID, std::string imgSender, std::string imgTarget,
-                                             std::string txtSender, std::string txtTarget, std::string txtRelations,
-                                             std::string imgActionID, int senderPlayerID, int targetPlayerID,
-                                             int relationsActionID, int relationsDataA, int relationsDataB,
-                                             int relationsDataC, int relationsDataD)
-    : RelationsID(relationsID),
-      ImgSender(std::move(imgSender)),
-      ImgTarget(std::move(imgTarget)),
-      TxtSender(std::move(txtSender)),
-      TxtTarget(std::move(txtTarget)),
-      TxtRelations(std::move(txtRelations)),
-      ImgActionID(std::move(imgActionID)),
-      SenderPlayerID(senderPlayerID),
-      TargetPlayerID(targetPlayerID),
-      RelationsActionID(relationsActionID),
-      RelationsDataA(relationsDataA),
-      RelationsDataB(relationsDataB),
-      RelationsDataC(relationsDataC),
-      RelationsDataD(relationsDataD) {}
-
-GameNewsRelationsItem::GameNewsRelationsItem(platform::Widget& row)
-    : imgSender(Named<platform::Image>(row, "imgSender")),
-      imgTarget(Named<platform::Image>(row, "imgTarget")),
-      imgActionID(Named<platform::Image>(row, "imgActionID")),
-      txtSender(Named<platform::Label>(row, "txtSender")),
-      txtTarget(Named<platform::Label>(row, "txtTarget")),
-      txtRelations(Named<platform::Label>(row, "txtRelations")) {}
-
-void GameNewsRelationsItem::UpdateUI(const GameNewsRelationsData& data) {
-    relationsID = data.RelationsID;
-    SetPicture(imgSender, data.ImgSender);
-    SetPicture(imgTarget, data.ImgTarget);
-    SetText(txtSender, data.TxtSender);
-    SetText(txtTarget, data.TxtTarget);
-    SetText(txtRelations, data.TxtRelations);
-    SetPicture(imgActionID, data.ImgActionID);
-    senderPlayerID = data.SenderPlayerID;
-    targetPlayerID = data.TargetPlayerID;
-    relationsActionID = data.RelationsActionID;
-    relationsDataA = data.RelationsDataA;
-    relationsDataB = data.RelationsDataB;
-    relationsDataC = data.RelationsDataC;
-    relationsDataD = data.RelationsDataD;
-}
-
-// ---- spy news ----
-
-GameNewsSpyData::GameNewsSpyData(int spyID, int spyMissionID, std::string imgSM, std::string txtSpyMission)
-    : SpyID(spyID), SpyMissionID(spyMissionID), ImgSM(std::move(imgSM)), TxtSpyMission(std::move(txtSpyMission)) {}
-
-GameNewsSpyItem::GameNewsSpyItem(platform::Widget& row)
-    : imgSM(Named<platform::Image>(row, "imgSM")), txtSpyMission(Named<platform::Label>(row, "txtSpyMission")) {}
-
-void GameNewsSpyItem::UpdateUI(const GameNewsSpyData& data) {
-    spyID = data.SpyID;
-    spyMissionID = data.SpyMissionID;
-    SetPicture(imgSM, data.ImgSM);
-    SetText(txtSpyMission, data.TxtSpyMission);
-}
-
-// ---- war news ----
-
-GameNewsWarData::GameNewsWarData(int warID, int warType, bool resultsMission, int attackerID, int warDataDBLength,
-                                 std::string imgAttacker, std::string imgDefender, std::string txtAttacker,
-                                 std::string txtDefender, std::string txtWarAction, std::string imgWarType)
-    : WarID(warID),
-      WarType(warType),
-      ResultsMission(resultsMission),
-      AttackerID(attackerID),
-      WarDataDBLength(warDataDBLength),
-      ImgAttacker(std::move(imgAttacker)),
-      ImgDefender(std::move(imgDefender)),
-      TxtAttacker(std::move(txtAttacker)),
-      TxtDefender(std::move(txtDefender)),
-      TxtWarAction(std::move(txtWarAction)),
-      ImgWarType(std::move(imgWarType)) {}
-
-GameNewsWarItem::GameNewsWarItem(platform::Widget& row)
-    : imgAttacker(Named<platform::Image>(row, "imgAttacker")),
-      imgDefender(Named<platform::Image>(row, "imgDefender")),
-      ImgWarType(Named<platform::Image>(row, "ImgWarType")),
-      txtAttacker(Named<platform::Label>(row, "txtAttacker")),
-      txtDefender(Named<platform::Label>(row, "txtDefender")),
-      txtWarAction(Named<platform::Label>(row, "txtWarAction")) {}
-
-void GameNewsWarItem::UpdateUI(const GameNewsWarData& data) {
-    warID = data.WarID;
-    warType = data.WarType;
-    resultsMission = data.ResultsMission;
-    attackerID = data.AttackerID;
-    warDataDBLength = data.WarDataDBLength;
-    SetPicture(imgAttacker, data.ImgAttacker);
-    SetPicture(imgDefender, data.ImgDefender);
-    SetText(txtAttacker, data.TxtAttacker);
-    SetText(txtDefender, data.TxtDefender);
-    SetText(txtWarAction, data.TxtWarAction);
-    SetPicture(ImgWarType, data.ImgWarType);
-}
-
-// ---- finished games ----
-
-GamePlayerStatusData::GamePlayerStatusData(std::string countryFlag, std::string countryName, std::string totalTiles,
-                                           std::string totalCities, std::string totalFactories,
-                                           std::string countryGenerals, std::string countryAdmirals,
-                                           std::string totalCanControlLand, std::string gameEndStatus,
-                                           std::string totalTurns, std::string endGameText)
-    : CountryFlag(std::move(countryFlag)),
-      CountryName(std::move(countryName)),
-      TotalTiles(std::move(totalTiles)),
-      TotalCities(std::move(totalCities)),
-      TotalFactories(std::move(totalFactories)),
-      CountryGenerals(std::move(countryGenerals)),
-      CountryAdmirals(std::move(countryAdmirals)),
-      TotalCanControlLand(std::move(totalCanControlLand)),
-      GameEndStatus(std::move(gameEndStatus)),
-      TotalTurns(std::move(totalTurns)),
-      EndGameText(std::move(endGameText)) {}
-
-GamePlayerStatusItem::GamePlayerStatusItem(platform::Widget& row)
-    : countryFlag(Named<platform::Image>(row, "countryFlag")),
-      countryName(Named<platform::Label>(row, "countryName")),
-      totalTiles(Named<platform::Label>(row, "totalTiles")),
-      totalCities(Named<platform::Label>(row, "totalCities")),
-      totalFactories(Named<platform::Label>(row, "totalFactories")),
-      countryGenerals(Named<platform::Label>(row, "countryGenerals")),
-      countryAdmirals(Named<platform::Label>(row, "countryAdmirals")),
-      totalCanControlLand(Named<platform::Label>(row, "totalCanControlLand")),
-      gameEndStatus(Named<platform::Label>(row, "gameEndStatus")),
-      totalTurns(Named<platform::Label>(row, "totalTurns")),
-      endGameText(Named<platform::Label>(row, "endGameText")) {}
-
-void GamePlayerStatusItem::UpdateUI(const GamePlayerStatusData& data) {
-    SetPicture(countryFlag, data.CountryFlag);
-    SetText(countryName, data.CountryName);
-    SetText(totalTiles, data.TotalTiles);
-    SetText(totalCities, data.TotalCities);
-    SetText(totalFactories, data.TotalFactories);
-    SetText(countryGenerals, data.CountryGenerals);
-    SetText(countryAdmirals, data.CountryAdmirals);
-    SetText(totalCanControlLand, data.TotalCanControlLand);
-    SetText(gameEndStatus, data.GameEndStatus);
-    SetText(totalTurns, data.TotalTurns);
-    SetText(endGameText, data.EndGameText);
-}
-
-// ---- ranks ----
-
-GameRankData::GameRankData(std::string countryFlag, platform::Color countryColor, std::string countryName,
-                           int countryTiles, int countryGenerals, int countryAdmirals, int countryAllies)
-    : CountryFlag(std::move(countryFlag)),
-      CountryColor(countryColor),
-      CountryName(std::move(countryName)),
-      CountryTiles(countryTiles),
-      CountryGenerals(countryGenerals),
-      CountryAdmirals(countryAdmirals),
-      CountryAllies(countryAllies) {}
-
-GameRankItem::GameRankItem(platform::Widget& row)
-    : countryFlag(Named<platform::Image>(row, "countryFlag")),
-      countryColor(Named<platform::Image>(row, "countryColor")),
-      countryName(Named<platform::Label>(row, "countryName")),
-      countryTiles(Named<platform::Label>(row, "countryTiles")),
-      countryGenerals(Named<platform::Label>(row, "countryGenerals")),
-      countryAdmirals(Named<platform::Label>(row, "countryAdmirals")),
-      countryAllies(Named<platform::Label>(row, "countryAllies")) {}
-
-void GameRankItem::UpdateUI(const GameRankData& data) {
-    SetPicture(countryFlag, data.CountryFlag);
-    if (countryColor) countryColor->color = data.CountryColor;
-    SetText(countryName, data.CountryName);
-    SetText(countryTiles, Functions::getFormatedAmount(data.CountryTiles));
-    SetText(countryGenerals, Functions::getFormatedAmount(data.CountryGenerals));
-    SetText(countryAdmirals, Functions::getFormatedAmount(data.CountryAdmirals));
-    SetText(countryAllies, Functions::getFormatedAmount(data.CountryAllies));
-}
+void GameDiplomacyItem::UpdateUI(const GameDiplomacyData& data) { FillItem(*this, data); }
+void GameNewsRelationsItem::UpdateUI(const GameNewsRelationsData& data) { FillItem(*this, data); }
+void GameNewsSpyItem::UpdateUI(const GameNewsSpyData& data) { FillItem(*this, data); }
+void GameNewsWarItem::UpdateUI(const GameNewsWarData& data) { FillItem(*this, data); }
+void GamePlayerStatusItem::UpdateUI(const GamePlayerStatusData& data) { FillItem(*this, data); }
+void GameRankItem::UpdateUI(const GameRankData& data) { FillItem(*this, data); }
 
 // ---- units ----
 
-GameUnitsListData::GameUnitsListData(const std::string& location, int generalID, std::string generalName,
-                                     int generalLevel, int generalType, const std::vector<UnitsDataEntry>* units)
-    : Location(ParseCellKey(location).value_or(Cell{0, 0, 0})),
-      GeneralID(generalID),
-      GeneralName(std::move(generalName)),
-      GeneralLevel(generalLevel),
-      GeneralType(generalType),
-      Units(units ? *units : std::vector<UnitsDataEntry>{}) {}
-
-GameUnitsListItem::GameUnitsListItem(platform::Widget& row)
-    : generalImage(Named<platform::Image>(row, "generalImage")),
-      generalText(Named<platform::Label>(row, "generalText")),
-      unitShowTxt(Named<platform::Button>(row, "unitShowTxt")),
-      showButtonText(Named<platform::Label>(row, "showButtonText")) {
-    for (int i = 0; i < kSlots; ++i) {
-        const std::string n = std::to_string(i + 1);
-        unitSlot[i] = Named<platform::Widget>(row, "unitSlot" + n);
-        unitImage[i] = Named<platform::Image>(row, "unitImage" + n);
-        unitText[i] = Named<platform::Label>(row, "unitText" + n);
-    }
+GameUnitsListData GameUnitsListData::ForCell(const std::string& cellKey, int generalID, std::string generalName,
+                                             int generalLevel, int generalType,
+                                             const std::vector<UnitsDataEntry>* units) {
+    return GameUnitsListData{
+        ParseCellKey(cellKey).value_or(Cell{0, 0, 0}), generalID, std::move(generalName), generalLevel, generalType,
+        units ? *units : std::vector<UnitsDataEntry>{}};
 }
 
 void GameUnitsListItem::UpdateUI(Zorv_Handler& state, const GameUnitsListData& data, const LanguageData& languageData,

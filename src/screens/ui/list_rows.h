@@ -2,7 +2,10 @@
 // The rows of the game's scroll lists: for each list a plain record of the row's display values,
 // built by the list screen, and an item that holds one row's widgets (found by name in the row
 // copied from the list's template) and fills them from a record. A widget a row lacks is skipped.
+// One field list per row (in list_rows.cpp) says each widget's name, kind, place and the record's
+// field it shows: it builds the template, binds the item to a row and fills it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +25,13 @@ struct GameDiplomacyData {
     std::string CountryFlag;  // picture path
     std::string CountryName;
     std::string CountryRelationsStatus;
-    GameDiplomacyData(int countryID, std::string countryFlag, std::string countryName, std::string countryRelationsStatus);
 };
 struct GameDiplomacyItem {
+    using Data = GameDiplomacyData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GameDiplomacyItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     int countryID = 0;
     platform::Image* countryFlag;
     platform::Label* countryName;
@@ -41,13 +47,13 @@ struct GameNewsRelationsData {
     std::string ImgActionID;
     int SenderPlayerID, TargetPlayerID, RelationsActionID, RelationsDataA, RelationsDataB, RelationsDataC,
         RelationsDataD;
-    GameNewsRelationsData(int relationsID, std::string imgSender, std::string imgTarget, std::string txtSender,
-                          std::string txtTarget, std::string txtRelations, std::string imgActionID, int senderPlayerID,
-                          int targetPlayerID, int relationsActionID, int relationsDataA, int relationsDataB,
-                          int relationsDataC, int relationsDataD);
 };
 struct GameNewsRelationsItem {
+    using Data = GameNewsRelationsData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GameNewsRelationsItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     int relationsID = 0, senderPlayerID = 0, targetPlayerID = 0, relationsActionID = 0;
     int relationsDataA = 0, relationsDataB = 0, relationsDataC = 0, relationsDataD = 0;
     platform::Image *imgSender, *imgTarget, *imgActionID;
@@ -60,10 +66,13 @@ struct GameNewsSpyData {
     int SpyID, SpyMissionID;
     std::string ImgSM;
     std::string TxtSpyMission;
-    GameNewsSpyData(int spyID, int spyMissionID, std::string imgSM, std::string txtSpyMission);
 };
 struct GameNewsSpyItem {
+    using Data = GameNewsSpyData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GameNewsSpyItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     int spyID = 0, spyMissionID = 0;
     platform::Image* imgSM;
     platform::Label* txtSpyMission;
@@ -78,12 +87,13 @@ struct GameNewsWarData {
     std::string ImgAttacker, ImgDefender;  // a hidden attacker shows the unknown flag
     std::string TxtAttacker, TxtDefender, TxtWarAction;
     std::string ImgWarType;
-    GameNewsWarData(int warID, int warType, bool resultsMission, int attackerID, int warDataDBLength,
-                    std::string imgAttacker, std::string imgDefender, std::string txtAttacker, std::string txtDefender,
-                    std::string txtWarAction, std::string imgWarType);
 };
 struct GameNewsWarItem {
+    using Data = GameNewsWarData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GameNewsWarItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     int warID = 0, warType = 0, attackerID = 0, warDataDBLength = 0;
     bool resultsMission = false;
     platform::Image *imgAttacker, *imgDefender, *ImgWarType;
@@ -96,13 +106,13 @@ struct GamePlayerStatusData {
     std::string CountryFlag;
     std::string CountryName, TotalTiles, TotalCities, TotalFactories, CountryGenerals, CountryAdmirals,
         TotalCanControlLand, GameEndStatus, TotalTurns, EndGameText;
-    GamePlayerStatusData(std::string countryFlag, std::string countryName, std::string totalTiles,
-                         std::string totalCities, std::string totalFactories, std::string countryGenerals,
-                         std::string countryAdmirals, std::string totalCanControlLand, std::string gameEndStatus,
-                         std::string totalTurns, std::string endGameText);
 };
 struct GamePlayerStatusItem {
+    using Data = GamePlayerStatusData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GamePlayerStatusItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     platform::Image* countryFlag;
     platform::Label *countryName, *totalTiles, *totalCities, *totalFactories, *countryGenerals, *countryAdmirals,
         *totalCanControlLand, *gameEndStatus, *totalTurns, *endGameText;
@@ -115,11 +125,13 @@ struct GameRankData {
     platform::Color CountryColor;  // its colour on the current map
     std::string CountryName;
     int CountryTiles, CountryGenerals, CountryAdmirals, CountryAllies;
-    GameRankData(std::string countryFlag, platform::Color countryColor, std::string countryName, int countryTiles,
-                 int countryGenerals, int countryAdmirals, int countryAllies);
 };
 struct GameRankItem {
+    using Data = GameRankData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GameRankItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     platform::Image *countryFlag, *countryColor;
     platform::Label *countryName, *countryTiles, *countryGenerals, *countryAdmirals, *countryAllies;
     void UpdateUI(const GameRankData& data);
@@ -131,14 +143,21 @@ struct GameUnitsListData {
     int GeneralID;  // 0 without a commander
     std::string GeneralName;
     int GeneralLevel;
-    int GeneralType;  // 1 general, 2 admiral
+    int GeneralType;                    // 1 general, 2 admiral
     std::vector<UnitsDataEntry> Units;  // a copy: later changes to the cell do not reach it
-    GameUnitsListData(const std::string& location, int generalID, std::string generalName, int generalLevel,
-                      int generalType, const std::vector<UnitsDataEntry>* units = nullptr);
+    // The record of the stack on the cell with that key ("x_y_z"), holding a copy of its unit
+    // groups (none when none are given).
+    static GameUnitsListData ForCell(const std::string& cellKey, int generalID, std::string generalName,
+                                     int generalLevel, int generalType,
+                                     const std::vector<UnitsDataEntry>* units = nullptr);
 };
 struct GameUnitsListItem {
     static constexpr int kSlots = 5;
+    using Data = GameUnitsListData;
+    // The row's widgets found by name in a copy of the template; a missing one stays none.
     explicit GameUnitsListItem(platform::Widget& row);
+    // The row's template for a list: every widget the item fills, in its place.
+    static std::unique_ptr<platform::Widget> Template();
     platform::Image* generalImage;
     platform::Label* generalText;
     platform::Widget* unitSlot[kSlots];

@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
+#include "screens/ui/layout.h"
 #include "screens/ui/sound.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
@@ -29,6 +30,7 @@ void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
     widget.offsetMin.x = -oMax.x;
     widget.offsetMax.x = -oMin.x;
     if (std::find(keepSides.begin(), keepSides.end(), &widget) != keepSides.end()) return;
+    if (auto* stack = dynamic_cast<layout::Stack*>(&widget)) stack->mirrored = !stack->mirrored;
     for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);
 }
 
@@ -118,6 +120,7 @@ void Screen::ChangeLanguage(const LanguageData& languageData) {
     }
     Language::GlobalLanguageVariable = SaveManager::PlayerSettings().langID;
     ApplyLanguageLook();
+    for (const auto& [label, textId] : fixedTexts_) label->text = Txt(languageData, textId);
     Fill(languageData);
 }
 
@@ -142,6 +145,14 @@ void Screen::ApplyLanguageLook() {
         style.lineSpacing = rtl && look.longText ? -1 : 1;
         style.font = face;
     }
+}
+
+bool Screen::RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options) {
+    state.message.generalErrorShow = static_cast<int>(code);
+    state.message.redirectToScreen = static_cast<int>(returnTo);
+    if (options.fromMap && Exists(ScreenId::popErrorShow)) KeepMapView();
+    return screens.Open(this, ScreenId::popErrorShow,
+                        options.keepSound ? Screens::SoundOnOpen::Keep : Screens::SoundOnOpen::Stop);
 }
 
 bool Screen::Open(ScreenId target) { return screens.Open(this, target); }
@@ -383,6 +394,10 @@ bool Screens::Open(Screen* from, ScreenId to, SoundOnOpen sound, bool setFlag) {
 bool Screens::ReturnToMap(Screen* from) {
     state_.mapCameraZoomPosition = 1;
     return Open(from, ScreenId::showGameMainScreen);
+}
+
+void Screens::RequestRedraw(ScreenId id) {
+    if (Screen* screen = Find(id)) screen->RequestRedraw();
 }
 
 void Screens::RefreshPass() { language_.updateScreenLanguage(); }

@@ -25,6 +25,13 @@ namespace gridfront {
 class Zorv_Handler;
 class Screens;
 
+// How a message is raised: the sound playing may go on under the dialog, and a message the map
+// raises keeps the map's view as the player left it.
+struct MessageOptions {
+    bool keepSound = false;
+    bool fromMap = false;
+};
+
 class Screen : public ILanguageChangeBase {
 public:
     Screen(Screens& screens, ScreenId id);
@@ -47,10 +54,15 @@ public:
     // has no such test), clears the flag, takes the saved language and fills the screen.
     void ChangeLanguage(const LanguageData& languageData) final;
 
-    // The redraw request: on the next frame the screen sets its flag and runs a refresh pass.
+    // The redraw request: on its next frame while shown the screen sets its flag and runs a refresh
+    // pass. Other screens ask through Screens::RequestRedraw.
     bool reloadScreen = false;
+    void RequestRedraw() { reloadScreen = true; }
     // The list's content back to its top (screens with a list).
     void fastScrollUp();
+    // Opens the message dialog with a code and the screen its close button opens (set
+    // state.message.unitType first for the codes that name a unit type).
+    bool RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options = {});
 
     Screens& screens;
     Zorv_Handler& state;
@@ -82,6 +94,8 @@ protected:
     // The application went to the background (true) or came back.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual bool HasReloadGuard() const { return true; }
+    // The map screen keeps its camera where the player left it before a message covers the map.
+    virtual void KeepMapView() {}
 
     // The Escape key of this frame, counted where the screen counts (true when it acted).
     bool EscapeKey();
@@ -156,6 +170,9 @@ protected:
 
 private:
     friend class Screens;
+    // The declared parts and menu-option tables (parts.h, menu_options.h) build through the
+    // helpers above and keep their fixed texts here.
+    friend struct PartsBuilder;
     void ApplyLanguageLook();
 
     struct LookLabel {
@@ -171,6 +188,7 @@ private:
     std::vector<platform::Label*> backArrows_;
     std::vector<const platform::Widget*> keepSides_;  // their contents stay where they are in a mirror
     std::vector<LookLabel> labels_;
+    std::vector<std::pair<platform::Label*, int>> fixedTexts_;  // filled with their text ids on every pass
 };
 
 class Screens : public platform::Component {
@@ -201,6 +219,8 @@ public:
     bool Open(Screen* from, ScreenId to, SoundOnOpen sound = SoundOnOpen::Stop, bool setFlag = true);
     // mapCameraZoomPosition = 1, then the opening of the main map screen.
     bool ReturnToMap(Screen* from);
+    // Asks a screen to refill on its next frame while shown (a screen not in the game yet: nothing).
+    void RequestRedraw(ScreenId id);
     void RefreshPass();
 
     // The screen taking input now (the last one shown), or none.

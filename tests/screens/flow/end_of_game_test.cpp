@@ -8,6 +8,7 @@
 #include "map/cell_store.h"
 #include "platform/engine.h"
 #include "rules/maps.h"
+#include "screens/flow/menu_select_difficulty.h"
 #include "screens/flow/menu_select_map.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/show_game_end.h"
@@ -24,7 +25,7 @@ class EndOfGame : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        showGameEnd::showUnlockedNewMapMessageOnce = showGameEnd::unlockedNewMap = false;
+        State().unlockNotice = {};
         showGameEnd::reportAchievements = nullptr;
     }
     void TearDown() override {
@@ -54,13 +55,41 @@ protected:
     // The map screen's opening: the redraw request, the flag, the screen shown; its first frame fills.
     void Show() {
         globals.random.Int(4);  // the closing sentence
-        showGameEnd::updateScreen = true;
+        Host().RequestRedraw(ScreenId::showGameEnd);
         Host().Open(nullptr, ScreenId::showGameEnd);
         Frame();
     }
     showGameEnd& End() { return Get<showGameEnd>(ScreenId::showGameEnd); }
     std::size_t History() { return Database::getPlayerStatus().size(); }
 };
+
+// Chinese, Thai, Korean and Japanese keep the long texts of the result and of the difficulty's
+// facts at their size; the right-to-left languages tighten their lines instead.
+TEST_F(EndOfGame, TheLongTextsKeepTheirSizeInTheLanguagesThatAskForIt) {
+    struct Case {
+        int lang;
+        bool bestFit;
+        float lineSpacing;
+    };
+    const Case cases[] = {
+        {languages::kEnglish, true, 1},           {languages::kArabic, true, -1},
+        {languages::kChineseSimplified, false, 1}, {languages::kChineseTraditional, false, 1},
+        {languages::kThai, false, 1},             {languages::kKorean, false, 1},
+        {languages::kJapanese, false, 1},         {languages::kHebrew, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("language " + std::to_string(c.lang));
+        Fresh();
+        StartGame();
+        Ended(5, 3, 1);
+        SaveManager::PlayerSettings().langID = c.lang;  // the fill takes the saved language
+        Show();
+        EXPECT_EQ(End().ResultsText->style.bestFit, c.bestFit);
+        EXPECT_EQ(End().ResultsText->style.lineSpacing, c.lineSpacing);
+        Host().Open(nullptr, ScreenId::menuSelectDifficulty);
+        EXPECT_EQ(Get<menuSelectDifficulty>(ScreenId::menuSelectDifficulty).textInfo->style.bestFit, c.bestFit);
+    }
+}
 
 TEST_F(EndOfGame, AWonGameIsToldAndBookedOnceWithTheNextMapUnlockedAndAnnounced) {
     StartGame();
@@ -150,7 +179,7 @@ TEST_F(EndOfGame, WhatIsAndIsNotUnlockedOrCompleted) {
     };
     for (const Case& c : cases) {
         Fresh();
-        showGameEnd::showUnlockedNewMapMessageOnce = false;
+        State().unlockNotice.showUnlockedNewMapMessageOnce = false;
         StartGame();
         Ended(c.map, c.difficulty, c.status);
         State().uMaxMapUnlocked = c.maxUnlocked;
@@ -158,7 +187,7 @@ TEST_F(EndOfGame, WhatIsAndIsNotUnlockedOrCompleted) {
         Show();
         SCOPED_TRACE("map " + std::to_string(c.map) + ", difficulty " + std::to_string(c.difficulty));
         EXPECT_EQ(State().uMaxMapUnlocked, c.maxAfter);
-        EXPECT_EQ(showGameEnd::showUnlockedNewMapMessageOnce, c.maxAfter != c.maxUnlocked);
+        EXPECT_EQ(State().unlockNotice.showUnlockedNewMapMessageOnce, c.maxAfter != c.maxUnlocked);
         for (int n : {14, 15, 16}) EXPECT_EQ(State().completedAchievement[static_cast<std::size_t>(n)], n == c.achievement);
         EXPECT_EQ(History(), c.history);
         EXPECT_EQ(State().uExperience, c.history == 1 ? 12 : 0);

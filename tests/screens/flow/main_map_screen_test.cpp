@@ -161,7 +161,7 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     // whose next showing drops it (a click on the ended game asks again).
     ASSERT_EQ(Shown(), ScreenId::popErrorShow);
     EXPECT_EQ(s.errorMapShow, 0);
-    EXPECT_EQ(popErrorShow::redirectToScreen, 100);
+    EXPECT_EQ(State().message.redirectToScreen, 100);
     auto& dialog = Get<popErrorShow>(ScreenId::popErrorShow);
     EXPECT_FALSE(dialog.popupText->text.empty());
     EXPECT_TRUE(s.showEndGameScreen);

@@ -23,7 +23,7 @@ protected:
     std::string Raise(int code, int returnScreen = 1) {
         Screen& from = *Host().Find(ScreenId::showGameStartScreen);
         Host().Open(nullptr, ScreenId::showGameStartScreen, Screens::SoundOnOpen::Keep, false);
-        EXPECT_TRUE(popErrorShow::Raise(from, code, returnScreen));
+        EXPECT_TRUE(from.RaiseMessage(static_cast<MessageCode>(code), static_cast<ReturnScreen>(returnScreen)));
         return Dialog().popupText->text;
     }
 };
@@ -57,7 +57,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
     };
     for (const auto& c : cases) EXPECT_EQ(Raise(c.code), c.expected) << c.code;
 
-    popErrorShow::unitType = 3;
+    State().message.unitType = 3;
     EXPECT_EQ(Raise(16), "The receiving commander cannot take " + Weapons::GetWeaponText(3) + ".");
     State().TileZ.UnitsGeneralType = 2;
     EXPECT_EQ(Raise(19), "This admiral has not learnt to lay sea mines.");
@@ -67,7 +67,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
     EXPECT_EQ(Raise(43), "This general has not learnt to lay land mines.");
     EXPECT_EQ(Dialog().popTitle->text, "Notice");
     EXPECT_EQ(Dialog().close_txt->text, "Close");
-    EXPECT_EQ(popErrorShow::generalErrorShow, 0);
+    EXPECT_EQ(State().message.generalErrorShow, 0);
 }
 
 TEST_F(Messages, TheIconFollowsTheCode) {
@@ -94,8 +94,8 @@ TEST_F(Messages, ClosingOpensTheReturnScreenWithWhatItClears) {
     // The map engine's return screen opens the map (set up already) with the camera kept.
     State().mapCameraZoomPosition = 0;
     State().initialMapSetupDone = true;
-    EXPECT_EQ(popErrorShow::ReturnScreen(100), ScreenId::showGameMainScreen);
-    EXPECT_EQ(popErrorShow::ReturnScreen(23), ScreenId::showGamePackages);
+    EXPECT_EQ(popErrorShow::ReturnScreenId(100), ScreenId::showGameMainScreen);
+    EXPECT_EQ(popErrorShow::ReturnScreenId(23), ScreenId::showGamePackages);
     Raise(37, 100);
     Tap(Dialog().closeButton);
     EXPECT_EQ(State().mapCameraZoomPosition, 1);
@@ -103,11 +103,31 @@ TEST_F(Messages, ClosingOpensTheReturnScreenWithWhatItClears) {
 
 TEST_F(Messages, EscapeAlwaysLeadsToTheStartScreenAndClearsTheHandOver) {
     StartGame();
-    popErrorShow::unitType = 4;
+    State().message.unitType = 4;
     Raise(16, 10);
     Press(Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
-    EXPECT_EQ(popErrorShow::generalErrorShow + popErrorShow::redirectToScreen + popErrorShow::unitType, 0);
+    EXPECT_EQ(State().message.generalErrorShow + State().message.redirectToScreen + State().message.unitType, 0);
+}
+
+TEST_F(Messages, ARaisedMessageStopsTheSoundUnlessAskedToKeepIt) {
+    UseSoundFiles({"Music/game_start"});
+    SaveManager::PlayerSettings().login = 5;  // a returning player: the start screen's music
+    StartGame();
+    Frame();
+    auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
+    ASSERT_TRUE(audio.playing);
+    EXPECT_TRUE(start.RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen, {.keepSound = true}));
+    EXPECT_EQ(Shown(), ScreenId::popErrorShow);
+    EXPECT_EQ(audio.clip, "Music/game_start");
+    EXPECT_TRUE(audio.playing);
+    EXPECT_EQ(State().message.redirectToScreen, 22);
+    Tap(Dialog().closeButton);  // closing keeps the sound too
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    EXPECT_TRUE(audio.playing);
+    EXPECT_TRUE(start.RaiseMessage(MessageCode::UpdateAvailable, ReturnScreen::StartScreen));
+    EXPECT_FALSE(audio.playing);
+    EXPECT_EQ(Dialog().popupText->text, "A new version of the game is available. Please update the game.");
 }
 
 TEST_F(Messages, RightToLeftMessagesTakeTheTightLineSpacing) {
@@ -158,9 +178,9 @@ TEST_F(Messages, ClearingTheCacheEmptiesTheGameTheHistoryAndTheTokenRecordButKee
     EXPECT_EQ(SaveManager::PlayerSettings().connected, 0);
     EXPECT_FALSE(SaveManager::PlayerSettings().sound);
     // The start screen asks for the account on its next frame.
-    EXPECT_TRUE(showGameStartScreen::runConnectionToServer);
+    EXPECT_TRUE(State().startScreen.runConnectionToServer);
     Frame();
-    EXPECT_FALSE(showGameStartScreen::runConnectionToServer);
+    EXPECT_FALSE(State().startScreen.runConnectionToServer);
 }
 
 TEST_F(Messages, DisbandingRemovesTheStackOnTheNextFrameThenReturnsToTheMap) {

@@ -105,7 +105,7 @@ TEST_F(StartRoad, AReturningPlayerLoadsHisAccountAndAsksForTheVersion) {
     EXPECT_EQ(SaveManager::PlayerSettings().login, 13);
     EXPECT_TRUE(Start().BottomPanelGO->IsActiveSelf());
     EXPECT_EQ(State().uID, 77);
-    EXPECT_FALSE(showGameStartScreen::runConnectionToServer) << "the account load was posted";
+    EXPECT_FALSE(State().startScreen.runConnectionToServer) << "the account load was posted";
     EXPECT_EQ(Database::checkTokensTable(), 1) << "a registered record is kept";
 
     // The version reply asking for an update shows message 86 once; the gated buttons again.
@@ -168,7 +168,7 @@ TEST_F(StartRoad, StartingNeedsADifficultyAMapAndAFlag) {
         State().selectedDifficulty = c.difficulty, State().selectedMap = c.map, State().selectedFlag = c.flag;
         Tap(NewGame().startButton);
         EXPECT_EQ(Shown(), ScreenId::popErrorShow);
-        EXPECT_EQ(popErrorShow::redirectToScreen, 1);
+        EXPECT_EQ(State().message.redirectToScreen, 1);
         const std::string expected = c.code == 1 ? "Choose a difficulty level before you start the game."
                                      : c.code == 3 ? "Choose a map before you start the game."
                                                    : "Choose a flag before you start the game.";
@@ -281,7 +281,7 @@ TEST_F(StartRoad, DifficultiesFourAndFiveNeedTheirOption) {
         Tap(picker.selectButton);
         EXPECT_EQ(Shown(), level <= 3 ? ScreenId::showGameStartNewSinglePlayer : ScreenId::popErrorShow) << level;
         if (level > 3) {
-            EXPECT_EQ(popErrorShow::redirectToScreen, 2);
+            EXPECT_EQ(State().message.redirectToScreen, 2);
         }
     }
     State().gameOption[1] = 1;
@@ -316,7 +316,7 @@ TEST_F(StartRoad, TheLoadingScreenWaitsForOneHundredAndOpensTheMapOnce) {
     StartGame();
     auto& loading = Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading);
     EXPECT_EQ(StartNewGame::slider, loading.progress);
-    loading.SetCreation(nullptr);  // the slider is moved by hand here
+    loading.SetWorker(nullptr);  // the slider is moved by hand here
     Host().Open(nullptr, ScreenId::showGameStartNewLoading);
     EXPECT_EQ(loading.pleaseWaitTxt->text, "Please wait...");
     // A creation that stops short keeps the screen waiting.

@@ -55,13 +55,41 @@ TEST_F(LifeCycle, AScreenShownWithoutItsFlagKeepsWhatItShowedLastTime) {
     EXPECT_NE(newGame.InformationText->text.rfind("No map chosen", 0), 0u);
 }
 
+TEST_F(LifeCycle, ARedrawAskedForByIdRefillsOnTheScreensNextFrameOnceAndWaitsWhileItIsHidden) {
+    StartGame();
+    Tap(Get<showGameStartScreen>(ScreenId::showGameStartScreen).playButton);
+    auto& newGame = Get<showGameStartNewSinglePlayer>(ScreenId::showGameStartNewSinglePlayer);
+    Tap(newGame.mapButton);
+    auto& maps = Get<menuSelectMap>(ScreenId::menuSelectMap);
+    ASSERT_EQ(Shown(), ScreenId::menuSelectMap);
+
+    maps.menuTitle->text = "stale";
+    Host().RequestRedraw(ScreenId::menuSelectMap);
+    EXPECT_EQ(maps.menuTitle->text, "stale");
+    Frame();
+    EXPECT_EQ(maps.menuTitle->text, "Maps");
+    maps.menuTitle->text = "stale";
+    Frame();
+    EXPECT_EQ(maps.menuTitle->text, "stale");
+
+    // A hidden screen gets no frames: the request waits for the frame after it is shown.
+    newGame.Title->text = "stale";
+    Host().RequestRedraw(ScreenId::showGameStartNewSinglePlayer);
+    Frame();
+    EXPECT_EQ(newGame.Title->text, "stale");
+    Host().Open(&maps, ScreenId::showGameStartNewSinglePlayer, Screens::SoundOnOpen::Stop, false);
+    EXPECT_EQ(newGame.Title->text, "stale");
+    Frame();
+    EXPECT_NE(newGame.Title->text, "stale");
+}
+
 // The start screen counts to 2, the new-game loading screen to 3; the count is shared, and a
 // counting screen's first frame of the run starts it afresh.
 TEST_F(LifeCycle, TheEscapeCountIsSharedBetweenCountingScreensAndResetOnTheirFirstFrame) {
     StartGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
     // No game is made: the loading screen waits, and counts.
-    Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading).SetCreation(nullptr);
+    Get<showGameStartNewLoading>(ScreenId::showGameStartNewLoading).SetWorker(nullptr);
     Press(Key::Escape);
     EXPECT_EQ(State().countBackClicks, 1);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
