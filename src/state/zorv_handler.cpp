@@ -399,4 +399,16 @@ void Zorv_Handler::ResetGameSessionData() {
     enterGameData = false;
 }
 
+void Zorv_Handler::resetDataZ() {
+    CellCopy& z = TileZ;
+    // What a fleet carries stays: the loading and unloading menus read it after a reset.
+    const bool carrying = z.IsCarryingUnit;
+    std::string carriedName = std::move(z.LoadedUnitOriginalGeneralName);
+    z = CellCopy{};
+    z.IsCarryingUnit = carrying;
+    z.LoadedUnitOriginalGeneralName = std::move(carriedName);
+    showArtilleryShellingRange = showJoinForcesOption = false;
+    showBattleshipBombardmentRange = showSubmarineStrikingRange = false;
+}
+
 }  // namespace gridfront

@@ -56,6 +56,9 @@ public:
     void addPlayerDataX();
     int getTechnologyByUnitPlayerZ(int unitType) const { return Z.TechnologyOfUnit(unitType); }
     int getTechnologyByUnitPlayerZZ(int unitType) const { return ZZ.TechnologyOfUnit(unitType); }
+    // Clears the clicked cell's copy and the four range requests of the map (the unit, city and
+    // site menus do it when shown); what a fleet carries stays for the loading menus.
+    void resetDataZ();
 
     // ---- relation, action and pact copies ----
     enum class Pact { NoSpy, Research, Trade, UnitedNations };

@@ -453,18 +453,6 @@ void showGameMainScreen::CycleFocus(int& index, const std::vector<Cell>& list) {
     if (cameraManager) cameraManager->FocusOnTile(list[static_cast<std::size_t>(index)]);
 }
 
-void showGameMainScreen::resetDataZ(Zorv_Handler& state) {
-    CellCopy& z = state.TileZ;
-    // What a fleet carries stays: the loading and unloading menus read it after a reset.
-    const bool carrying = z.IsCarryingUnit;
-    std::string carriedName = std::move(z.LoadedUnitOriginalGeneralName);
-    z = CellCopy{};
-    z.IsCarryingUnit = carrying;
-    z.LoadedUnitOriginalGeneralName = std::move(carriedName);
-    state.showArtilleryShellingRange = state.showJoinForcesOption = false;
-    state.showBattleshipBombardmentRange = state.showSubmarineStrikingRange = false;
-}
-
 // ---- the developer's picture key ----
 
 void ScreenShotManager::Update() {

@@ -84,9 +84,6 @@ public:
     // The next entry after the position (back to the first after the last), focused.
     void CycleFocus(int& index, const std::vector<Cell>& list);
 
-    // Clears the clicked cell's copy and the four range requests (the unit, city and site menus
-    // call it when shown).
-    static void resetDataZ(Zorv_Handler& state);
     void StoreCameraStateIfControlled();
 
 protected:

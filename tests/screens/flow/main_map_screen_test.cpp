@@ -339,7 +339,7 @@ TEST_F(MainMapScreen, ResettingTheClickedCellKeepsOnlyWhatAFleetCarries) {
     s.TileZ.tile = NewLandTile({1, 1, 0});
     s.showArtilleryShellingRange = s.showJoinForcesOption = s.showBattleshipBombardmentRange = true;
     s.showSubmarineStrikingRange = s.showStormAtSeaRange = true;
-    showGameMainScreen::resetDataZ(s);
+    s.resetDataZ();
     EXPECT_EQ(s.TileZ.UnitsID + s.TileZ.tAllowFortify + s.TileZ.dataTroops, 0);
     EXPECT_TRUE(s.TileZ.CityName.empty());
     EXPECT_FALSE(s.TileZ.tile);
