@@ -178,7 +178,6 @@ void showGameEnd::Fill(const LanguageData& data) {
     const bool noBestFit = lang == 15 || lang == 21 || lang == 35 || lang == 36 || lang == 42;
     ResultsText->style.bestFit = !noBestFit;
     ResultsText->style.lineSpacing = !noBestFit && languages::IsRightToLeft(lang) ? -1 : 1;
-    SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
 
     // The tutorial map is never booked.
     if (!state.enterGameData && SaveManager::PlayerSettings().gameBooked == 0 && x.GameMap > 1)

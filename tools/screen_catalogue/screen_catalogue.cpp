@@ -1,0 +1,156 @@
+#include "screen_catalogue.h"
+
+#include <array>
+
+#include "scenarios/start_new_game.h"
+#include "screens/flow/confirmation_dialogs.h"
+#include "screens/flow/main_map_screen.h"
+#include "screens/flow/new_game_screens.h"
+#include "screens/flow/pass_turn_screens.h"
+#include "screens/flow/pop_error_show.h"
+#include "screens/flow/start_screen.h"
+#include "screens/ui/screen.h"
+#include "state/zorv_handler.h"
+
+namespace gridfront::catalogue {
+namespace {
+
+using enum Over;
+
+// Keep to the order of the screen table.
+constexpr std::array kOpenings = {
+    Opening{ScreenId::menuSelectDifficulty, StartRoad, ScreenId::showGameStartNewSinglePlayer},
+    Opening{ScreenId::menuSelectMain, Map},
+    Opening{ScreenId::menuSelectMap, StartRoad, ScreenId::showGameStartNewSinglePlayer},
+    Opening{ScreenId::menuSelectNews, Map},
+    Opening{ScreenId::popClearGameCache, StartRoad},
+    Opening{ScreenId::popDecideYesOrNo, Map, {}, 0, 1},
+    Opening{ScreenId::popErrorShow, Map, {}, 3},
+    Opening{ScreenId::popExitGame, StartRoad},
+    Opening{ScreenId::popSelectFlags, StartRoad, ScreenId::showGameStartNewSinglePlayer},
+    Opening{ScreenId::popSinglePlayerContinue, StartRoad},
+    Opening{ScreenId::showGameEnd, Map, {}, 0, 0, 1},
+    Opening{ScreenId::showGameMainScreen, Map},
+    Opening{ScreenId::showGamePassTurnLoading, Map},
+    Opening{ScreenId::showGameStartNewLoading, NewGame},
+    Opening{ScreenId::showGameStartNewSinglePlayer, StartRoad},
+    Opening{ScreenId::showGameStartScreen, StartRoad},
+    Opening{ScreenId::showGameCreditScreen, StartRoad},
+};
+
+constexpr int kFrameLimit = 100000;
+
+bool IsShown(const Screens& screens, ScreenId id) { return screens.Shown() && screens.Shown()->Id() == id; }
+
+platform::Routine WaitFor(Screens& screens, ScreenId id, Problem& problem) {
+    for (int i = 0; i < kFrameLimit && !IsShown(screens, id); ++i) co_await platform::NextFrame{};
+    if (!IsShown(screens, id)) problem = std::string(EntryOf(id).name) + " never came up";
+}
+
+bool Tap(platform::Button* button, Problem& problem, const char* what) {
+    if (button && button->Tap()) return true;
+    problem = std::string("the press on ") + what + " did nothing";
+    return false;
+}
+
+// The message dialog takes its message and its return screen from its opener. Its hand-over is
+// the dialog's own today; this is the one place that knows it.
+bool RaiseMessage(Screens& screens, int code, Over over) {
+    Screen* from = screens.Shown();
+    return from && popErrorShow::Raise(*from, code, over == Map ? 100 : 22);
+}
+
+// The seeded game's choices on the new-game screen, then its loading screen, which makes it.
+bool StartMakingNewGame(Screens& screens, const SeededGame& game, Problem& problem) {
+    auto& state = screens.State();
+    state.selectedMap = game.map;
+    state.selectedDifficulty = game.difficulty;
+    state.selectedFlag = game.flag;
+    if (const int refused = BeginNewGame(state); refused != 0) {
+        problem = "the new game on map " + std::to_string(game.map) + " was refused with message " +
+                  std::to_string(refused);
+        return false;
+    }
+    return screens.Open(screens.Shown(), ScreenId::showGameStartNewLoading);
+}
+
+}  // namespace
+
+std::span<const Opening> Openings() { return kOpenings; }
+
+const Opening* OpeningOf(ScreenId id) {
+    for (const Opening& opening : kOpenings)
+        if (opening.id == id) return &opening;
+    return nullptr;
+}
+
+platform::Routine PlayNewGame(Screens& screens, SeededGame game, Problem& problem) {
+    for (int i = 0; i < 2; ++i) co_await platform::NextFrame{};
+    if (!StartMakingNewGame(screens, game, problem)) co_return;
+    co_await WaitFor(screens, ScreenId::showGameMainScreen, problem);
+    for (int turn = 0; turn < game.turns && !problem; ++turn) {
+        auto* map = screens.Get<showGameMainScreen>(ScreenId::showGameMainScreen);
+        if (!Tap(map ? map->passTurnButton : nullptr, problem, "the pass-turn button")) co_return;
+        co_await WaitFor(screens, ScreenId::menuSelectNews, problem);
+        if (problem) co_return;
+        auto* news = screens.Get<menuSelectNews>(ScreenId::menuSelectNews);
+        if (!Tap(news ? news->backButton : nullptr, problem, "the news menu's back control")) co_return;
+        co_await WaitFor(screens, ScreenId::showGameMainScreen, problem);
+    }
+    // The map is drawn and its camera fitted.
+    for (int i = 0; i < 3; ++i) co_await platform::NextFrame{};
+}
+
+platform::Routine ContinueSavedGame(Screens& screens, Problem& problem) {
+    auto* start = screens.Get<showGameStartScreen>(ScreenId::showGameStartScreen);
+    if (!IsShown(screens, ScreenId::showGameStartScreen) || !Tap(start ? start->playButton : nullptr, problem, "play"))
+        co_return;
+    auto* question = screens.Get<popSinglePlayerContinue>(ScreenId::popSinglePlayerContinue);
+    if (!IsShown(screens, ScreenId::popSinglePlayerContinue)) {
+        problem = "there is no saved game to continue";
+        co_return;
+    }
+    if (!Tap(question ? question->yesButton : nullptr, problem, "continue")) co_return;
+    co_await WaitFor(screens, ScreenId::showGameMainScreen, problem);
+    for (int i = 0; i < 3; ++i) co_await platform::NextFrame{};
+}
+
+platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Problem& problem) {
+    auto& state = screens.State();
+    // The screen shown has had its first frame (the start screen loads the maps' facts there).
+    for (int i = 0; i < 2; ++i) co_await platform::NextFrame{};
+    const bool onMap = IsShown(screens, ScreenId::showGameMainScreen);
+    switch (opening.over) {
+        case StartRoad:
+        case NewGame:
+            if (onMap) screens.Open(screens.Shown(), ScreenId::showGameStartScreen);
+            co_await WaitFor(screens, ScreenId::showGameStartScreen, problem);
+            if (opening.over == NewGame && !problem) StartMakingNewGame(screens, game, problem);
+            break;
+        case Map:
+            if (!onMap) co_await ContinueSavedGame(screens, problem);
+            break;
+    }
+    if (opening.via && !problem && !IsShown(screens, *opening.via)) {
+        if (screens.Open(screens.Shown(), *opening.via)) co_await WaitFor(screens, *opening.via, problem);
+        else problem = std::string("the screen ") + std::string(EntryOf(*opening.via).name) + " is not in the game yet";
+    }
+    if (problem) co_return;
+    if (opening.endResult > 0) {
+        // The map screen opens the end of the game when the game asks for it.
+        state.GameEndStatus = opening.endResult;
+        state.showEndGameScreen = true;
+    } else if (opening.message > 0) {
+        if (!RaiseMessage(screens, opening.message, opening.over)) problem = "the message could not be raised";
+    } else if (!IsShown(screens, opening.id)) {
+        if (opening.question > 0) state.optionViewScreen = opening.question;
+        if (!screens.Open(screens.Shown(), opening.id))
+            problem = std::string("the screen ") + std::string(EntryOf(opening.id).name) + " is not in the game yet";
+    }
+    if (problem) co_return;
+    co_await WaitFor(screens, opening.id, problem);
+    // Screens that fill on the frame after they appear have filled.
+    for (int i = 0; i < 2; ++i) co_await platform::NextFrame{};
+}
+
+}  // namespace gridfront::catalogue
