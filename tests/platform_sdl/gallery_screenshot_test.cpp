@@ -1,27 +1,34 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <future>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform_sdl/screenshot.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The gallery's exit status for the arguments, its picture in the folder's shot.png and its data
+// folder in the folder's data/.
+int RunGallery(const fs::path& dir, const std::string& arguments) {
+    return testsupport::RunUnderXvfb("tools/gridfront-gallery",
+                                     "--data-dir '" + (dir / "data").string() + "' --seed 3 " + arguments +
+                                         " --size 1280x800 --screenshot '" + (dir / "shot.png").string() + "'",
+                                     (dir / "log.txt").string());
+}
+
 // The gallery run under Xvfb with its arguments, and its picture in RGBA; none when it failed.
 SDL_Surface* Shoot(const testsupport::TempDir& dir, const std::string& arguments) {
+    EXPECT_EQ(RunGallery(dir.Path(), arguments), 0) << arguments;
     const std::string shot = (dir / "shot.png").string();
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
-                                ":detect_leaks=0' xvfb-run -a -s '-screen 0 1280x800x24' '" +
-                                std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-gallery' --data-dir '" +
-                                (dir / "data").string() + "' --seed 3 " + arguments + " --size 1280x800 " +
-                                "--screenshot '" + shot + "' > '" + (dir / "log.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     EXPECT_NE(loaded, nullptr) << IMG_GetError();
     if (!loaded) return nullptr;
@@ -73,6 +80,45 @@ TEST(Gallery, DrawsTheMapScreenOverANewGameAfterATurn) {
     SDL_FreeSurface(s);
     EXPECT_GT(lava, 2000u);
     EXPECT_GT(accent, 1000u);
+}
+
+// Every screen the gallery lists (the launch screen and every row of the screen catalogue) drawn
+// by its name over one seeded game on map 3: each run ends well with a picture of the window that
+// is more than a plain backdrop.
+TEST(Gallery, DrawsEveryScreenOfTheCatalogueByName) {
+    testsupport::TempDir dir;
+    std::vector<std::string> names;
+    if (FILE* list = popen(("'" + std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-gallery' --list").c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, list)) {
+            std::string name(line);
+            while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+            if (!name.empty()) names.push_back(name);
+        }
+        pclose(list);
+    }
+    ASSERT_GT(names.size(), 10u);
+    const fs::path seeded = dir / "seeded";
+    fs::create_directories(seeded);
+    ASSERT_EQ(RunGallery(seeded, "--screen showGameMainScreen --map 3 --turns 1"), 0);
+    // Eight at a time, each over its own copy of the seeded game.
+    for (std::size_t first = 0; first < names.size(); first += 8) {
+        std::vector<std::future<int>> batch;
+        for (std::size_t i = first; i < std::min(names.size(), first + 8); ++i) {
+            const fs::path own = dir / names[i];
+            fs::create_directories(own);
+            fs::copy(seeded / "data", own / "data", fs::copy_options::recursive);
+            batch.push_back(std::async(std::launch::async, [own, name = names[i]] { return RunGallery(own, "--screen " + name); }));
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            EXPECT_EQ(batch[i].get(), 0) << names[first + i] << " was not drawn; see " << (dir / names[first + i] / "log.txt");
+    }
+    for (const std::string& name : names) {
+        const auto picture = testsupport::LoadScreenshot((dir / name / "shot.png").string());
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->w, 1280) << name;
+        EXPECT_GT(testsupport::Colours(picture.get(), {0, 0, picture->w, picture->h}), 20u) << name;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // (the data folder's save is replaced), after K turns passed through the pass-turn screen.
 // --message sets the code the message dialog shows, --end the result the end-of-game screen
 // shows. Loading is the launch screen, taken while the game's screens are being built.
+//   gridfront-gallery --list
+// prints the name of every screen it can draw, one a line.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -43,7 +45,8 @@ struct Options {
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "gridfront-gallery: %s\nusage: gridfront-gallery --data-dir DIR --seed N --screen NAME [--lang ID] "
-                 "[--size WxH] [--message CODE] [--map M [--turns K] [--end 1|2]] --screenshot FILE\n",
+                 "[--size WxH] [--message CODE] [--map M [--turns K] [--end 1|2]] --screenshot FILE\n"
+                 "       gridfront-gallery --list\n",
                  problem);
     return 2;
 }
@@ -92,6 +95,12 @@ private:
 int main(int argc, char** argv) {
     Options o;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--list") {
+        std::puts("Loading");
+        for (const auto& opening : gridfront::catalogue::Openings())
+            std::printf("%s\n", std::string(gridfront::EntryOf(opening.id).name).c_str());
+        return 0;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return Usage(("no value after " + a).c_str());
