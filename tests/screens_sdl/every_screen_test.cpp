@@ -279,6 +279,11 @@ TEST_F(EveryScreen, EveryScreenOfTheGameHasItsRowInTheCatalogueAndEveryRowItsScr
 TEST_F(EveryScreen, EveryScreenFitsTheWindowAtEverySizeInEnglishAndArabic) {
     ASSERT_TRUE(fonts.Ready());
     ASSERT_NO_FATAL_FAILURE(MakeSeededGame());
+    // Whatever a row may be about stands on the seeded game's map.
+    ASSERT_GT(State().X.PlayerID, 0) << "the human's working copy";
+    for (const auto own : {catalogue::Own::Army, catalogue::Own::Fleet, catalogue::Own::City, catalogue::Own::Site})
+        EXPECT_TRUE(catalogue::OwnCell(State(), own)) << "the seeded game has no " << catalogue::NameOf(own);
+    EXPECT_TRUE(catalogue::ForeignCountry(State())) << "the seeded game has no computer country";
     for (const catalogue::Opening& opening : catalogue::Openings()) {
         const std::string name(EntryOf(opening.id).name);
         const bool menu = EntryOf(opening.id).kind == ScreenKind::Menu;

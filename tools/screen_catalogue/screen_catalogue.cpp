@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "map/map_tallies.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/confirmation_dialogs.h"
 #include "screens/flow/main_map_screen.h"
@@ -78,6 +79,38 @@ bool StartMakingNewGame(Screens& screens, const SeededGame& game, Problem& probl
 
 std::span<const Opening> Openings() { return kOpenings; }
 
+std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own) {
+    const int human = state.X.PlayerID;
+    for (auto it = state.mapTileData.begin(); it != state.mapTileData.end(); ++it) {
+        const MapTileEntry* tile = it->second.get();
+        if (!tile || !it.cell()) continue;
+        const bool stack = tile->UnitsGeneralID > 0 && tile->UnitsOwnership == human;
+        const bool match = (own == Own::Army && stack && tile->UnitsGeneralType == 1) ||
+                           (own == Own::Fleet && stack && tile->UnitsGeneralType == 2) ||
+                           (own == Own::City && tile->CityID > 0 && tile->Ownership == human) ||
+                           (own == Own::Site && tile->ResourceID > 0 && tile->Ownership == human);
+        if (match) return it.cell();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ForeignCountry(const Zorv_Handler& state) {
+    for (int id = 1; id <= kMaxPlayers; ++id)
+        if (id != state.X.PlayerID && IsPlayerActive(state, id)) return id;
+    return std::nullopt;
+}
+
+const char* NameOf(Own own) {
+    switch (own) {
+        case Own::Army: return "army";
+        case Own::Fleet: return "fleet";
+        case Own::City: return "city";
+        case Own::Site: return "site";
+        case Own::None: break;
+    }
+    return "nothing";
+}
+
 const Opening* OpeningOf(ScreenId id) {
     for (const Opening& opening : kOpenings)
         if (opening.id == id) return &opening;
@@ -134,6 +167,15 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
     if (opening.via && !problem && !IsShown(screens, *opening.via)) {
         if (screens.Open(screens.Shown(), *opening.via)) co_await WaitFor(screens, *opening.via, problem);
         else problem = std::string("the screen ") + std::string(EntryOf(*opening.via).name) + " is not in the game yet";
+    }
+    if (problem) co_return;
+    if (opening.own != Own::None) {
+        if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
+        else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
+    }
+    if (opening.foreignCountry) {
+        if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
+        else problem = "the game has no computer country left";
     }
     if (problem) co_return;
     if (opening.endResult > 0) {

@@ -13,10 +13,12 @@
 
 #include "platform/routine.h"
 #include "screens/ui/screen_table.h"
+#include "state/cells.h"
 
 namespace gridfront {
 class Screens;
-}
+class Zorv_Handler;
+}  // namespace gridfront
 
 namespace gridfront::catalogue {
 
@@ -27,6 +29,15 @@ enum class Over {
     Map,        // the map screen of the seeded game
 };
 
+// What of the human's on the map a screen is about: the cell a press on the map would pick.
+enum class Own {
+    None,
+    Army,   // a stack led by a general
+    Fleet,  // a stack led by an admiral
+    City,
+    Site,   // a resource site
+};
+
 struct Opening {
     ScreenId id;
     Over over = Over::Map;
@@ -35,6 +46,11 @@ struct Opening {
     int message = 0;    // the message dialog: the message code it shows
     int question = 0;   // the yes-or-no question: which one (1 the disbanding of a stack)
     int endResult = 0;  // the end of the game: 1 won, 2 lost
+    // Handed over as a press on the map hands them over: the cell of the human's first stack,
+    // city or site of the kind (in `clickedPosition`), and a computer country still in the game
+    // (in `targetCountryID`).
+    Own own = Own::None;
+    bool foreignCountry = false;
 };
 
 // The rows, one per screen class in the game.
@@ -50,6 +66,12 @@ struct SeededGame {
     int difficulty = 3;
     int flag = 1;
 };
+
+// Over a game on the map: the cell of the human's first stack, city or site of the kind, in the
+// cell store's order, and the first computer country still in the game.
+std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own);
+std::optional<int> ForeignCountry(const Zorv_Handler& state);
+const char* NameOf(Own own);
 
 // What each step reports: empty when it went well, else what went wrong.
 using Problem = std::optional<std::string>;
