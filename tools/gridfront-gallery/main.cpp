@@ -1,6 +1,6 @@
 // gridfront-gallery: one screen of the game drawn in the real window and saved as a PNG.
 //   gridfront-gallery --data-dir DIR --seed N --screen NAME [--lang ID] [--size WxH]
-//                     [--message CODE] [--map M [--turns K] [--end 1|2]] --screenshot FILE
+//                     [--message CODE] [--end 1|2] [--map M [--turns K]] --screenshot FILE
 // NAME is the screen's class name (showGameStartScreen, menuSelectMap, popErrorShow, ...); every
 // screen of the game has its row in the screen catalogue, which says how it is opened. The screen
 // opens over the data folder's saved game, or, with --map, over a new game on map M (difficulty
@@ -45,7 +45,7 @@ struct Options {
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "gridfront-gallery: %s\nusage: gridfront-gallery --data-dir DIR --seed N --screen NAME [--lang ID] "
-                 "[--size WxH] [--message CODE] [--map M [--turns K] [--end 1|2]] --screenshot FILE\n"
+                 "[--size WxH] [--message CODE] [--end 1|2] [--map M [--turns K]] --screenshot FILE\n"
                  "       gridfront-gallery --list\n",
                  problem);
     return 2;
