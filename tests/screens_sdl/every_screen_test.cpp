@@ -205,6 +205,57 @@ std::vector<std::string> Unmirrored(const std::vector<Placed>& english, const st
     return faults;
 }
 
+// The checks themselves, on a hand-made screen with one planted fault of each kind.
+TEST(ScreenChecks, FindEveryPlantedFault) {
+    platform::sdl::FontLibrary fonts;
+    ASSERT_TRUE(fonts.Ready());
+    auto build = [](Widget& root, bool mirrored) {
+        root.Stretch();
+        // In the mirror every text but "Whole" turns to the right.
+        auto text = [&root, mirrored](const char* name, float x, float y, float w, float h, const char* words) {
+            auto& label = root.Add<platform::Label>(name);
+            label.SetRect(x, y, w, h);
+            label.text = words;
+            label.style.size = 16;
+            const bool turned = mirrored && std::string_view(name) != "Whole";
+            label.style.alignment = turned ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+            return &label;
+        };
+        text("Whole", 400, 400, 300, 40, "Fits");
+        text("Outside", 1200, 10, 200, 30, "Far");
+        text("Cramped", 10, 300, 30, 12, "Much too long for this box");
+        text("First", 100, 100, 300, 40, "Lies under");
+        text("Second", 110, 105, 300, 40, "the other");
+        text("Hidden", 100, 100, 300, 40, "not shown")->SetActive(false);
+        auto& back = root.Add<platform::Button>("BackButton");
+        back.SetRect(mirrored ? 1220 : 10, 10, 40, 40);
+        auto& stuck = root.Add<platform::Button>("BackButton");
+        stuck.SetRect(10, 60, 40, 40);
+    };
+    platform::Widget english("Planted"), arabic("Planted");
+    build(english, false);
+    build(arabic, true);
+    english.Layout({0, 0, 1280, 800});
+    arabic.Layout({0, 0, 1280, 800});
+    const WindowSize size{1280, 800};
+    const auto en = Survey(fonts, 1, false).Of(english);
+    const auto faults = Faults(en, size);
+    auto said = [&faults](const std::string& part) {
+        return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("Planted/Outside (1200,10 200x30) falls outside the window"));
+    EXPECT_TRUE(said("Planted/Cramped \"Much too long for this box\" does not fit its box"));
+    EXPECT_TRUE(said("Planted/First \"Lies under\" and Planted/Second \"the other\" overlap"));
+    EXPECT_FALSE(said("Whole")) << "a text that fits is no fault";
+    EXPECT_FALSE(said("Hidden")) << "a hidden widget is not looked at";
+    EXPECT_EQ(faults.size(), 3u);
+
+    const auto mirror = Unmirrored(en, Survey(fonts, 1, false).Of(arabic), size);
+    ASSERT_EQ(mirror.size(), 2u) << ::testing::PrintToString(mirror);
+    EXPECT_NE(mirror[1].find("Planted/BackButton#1 stays on the left"), std::string::npos) << mirror[1];
+    EXPECT_NE(mirror[0].find("Planted/Whole \"Fits\" is not aligned right"), std::string::npos) << mirror[0];
+}
+
 // The seeded game, made once for the whole test through the screens as a player makes it, and
 // kept as a copy of the data folder that every case starts from.
 class EveryScreen : public MapScreenTest {
