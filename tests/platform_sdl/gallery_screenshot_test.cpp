@@ -101,10 +101,11 @@ TEST(Gallery, DrawsEveryScreenOfTheCatalogueByName) {
     const fs::path seeded = dir / "seeded";
     fs::create_directories(seeded);
     ASSERT_EQ(RunGallery(seeded, "--screen showGameMainScreen --map 3 --turns 1"), 0);
-    // Eight at a time, each over its own copy of the seeded game.
-    for (std::size_t first = 0; first < names.size(); first += 8) {
+    // A few at a time (the suite runs beside them), each over its own copy of the seeded game.
+    constexpr std::size_t kAtATime = 4;
+    for (std::size_t first = 0; first < names.size(); first += kAtATime) {
         std::vector<std::future<int>> batch;
-        for (std::size_t i = first; i < std::min(names.size(), first + 8); ++i) {
+        for (std::size_t i = first; i < std::min(names.size(), first + kAtATime); ++i) {
             const fs::path own = dir / names[i];
             fs::create_directories(own);
             fs::copy(seeded / "data", own / "data", fs::copy_options::recursive);
