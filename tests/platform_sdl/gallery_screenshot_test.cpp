@@ -2,14 +2,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform_sdl/screenshot.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -82,37 +83,45 @@ TEST(Gallery, DrawsTheMapScreenOverANewGameAfterATurn) {
     EXPECT_GT(accent, 1000u);
 }
 
+// The gallery on SDL's dummy drivers, as the game's own binary is run without a display: its
+// exit status and what it said, its picture in the folder's shot.png, its data folder the folder's
+// data/.
+testsupport::CommandRun RunGalleryHeadless(const fs::path& dir, const std::string& arguments) {
+    return testsupport::RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(GRIDFRONT_BINARY_DIR) +
+                                   "/tools/gridfront-gallery' --data-dir '" + (dir / "data").string() + "' --seed 3 " +
+                                   arguments + " --size 1280x800 --screenshot '" + (dir / "shot.png").string() + "'");
+}
+
 // Every screen the gallery lists (the launch screen and every row of the screen catalogue) drawn
 // by its name over one seeded game on map 3: each run ends well with a picture of the window that
 // is more than a plain backdrop.
 TEST(Gallery, DrawsEveryScreenOfTheCatalogueByName) {
     testsupport::TempDir dir;
     std::vector<std::string> names;
-    if (FILE* list = popen(("'" + std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-gallery' --list").c_str(), "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, list)) {
-            std::string name(line);
-            while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
-            if (!name.empty()) names.push_back(name);
-        }
-        pclose(list);
-    }
+    std::istringstream list(
+        testsupport::RunCommand("'" + std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-gallery' --list").out);
+    for (std::string name; std::getline(list, name);)
+        if (!name.empty()) names.push_back(name);
     ASSERT_GT(names.size(), 10u);
     const fs::path seeded = dir / "seeded";
     fs::create_directories(seeded);
-    ASSERT_EQ(RunGallery(seeded, "--screen showGameMainScreen --map 3 --turns 1"), 0);
+    const auto made = RunGalleryHeadless(seeded, "--screen showGameMainScreen --map 3 --turns 1");
+    ASSERT_EQ(made.status, 0) << made.out;
     // A few at a time (the suite runs beside them), each over its own copy of the seeded game.
     constexpr std::size_t kAtATime = 4;
     for (std::size_t first = 0; first < names.size(); first += kAtATime) {
-        std::vector<std::future<int>> batch;
+        std::vector<std::future<testsupport::CommandRun>> batch;
         for (std::size_t i = first; i < std::min(names.size(), first + kAtATime); ++i) {
             const fs::path own = dir / names[i];
             fs::create_directories(own);
             fs::copy(seeded / "data", own / "data", fs::copy_options::recursive);
-            batch.push_back(std::async(std::launch::async, [own, name = names[i]] { return RunGallery(own, "--screen " + name); }));
+            batch.push_back(
+                std::async(std::launch::async, [own, name = names[i]] { return RunGalleryHeadless(own, "--screen " + name); }));
         }
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            EXPECT_EQ(batch[i].get(), 0) << names[first + i] << " was not drawn; see " << (dir / names[first + i] / "log.txt");
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const auto run = batch[i].get();
+            EXPECT_EQ(run.status, 0) << names[first + i] << " was not drawn: " << run.out;
+        }
     }
     for (const std::string& name : names) {
         const auto picture = testsupport::LoadScreenshot((dir / name / "shot.png").string());
