@@ -262,10 +262,6 @@ class EveryScreen : public MapScreenTest {
 protected:
     class Director : public platform::Component {};
 
-    static fs::path& Saved() {
-        static fs::path saved;
-        return saved;
-    }
     static catalogue::SeededGame Game() { return {}; }
 
     // Runs the routine in the engine, frames until it ended.
@@ -283,8 +279,8 @@ protected:
         engine.reset();
         const fs::path data = globals.Dir().Path();
         for (const auto& entry : fs::directory_iterator(data))
-            if (entry.path() != Saved()) fs::remove_all(entry.path());
-        for (const auto& entry : fs::directory_iterator(Saved()))
+            if (entry.path() != saved_) fs::remove_all(entry.path());
+        for (const auto& entry : fs::directory_iterator(saved_))
             fs::copy(entry.path(), data / entry.path().filename(), fs::copy_options::recursive);
         SaveManager::Unload();
         SaveManager::Load();
@@ -297,19 +293,22 @@ protected:
         StartTheGame();
         catalogue::Problem problem;
         bool done = false;
-        Run([](Screens& screens, catalogue::Problem& p, bool& d) -> platform::Routine {
-            co_await catalogue::PlayNewGame(screens, Game(), p);
-            d = true;
-        }(Host(), problem, done), done);
+        ASSERT_NO_FATAL_FAILURE(Run(
+            [](Screens& screens, catalogue::Problem& p, bool& d) -> platform::Routine {
+                co_await catalogue::PlayNewGame(screens, Game(), p);
+                d = true;
+            }(Host(), problem, done),
+            done));
         ASSERT_FALSE(problem) << *problem;
         SaveManager::Save();
-        Saved() = globals.Dir().Path() / "seeded";
-        fs::create_directories(Saved());
+        saved_ = globals.Dir().Path() / "seeded";
+        fs::create_directories(saved_);
         for (const auto& entry : fs::directory_iterator(globals.Dir().Path()))
-            if (entry.path() != Saved()) fs::copy(entry.path(), Saved() / entry.path().filename(), fs::copy_options::recursive);
+            if (entry.path() != saved_) fs::copy(entry.path(), saved_ / entry.path().filename(), fs::copy_options::recursive);
     }
 
     platform::sdl::FontLibrary fonts;
+    fs::path saved_;  // the copy of the data folder with the seeded game
 };
 
 TEST_F(EveryScreen, EveryScreenOfTheGameHasItsRowInTheCatalogueAndEveryRowItsScreen) {
@@ -343,10 +342,12 @@ TEST_F(EveryScreen, EveryScreenFitsTheWindowAtEverySizeInEnglishAndArabic) {
             ASSERT_NO_FATAL_FAILURE(Restart(language));
             catalogue::Problem problem;
             bool done = false;
-            Run([](Screens& screens, catalogue::Opening o, catalogue::Problem& p, bool& d) -> platform::Routine {
-                co_await catalogue::Open(screens, o, Game(), p);
-                d = true;
-            }(Host(), opening, problem, done), done);
+            ASSERT_NO_FATAL_FAILURE(Run(
+                [](Screens& screens, catalogue::Opening o, catalogue::Problem& p, bool& d) -> platform::Routine {
+                    co_await catalogue::Open(screens, o, Game(), p);
+                    d = true;
+                }(Host(), opening, problem, done),
+                done));
             if (problem) {
                 ADD_FAILURE() << name << " in " << LanguageName(language) << ": " << *problem;
                 continue;
