@@ -1,12 +1,15 @@
 // gridfront-gallery: one screen of the game drawn in the real window and saved as a PNG.
 //   gridfront-gallery --data-dir DIR --seed N --screen NAME [--lang ID] [--size WxH]
-//                     [--message CODE] [--map M [--turns K] [--end 1|2]] --screenshot FILE
-// NAME is the screen's class name (showGameStartScreen, menuSelectMap, popErrorShow, ...); the
-// message dialog shows message CODE. The screen opens over the data folder's saved game, or, with
-// --map, over a new game on map M (difficulty 3, flag 1) made through the new-game loading screen
-// and the map screen as a player makes it (the data folder's save is replaced), after K turns
-// passed through the pass-turn screen. --end sets the result the end-of-game screen shows. Loading
-// is the launch screen, taken while the game's screens are being built.
+//                     [--message CODE] [--end 1|2] [--map M [--turns K]] --screenshot FILE
+// NAME is the screen's class name (showGameStartScreen, menuSelectMap, popErrorShow, ...); every
+// screen of the game has its row in the screen catalogue, which says how it is opened. The screen
+// opens over the data folder's saved game, or, with --map, over a new game on map M (difficulty
+// 3, flag 1) made through the new-game loading screen and the map screen as a player makes it
+// (the data folder's save is replaced), after K turns passed through the pass-turn screen.
+// --message sets the code the message dialog shows, --end the result the end-of-game screen
+// shows. Loading is the launch screen, taken while the game's screens are being built.
+//   gridfront-gallery --list
+// prints the name of every screen it can draw, one a line.
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -23,12 +26,7 @@
 #include "platform/sdl/sdl_app.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_text.h"
-#include "rules/maps_catalogue.h"
-#include "scenarios/start_new_game.h"
-#include "screens/flow/menu_select_news.h"
-#include "screens/flow/pop_error_show.h"
-#include "screens/flow/show_game_end.h"
-#include "screens/flow/show_game_main_screen.h"
+#include "screen_catalogue.h"
 #include "screens/ui/screen.h"
 #include "state/save_manager.h"
 #include "state/settings.h"
@@ -39,45 +37,39 @@ namespace {
 struct Options {
     std::string dataDir, screen, screenshot;
     std::optional<unsigned long long> seed;
-    int lang = 1, width = 1280, height = 800, message = 3;
-    int map = 0, turns = 0, end = 1;
+    int lang = 1, width = 1280, height = 800;
+    std::optional<int> message, end;
+    int map = 0, turns = 0;
 };
 
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "gridfront-gallery: %s\nusage: gridfront-gallery --data-dir DIR --seed N --screen NAME [--lang ID] "
-                 "[--size WxH] [--message CODE] [--map M [--turns K] [--end 1|2]] --screenshot FILE\n",
+                 "[--size WxH] [--message CODE] [--end 1|2] [--map M [--turns K]] --screenshot FILE\n"
+                 "       gridfront-gallery --list\n",
                  problem);
     return 2;
 }
 
-// Plays the new game up to the screen: made on the loading screen, shown on the map, turns passed.
-platform::Routine PlayUpTo(gridfront::Screens& screens, const Options& o, std::function<void()> open) {
-    using gridfront::ScreenId;
-    auto& state = screens.State();
-    auto waitFor = [&screens](ScreenId id) -> platform::Routine {
-        for (int i = 0; i < 100000 && !(screens.Shown() && screens.Shown()->Id() == id); ++i)
-            co_await platform::NextFrame{};
-    };
-    state.selectedMap = o.map;
-    state.selectedDifficulty = 3;
-    state.selectedFlag = 1;
-    if (gridfront::BeginNewGame(state) == 0) {
-        screens.Open(screens.Shown(), ScreenId::showGameStartNewLoading);
-        co_await waitFor(ScreenId::showGameMainScreen);
-        for (int turn = 0; turn < o.turns; ++turn) {
-            if (auto* map = screens.Get<gridfront::showGameMainScreen>(ScreenId::showGameMainScreen)) map->clickedPassTurn();
-            co_await waitFor(ScreenId::menuSelectNews);
-            if (auto* news = screens.Get<gridfront::menuSelectNews>(ScreenId::menuSelectNews)) news->goBackToScreen();
-            co_await waitFor(ScreenId::showGameMainScreen);
-        }
-        // The map is drawn and its camera fitted.
-        for (int i = 0; i < 3; ++i) co_await platform::NextFrame{};
-    } else {
-        platform::Log::Error("the new game could not be started on map " + std::to_string(o.map));
+// The screen of the row, over a new game on the map or the data folder's saved game.
+platform::Routine OpenScreen(gridfront::Screens& screens, const Options& o, gridfront::catalogue::Opening opening,
+                             std::function<void()> shoot, bool& failed) {
+    using namespace gridfront::catalogue;
+    Problem problem;
+    SeededGame game;
+    if (o.map) {
+        game.map = o.map;
+        game.turns = o.turns;
+        co_await PlayNewGame(screens, game, problem);
     }
-    state.GameEndStatus = o.end;
-    open();
+    if (!problem) co_await Open(screens, opening, game, problem);
+    if (problem) {
+        platform::Log::Error("the screen " + o.screen + " could not be opened: " + *problem);
+        failed = true;
+        platform::Application::Get().Quit();
+        co_return;
+    }
+    shoot();
 }
 
 class Director : public platform::Component {};
@@ -103,6 +95,12 @@ private:
 int main(int argc, char** argv) {
     Options o;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--list") {
+        std::puts("Loading");
+        for (const auto& opening : gridfront::catalogue::Openings())
+            std::printf("%s\n", std::string(gridfront::EntryOf(opening.id).name).c_str());
+        return 0;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return Usage(("no value after " + a).c_str());
@@ -133,10 +131,12 @@ int main(int argc, char** argv) {
     const bool launchScreen = o.screen == "Loading";
     const auto screen = gridfront::ScreenByName(o.screen);
     if (!screen && !launchScreen) return Usage(("no screen called " + o.screen).c_str());
+    const gridfront::catalogue::Opening* row = screen ? gridfront::catalogue::OpeningOf(*screen) : nullptr;
+    if (!row && !launchScreen) return Usage(("the screen " + o.screen + " is not in the game yet").c_str());
     if (o.width < 320 || o.height < 240) return Usage("the size is too small");
     if (o.map < 0 || o.map > 23) return Usage("--map takes a map from 1 to 23");
     if (o.turns < 0 || o.turns > 200 || (o.turns > 0 && o.map == 0)) return Usage("--turns takes 0..200, with --map");
-    if (o.end != 1 && o.end != 2) return Usage("--end takes 1 (won) or 2 (lost)");
+    if (o.end && *o.end != 1 && *o.end != 2) return Usage("--end takes 1 (won) or 2 (lost)");
 
     std::string error;
     if (!platform::DataFolder::Set(o.dataDir, &error)) {
@@ -171,37 +171,19 @@ int main(int argc, char** argv) {
     auto& photographer = engine.Add<Photographer>(o.screenshot);
     auto& director = engine.Add<Director>();
     photographer.armed = launchScreen;
+    bool failed = false;
     gameScene.onReady = [&] {
         if (launchScreen) return;
-        auto& screens = gameScene.GetScreens();
-        auto open = [&] {
-            // The disbanding question, as the commander's menu asks it.
-            if (*screen == gridfront::ScreenId::popDecideYesOrNo) services.state.optionViewScreen = 1;
-            if (*screen == gridfront::ScreenId::popErrorShow) {
-                services.state.message.generalErrorShow = o.message;
-                services.state.message.redirectToScreen = o.map ? 100 : 22;
-            }
-            // The end-of-game screen fills on its first frame, as after the map opened it.
-            if (*screen == gridfront::ScreenId::showGameEnd) screens.RequestRedraw(*screen);
-            const bool already = screens.Shown() && screens.Shown()->Id() == *screen;
-            if (*screen != gridfront::ScreenId::showGameStartScreen && !already && !screens.Open(screens.Shown(), *screen)) {
-                platform::Log::Error("the screen " + o.screen + " is not in the game yet");
-                platform::Application::Get().Quit();
-                return;
-            }
-            photographer.armed = true;
-        };
-        if (o.map) {
-            director.StartRoutine(PlayUpTo(screens, o, open));
-        } else {
-            // What the start screen's first frame would have loaded before the player went on.
-            gridfront::GameMaps::LoadMapInfos();
-            open();
-        }
+        gridfront::catalogue::Opening opening = *row;
+        if (o.message) opening.message = *o.message;
+        if (o.end) opening.endResult = *o.end;
+        director.StartRoutine(
+            OpenScreen(gameScene.GetScreens(), o, opening, [&photographer] { photographer.armed = true; }, failed));
     };
     platform::sdl::App::RunOptions run;
     run.frames = 600 + o.turns * 2000;
-    return app.Run(engine, run, [&gameScene](platform::sdl::Renderer2D& draw) {
+    const int status = app.Run(engine, run, [&gameScene](platform::sdl::Renderer2D& draw) {
         if (const auto view = gameScene.VisibleMap()) draw.DrawTileMap(*view.map, *view.camera);
     });
+    return failed ? 1 : status;
 }

@@ -257,6 +257,95 @@ std::vector<TTF_Font*> FontLibrary::Chain(const Font& font, int pixelSize, FontS
     return chain;
 }
 
+namespace {
+
+// The text laid out in the box at its size, or shrunk by best fit until it fits; the chain is the
+// fonts of the size it ended at (empty when no font opens).
+Layout FittedLayout(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width, int height,
+                    float scale, std::vector<TTF_Font*>& chain) {
+    auto sizeOf = [&](float points) { return static_cast<int>(std::lround(points * scale)); };
+    chain = fonts.Chain(style.font, sizeOf(style.bestFit ? style.bestFitMaxSize : style.size), style.style);
+    if (chain.empty()) return {};
+    Layout layout = LayOut(chain, text, style, width, height);
+    if (style.bestFit) {
+        for (float size = style.bestFitMaxSize - 1; layout.overflows && size >= style.bestFitMinSize; size -= 1) {
+            chain = fonts.Chain(style.font, sizeOf(size), style.style);
+            layout = LayOut(chain, text, style, width, height);
+        }
+    }
+    return layout;
+}
+
+// Where a line block of that height starts in the box, and where a line of that width starts.
+int BlockTop(const TextStyle& style, int height, int block) {
+    switch (style.alignment) {
+        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight:
+            return (height - block) / 2;
+        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
+            return height - block;
+        default: return 0;
+    }
+}
+
+int LineLeft(const TextStyle& style, int width, int line) {
+    switch (style.alignment) {
+        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
+            return (width - line) / 2;
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
+            return width - line;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+TextExtent MeasureText(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width, int height,
+                       float scale) {
+    TextExtent extent;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (text.empty()) return extent;
+    std::vector<TTF_Font*> chain;
+    const Layout layout = FittedLayout(fonts, text, style, width, height, scale, chain);
+    if (chain.empty()) return extent;
+    extent.lines = static_cast<int>(layout.lines.size());
+    // The lines that the drawing leaves out for want of height.
+    const int kept = layout.lineHeight > 0 && extent.lines * layout.lineHeight > height
+                         ? std::max(1, height / layout.lineHeight)
+                         : extent.lines;
+    extent.fits = kept == extent.lines;
+    const int block = kept * layout.lineHeight;
+    int y = BlockTop(style, height, block);
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int i = 0; i < extent.lines; ++i) {
+        const Line& line = layout.lines[static_cast<std::size_t>(i)];
+        if (line.width > width) extent.fits = false;
+        // Where the glyphs are inked, from the baseline the drawing puts them on.
+        const int baseline = y + (layout.lineHeight - TTF_FontLineSkip(chain[0])) / 2 + TTF_FontAscent(chain[0]);
+        for (const auto& run : line.runs)
+            for (std::size_t at = 0; at < run.text.size();) {
+                const char32_t cp = DecodeAt(run.text, at);
+                int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+                if (cp == U' ' || TTF_GlyphMetrics32(chain[run.font], cp, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
+                    maxY <= minY)
+                    continue;
+                top = std::min(top, baseline - maxY);
+                bottom = std::max(bottom, baseline - minY);
+            }
+        if (line.width > 0) {
+            const int x = LineLeft(style, width, line.width);
+            left = std::min(left, x);
+            right = std::max(right, x + line.width);
+        }
+        y += layout.lineHeight;
+    }
+    if (top < 0 || bottom > height) extent.fits = false;
+    if (right > left && bottom > top)
+        extent.ink = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                      static_cast<float>(bottom - top)};
+    return extent;
+}
+
 SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width,
                                int height, float scale) {
     width = std::max(width, 1);
@@ -267,45 +356,19 @@ SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, cons
     SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, style.color.r, style.color.g, style.color.b, 0));
     if (text.empty()) return target;
 
-    auto sizeOf = [&](float points) { return static_cast<int>(std::lround(points * scale)); };
-    std::vector<TTF_Font*> chain = fonts.Chain(style.font, sizeOf(style.bestFit ? style.bestFitMaxSize : style.size),
-                                               style.style);
+    std::vector<TTF_Font*> chain;
+    Layout layout = FittedLayout(fonts, text, style, width, height, scale, chain);
     if (chain.empty()) return target;
-    Layout layout = LayOut(chain, text, style, width, height);
-    if (style.bestFit) {
-        for (float size = style.bestFitMaxSize - 1; layout.overflows && size >= style.bestFitMinSize; size -= 1) {
-            chain = fonts.Chain(style.font, sizeOf(size), style.style);
-            layout = LayOut(chain, text, style, width, height);
-        }
-    }
     // Lines that do not fit the box's height are left out from the last one, so a label too small
     // for its wrapped text shows its first lines whole instead of a slice through two of them.
     if (layout.lineHeight > 0 && static_cast<int>(layout.lines.size()) * layout.lineHeight > height)
         layout.lines.resize(static_cast<std::size_t>(std::max(1, height / layout.lineHeight)));
     const int lines = static_cast<int>(layout.lines.size());
     const int block = lines * layout.lineHeight;
-    int y = 0;
-    switch (style.alignment) {
-        case TextAnchor::MiddleLeft: case TextAnchor::MiddleCenter: case TextAnchor::MiddleRight:
-            y = (height - block) / 2;
-            break;
-        case TextAnchor::LowerLeft: case TextAnchor::LowerCenter: case TextAnchor::LowerRight:
-            y = height - block;
-            break;
-        default: break;
-    }
+    int y = BlockTop(style, height, block);
     const SDL_Color colour{style.color.r, style.color.g, style.color.b, 255};
     for (const auto& line : layout.lines) {
-        int x = 0;
-        switch (style.alignment) {
-            case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
-                x = (width - line.width) / 2;
-                break;
-            case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight:
-                x = width - line.width;
-                break;
-            default: break;
-        }
+        int x = LineLeft(style, width, line.width);
         const int baseline = y + (layout.lineHeight - TTF_FontLineSkip(chain[0])) / 2 + TTF_FontAscent(chain[0]);
         for (const auto& run : line.runs) {
             if (run.text.empty()) continue;

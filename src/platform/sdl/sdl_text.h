@@ -47,6 +47,18 @@ private:
 // an installed family, so that texts in it are drawn in that font and not in the default one.
 bool FontInstalled(std::string_view path);
 
+// Where a text lands in a box of width x height pixels as RenderTextSurface draws it (best fit
+// included): the rectangle its glyphs ink (empty for no text), its count of lines, and whether all
+// of it shows (no line wider than the box, none left out for want of height, no glyph cut at the
+// box's top or foot).
+struct TextExtent {
+    RectF ink;
+    int lines = 0;
+    bool fits = true;
+};
+TextExtent MeasureText(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width, int height,
+                       float scale = 1);
+
 // Draws a text into an RGBA surface of the box's size (transparent where there is no text).
 SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, const TextStyle& style, int width,
                                int height, float scale = 1);

@@ -46,6 +46,10 @@ constexpr std::pair<int, ScreenId> kRedirects[] = {
 
 }  // namespace
 
+std::optional<ScreenId> menuSelectMain::OptionScreen(int option) {
+    return option >= 1 && option <= kOptions ? kOptionTable[option - 1].opens : std::nullopt;
+}
+
 menuSelectMain::menuSelectMain(Screens& owner) : Screen(owner, ScreenId::menuSelectMain) {
     const MenuFrame frame = BuildMenu("menuTitle", [this] { goBackToLastScreen(); });
     menuTitle = frame.title;

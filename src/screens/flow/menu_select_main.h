@@ -24,6 +24,8 @@ public:
     std::array<platform::Button*, kOptions + 1> options{};
     std::string messageInvite;
 
+    // The screen option 1..18 opens, none for the options that open no screen of their own.
+    static std::optional<ScreenId> OptionScreen(int option);
     // The option buttons: numbers outside 2..18 return to the map.
     void selectedOption(int optionNumber);
     void goMainScreen();

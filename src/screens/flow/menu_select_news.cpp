@@ -39,7 +39,8 @@ menuSelectNews::menuSelectNews(Screens& owner) : Screen(owner, ScreenId::menuSel
         text.offsetMax = {-kGap, -kGap / 2};
         return &text;
     };
-    menuExtraTop = block("menuExtraTop", 64);
+    // Two lines, of the taller Arabic line height too, at the smallest window.
+    menuExtraTop = block("menuExtraTop", 72);
     menuExtraMenu = block("menuExtraMenu", 120);
     menuExtraMenu->style.color = kTextDim;
     menuButton = &AddMenuRow(*frame.list, "MenuButton", [this] { goBackToMenu(); }, "MenuText");

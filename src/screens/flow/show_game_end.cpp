@@ -172,7 +172,6 @@ void showGameEnd::Fill(const LanguageData& data) {
     const bool noBestFit = languages::KeepsLongTextsAtFullSize(lang);
     ResultsText->style.bestFit = !noBestFit;
     ResultsText->style.lineSpacing = !noBestFit && languages::IsRightToLeft(lang) ? -1 : 1;
-    SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
 
     // The first showing of the end books the game; a win that opens a map owes the notice.
     const actions::GameEndFigures figures{state.ownLandX, state.totalCanControlLand, cities[0], sites, generals,

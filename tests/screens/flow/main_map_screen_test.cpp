@@ -105,7 +105,8 @@ TEST_F(MainMapScreen, ANewGameIsSetUpOnTheFirstShowingAndTheBarShowsTheHumanCoun
     EXPECT_EQ(map.LandOwnText->text, Functions::getFormatedAmount(CountPlayerLandOwn(State(), 1)) + " km");
     EXPECT_EQ(map.PassTurnText->text, "End turn");
     EXPECT_EQ(map.MessagesText->text, "0");
-    EXPECT_FALSE(map.newsButton->interactable) << "the relations news list is not in the game yet";
+    EXPECT_EQ(map.newsButton->interactable, Host().Find(ScreenId::showGameNewsRelations) != nullptr)
+        << "the relations news list can be opened once it is in the game";
     EXPECT_EQ(map.flagImage->sprite, platform::Pictures::GetSprite(Flags::flagImage(x.PlayerFlag)));
     EXPECT_TRUE(Map().interfaceCanvas != nullptr);
     EXPECT_EQ(Map().mainCamera, map.mainCamera);

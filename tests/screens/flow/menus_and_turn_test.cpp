@@ -43,9 +43,10 @@ TEST_F(InGameMenu, EighteenOptionsWithTheirLabelsAndOnlyTheScreensOfTheGameToCho
         platform::Button& option = *menu.options[static_cast<std::size_t>(n)];
         EXPECT_EQ(option.Caption()->text, labels[static_cast<std::size_t>(n - 1)]) << n;
         EXPECT_TRUE(option.IsActiveSelf()) << n;
-        // Of the screens it leads to only the news menu and the start screen are in the game so far;
-        // the community needs its link.
-        const bool open = n == 1 || n == 8 || n == 12 || n == 15 || n == 17 || n == 18;
+        // An option that leads to a screen can be pressed once that screen is in the game; of the
+        // others only the community needs its link.
+        const auto target = menuSelectMain::OptionScreen(n);
+        const bool open = target ? Host().Find(*target) != nullptr : n != 14;
         EXPECT_EQ(option.interactable, open) << n;
     }
     // An option number outside 2..18 returns to the map.
@@ -243,7 +244,8 @@ TEST_F(NewsMenu, TwoCountriesShowTheHumansCountsAndMoreShowTheTurnsBeside) {
     EXPECT_NE(Menu().menuExtraMenu->text.find("Land that can be held: 320 km"), std::string::npos)
         << Menu().menuExtraMenu->text;  // 400 cells less map 5's 80 unwalkable
     EXPECT_EQ(State().totalCanControlLand, 320);
-    EXPECT_FALSE(Menu().warButton->interactable) << "the news lists are not in the game yet";
+    EXPECT_EQ(Menu().warButton->interactable, Host().Find(ScreenId::showGameNewsWar) != nullptr)
+        << "the war news list can be opened once it is in the game";
 
     Fresh();
     StartGame();

@@ -121,15 +121,20 @@ TEST_F(LifeCycle, TheEscapeCountIsSharedBetweenCountingScreensAndResetOnTheirFir
 TEST_F(LifeCycle, AScreenNotInTheGameYetIsRefusedOnceInTheLogAndItsButtonCannotBePressed) {
     StartGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
-    EXPECT_FALSE(start.settingsButton->interactable);
-    EXPECT_FALSE(start.historyButton->interactable);
+    EXPECT_EQ(start.settingsButton->interactable, Host().Find(ScreenId::showGameSettings) != nullptr);
+    EXPECT_EQ(start.historyButton->interactable, Host().Find(ScreenId::showGamePlayerStatus) != nullptr);
     EXPECT_TRUE(start.playButton->interactable);
+    // Any screen of the table not built yet.
+    int missing = 0;
+    while (missing < static_cast<int>(ScreenId::Count) && Host().Find(static_cast<ScreenId>(missing))) ++missing;
+    if (missing == static_cast<int>(ScreenId::Count)) GTEST_SKIP() << "every screen is in the game";
+    const auto absent = static_cast<ScreenId>(missing);
     globals.logLines.clear();
-    EXPECT_FALSE(Host().Open(&start, ScreenId::showGameSettings));
-    EXPECT_FALSE(Host().Open(&start, ScreenId::showGameSettings));
+    EXPECT_FALSE(Host().Open(&start, absent));
+    EXPECT_FALSE(Host().Open(&start, absent));
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
     ASSERT_EQ(globals.logLines.size(), 1u);
-    EXPECT_NE(globals.logLines[0].find("showGameSettings"), std::string::npos);
+    EXPECT_NE(globals.logLines[0].find(EntryOf(absent).name), std::string::npos);
 }
 
 // A pop-up leaves its opener drawn under a backdrop that takes every press.
