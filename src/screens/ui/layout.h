@@ -39,6 +39,20 @@ struct Box {
         b.offsetMax.x = offsetMin.x + width;
         return b;
     }
+    // Only the bottom `height` points of the box.
+    constexpr Box TallAtFoot(float height) const {
+        Box b = *this;
+        b.anchorMin.y = anchorMax.y;
+        b.offsetMin.y = offsetMax.y - height;
+        return b;
+    }
+    // Only the last `width` points of the box, at its end (its right before any mirror).
+    constexpr Box WideAtEnd(float width) const {
+        Box b = *this;
+        b.anchorMin.x = anchorMax.x;
+        b.offsetMin.x = offsetMax.x - width;
+        return b;
+    }
     // The box's length along one axis, as a stack reads it (anchors at one line on that axis).
     constexpr float Height() const { return offsetMax.y - offsetMin.y; }
     constexpr float Width() const { return offsetMax.x - offsetMin.x; }

@@ -47,6 +47,9 @@ TEST(Boxes, EachHelperPlacesItsBoxWhereItsNameSays) {
         {"rectangle", Rect(5, 6, 70, 80), {15, 26, 70, 80}},
         {"a tall band below a line", Rows(0.5f, 1).Inset(4, 6, 4, 0).Tall(40), {14, 126, 392, 40}},
         {"the first width of a row", Whole().Inset(8).Wide(60), {18, 28, 60, 184}},
+        {"a short band above the foot", Rows(0, 0.5f).Inset(4, 0, 4, 6).TallAtFoot(40), {14, 74, 392, 40}},
+        {"the last width of a row", Whole().Inset(8).WideAtEnd(60), {342, 28, 60, 184}},
+        {"a corner at the bottom right", Whole().Inset(0, 0, 12, 12).WideAtEnd(30).TallAtFoot(20), {368, 188, 30, 20}},
     };
     for (const Case& c : cases) ExpectRect(Placed(c.box), c.want, c.what);
 }
