@@ -104,6 +104,12 @@ constexpr Box AtEnd(float w, float h, float margin = 0) {
 // fixed size, where nothing stretches.
 constexpr Box Rect(float x, float y, float w, float h) { return Box{{0, 0}, {0, 0}, {x, y}, {x + w, y + h}}; }
 
+// w x h points at x, y of a point of the parent, given as fractions of its width and height: a
+// box of a fixed size about a point that moves with the parent (a line just above its middle).
+constexpr Box RectAt(Vec2 anchor, float x, float y, float w, float h) {
+    return Box{anchor, anchor, {x, y}, {x + w, y + h}};
+}
+
 // The widget placed in that box of its parent.
 platform::Widget& Place(platform::Widget& widget, const Box& box);
 // Where the widget is placed now.

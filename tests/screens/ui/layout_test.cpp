@@ -45,6 +45,7 @@ TEST(Boxes, EachHelperPlacesItsBoxWhereItsNameSays) {
         {"centred", Centred(100, 40), {160, 100, 100, 40}},
         {"at the end", AtEnd(32, 32, 10), {368, 104, 32, 32}},
         {"rectangle", Rect(5, 6, 70, 80), {15, 26, 70, 80}},
+        {"rectangle about a point", RectAt({0.5f, 0.25f}, -30, 10, 60, 20), {180, 80, 60, 20}},
         {"a tall band below a line", Rows(0.5f, 1).Inset(4, 6, 4, 0).Tall(40), {14, 126, 392, 40}},
         {"the first width of a row", Whole().Inset(8).Wide(60), {18, 28, 60, 184}},
         {"a short band above the foot", Rows(0, 0.5f).Inset(4, 0, 4, 6).TallAtFoot(40), {14, 74, 392, 40}},
