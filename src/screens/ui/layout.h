@@ -53,6 +53,15 @@ struct Box {
         b.offsetMin.x = offsetMax.x - width;
         return b;
     }
+    // The box seen in a mirror across its parent's middle: what sat at the left sits at the right.
+    constexpr Box Mirrored() const {
+        Box b = *this;
+        b.anchorMin.x = 1 - anchorMax.x;
+        b.anchorMax.x = 1 - anchorMin.x;
+        b.offsetMin.x = -offsetMax.x;
+        b.offsetMax.x = -offsetMin.x;
+        return b;
+    }
     // The box's length along one axis, as a stack reads it (anchors at one line on that axis).
     constexpr float Height() const { return offsetMax.y - offsetMin.y; }
     constexpr float Width() const { return offsetMax.x - offsetMin.x; }

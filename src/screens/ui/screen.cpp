@@ -23,12 +23,7 @@ using platform::Widget;
 // The layout seen in a mirror: every box flipped across its parent's middle, but for what lies
 // inside the boxes that keep their sides.
 void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
-    const platform::Vec2 aMin = widget.anchorMin, aMax = widget.anchorMax;
-    const platform::Vec2 oMin = widget.offsetMin, oMax = widget.offsetMax;
-    widget.anchorMin.x = 1 - aMax.x;
-    widget.anchorMax.x = 1 - aMin.x;
-    widget.offsetMin.x = -oMax.x;
-    widget.offsetMax.x = -oMin.x;
+    layout::Place(widget, layout::BoxOf(widget).Mirrored());
     if (std::find(keepSides.begin(), keepSides.end(), &widget) != keepSides.end()) return;
     if (auto* stack = dynamic_cast<layout::Stack*>(&widget)) stack->mirrored = !stack->mirrored;
     for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);

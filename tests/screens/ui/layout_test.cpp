@@ -55,6 +55,20 @@ TEST(Boxes, EachHelperPlacesItsBoxWhereItsNameSays) {
     for (const Case& c : cases) ExpectRect(Placed(c.box), c.want, c.what);
 }
 
+// A mirror puts each box where the other reading direction would: a band at one edge at the other,
+// the start of a row at its end; twice mirrored, a box is itself.
+TEST(Boxes, AMirroredBoxSitsOnTheOtherSide) {
+    const Box boxes[][2] = {
+        {Band(Edge::Left, 50, 4), Band(Edge::Right, 50, 4)},
+        {Whole().Inset(8).Wide(60), Whole().Inset(8).WideAtEnd(60)},
+        {Columns(0.25f, 0.5f).Inset(1, 2, 3, 4), Columns(0.5f, 0.75f).Inset(3, 2, 1, 4)},
+    };
+    for (const auto& [box, other] : boxes) {
+        ExpectRect(Placed(box.Mirrored()), Placed(other), "mirrored");
+        EXPECT_EQ(box.Mirrored().Mirrored(), box);
+    }
+}
+
 TEST(Boxes, PlaceAndBoxOfAreInverse) {
     Widget w;
     const Box box = Columns(0.2f, 0.6f).Inset(1, 2, 3, 4);
