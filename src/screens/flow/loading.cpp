@@ -13,7 +13,7 @@ Loading::Loading(platform::Widget& canvasRoot, Steps steps, std::function<void()
     : canvasRoot_(canvasRoot), root_(&canvasRoot.Add<platform::Widget>("Loading")), steps_(std::move(steps)),
       done_(std::move(done)) {
     using namespace theme;
-    root_->Stretch();
+    layout::Place(*root_, layout::Whole());
     root_->background = kBackground;
     root_->blocksPointer = true;
     slider = &root_->Add<platform::Slider>("slider");

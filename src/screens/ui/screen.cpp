@@ -38,7 +38,7 @@ Screen::Screen(Screens& owner, ScreenId id)
       state(owner.State()),
       id_(id),
       root_(&owner.Canvas().root.Add<Widget>(std::string(EntryOf(id).name))) {
-    root_->Stretch();
+    layout::Place(*root_, layout::Whole());
     root_->SetActive(false);
 }
 
@@ -185,7 +185,7 @@ platform::Button& Screen::AddButton(Widget& parent, std::string name, theme::But
     if (action) OnTap(button, std::move(action));
     if (!captionName.empty()) {
         auto& caption = AddText(button, std::move(captionName), theme::TextRole::Caption);
-        caption.Stretch(6);
+        layout::Place(caption, layout::Whole(6));
     }
     return button;
 }
@@ -197,7 +197,7 @@ platform::Button& Screen::AddBackButton(Widget& parent, std::function<void()> ac
     arrow.style.alignment = TextAnchor::MiddleCenter;
     arrow.style.bestFit = false;
     arrow.text = "\u2190";
-    arrow.Stretch();
+    layout::Place(arrow, layout::Whole());
     backArrows_.push_back(&arrow);
     return button;
 }
