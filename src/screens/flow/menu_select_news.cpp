@@ -44,8 +44,7 @@ menuSelectNews::menuSelectNews(Screens& owner) : Screen(owner, ScreenId::menuSel
     OptionTextSpy = spyButton->Caption();
     OptionTextRelations = relationsButton->Caption();
     auto block = [&](const char* name, float height) {
-        // The list gives the block its width; the block keeps its height.
-        auto& box = Place(frame.list->Content().Add<platform::Widget>(std::string(name) + "Box"), Rect(0, 0, 10, height));
+        auto& box = AddListBlock(*frame.list, std::string(name) + "Box", height);
         auto& text = AddText(box, name, TextRole::Body, true);
         Place(text, kSummaryText);
         return &text;

@@ -106,10 +106,8 @@ showGameEnd::showGameEnd(Screens& owner) : Screen(owner, ScreenId::showGameEnd) 
     scrollViewCheck = dynamic_cast<platform::ScrollList*>(CenterLLGO->Find("scrollViewCheck"));
     scrollViewCheck->spacing = kGap;
 
-    platform::Widget& blocks = scrollViewCheck->Content();
     auto block = [&](const Block& b) {
-        // The list gives the block its width; the block keeps its height.
-        auto& box = Place(blocks.Add<platform::Widget>(std::string(b.name) + "Box"), Rect(0, 0, 10, b.height));
+        auto& box = AddListBlock(*scrollViewCheck, std::string(b.name) + "Box", b.height);
         auto& text = AddText(box, b.name, b.role, b.role == TextRole::Body);
         Place(text, kBlockText);
         if (b.text > 0) PartsBuilder::FixedText(*this, text, b.text);
@@ -118,7 +116,7 @@ showGameEnd::showGameEnd(Screens& owner) : Screen(owner, ScreenId::showGameEnd) 
     block(kHeading);
     block(kResults);
     for (const Figure& f : kFigures) {
-        auto& box = Place(AddPanel(blocks, std::string(f.name) + "Box"), Rect(0, 0, 10, kFigureHeight));
+        auto& box = AddListBlock(*scrollViewCheck, std::string(f.name) + "Box", kFigureHeight, true);
         this->*f.type = &AddText(box, std::string(f.name) + "TypeTxt", TextRole::Small);
         Place(*(this->*f.type), kFigureType);
         PartsBuilder::FixedText(*this, *(this->*f.type), f.text);

@@ -282,13 +282,18 @@ platform::Button& Screen::AddMenuRow(platform::ScrollList& list, std::string nam
                                      std::string captionName) {
     using namespace layout;
     auto& row = AddButton(list.Content(), std::move(name), theme::ButtonRole::Normal, std::move(action), std::move(captionName));
-    // The list gives the row its width; the row keeps its height.
+    // The list gives the row its width, as it does a block's; the row keeps its height.
     Place(row, Rect(0, 0, 10, theme::kRowHeight));
     if (platform::Label* caption = row.Caption()) {
         Place(*caption, Whole().Inset(theme::kMargin, 0, theme::kMargin, 0));
         SetDesignAlignment(*caption, TextAnchor::MiddleLeft);
     }
     return row;
+}
+
+Widget& Screen::AddListBlock(platform::ScrollList& list, std::string name, float height, bool panel) {
+    Widget& block = panel ? AddPanel(list.Content(), std::move(name)) : list.Content().Add<Widget>(std::move(name));
+    return layout::Place(block, layout::Rect(0, 0, 10, height));
 }
 
 void Screen::ArrangeButtons(Widget& row, float width) {
