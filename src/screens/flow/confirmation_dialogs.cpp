@@ -18,11 +18,13 @@ constexpr float kAnswerWidth = 180;
 // clang-format off
 constexpr Part<YesNoDialog> kParts[] = {
     {.name = "popMessage", .kind = PartKind::Text, .in = "Body", .longText = true, .label = &YesNoDialog::popMessage},
-    {.name = "NoButton", .kind = PartKind::Button, .in = "Buttons",
-     .box = Band(Edge::Right, kAnswerWidth, kAnswerWidth + theme::kGap), .text = 10010, .caption = "answerNo",
-     .action = &YesNoDialog::clickNo, .label = &YesNoDialog::answerNo, .button = &YesNoDialog::noButton},
-    {.name = "YesButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Right, kAnswerWidth),
-     .text = 10011, .buttonRole = theme::ButtonRole::Main, .caption = "answerYes", .action = &YesNoDialog::clickYes,
+    {.name = "Answers", .kind = PartKind::Stack, .in = "Buttons", .axis = Stack::Axis::Horizontal, .gap = theme::kGap,
+     .stackAlign = Stack::Align::End},
+    {.name = "NoButton", .kind = PartKind::Button, .in = "Answers", .box = Whole().Wide(kAnswerWidth), .text = 10010,
+     .caption = "answerNo", .action = &YesNoDialog::clickNo, .label = &YesNoDialog::answerNo,
+     .button = &YesNoDialog::noButton},
+    {.name = "YesButton", .kind = PartKind::Button, .in = "Answers", .box = Whole().Wide(kAnswerWidth), .text = 10011,
+     .buttonRole = theme::ButtonRole::Main, .caption = "answerYes", .action = &YesNoDialog::clickYes,
      .label = &YesNoDialog::answerYes, .button = &YesNoDialog::yesButton},
 };
 // clang-format on

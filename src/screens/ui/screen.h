@@ -147,7 +147,7 @@ protected:
         platform::Widget* panel;
         platform::Label* title;
         platform::Widget* body;
-        platform::Widget* buttons;  // one row at the foot; ArrangeButtons places them
+        platform::Widget* buttons;  // one row at the foot: the default button last, at the end
     };
     PopupFrame BuildPopup(float width, float height, const std::string& titleName);
     // A menu over the map: a panel docked at the window's right edge (left when the language reads
