@@ -1,34 +1,52 @@
 #include "screens/flow/confirmation_dialogs.h"
 
 #include "platform/application.h"
+#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
+namespace {
+
+using namespace layout;
+
+constexpr float kAnswerWidth = 180;
+
+// The message fills the body; no and yes sit at the foot, yes last, at the end.
+// clang-format off
+constexpr Part<YesNoDialog> kParts[] = {
+    {.name = "popMessage", .kind = PartKind::Text, .in = "Body", .longText = true, .label = &YesNoDialog::popMessage},
+    {.name = "Answers", .kind = PartKind::Stack, .in = "Buttons", .axis = Stack::Axis::Horizontal, .gap = theme::kGap,
+     .stackAlign = Stack::Align::End},
+    {.name = "NoButton", .kind = PartKind::Button, .in = "Answers", .box = Whole().Wide(kAnswerWidth), .text = 10010,
+     .caption = "answerNo", .action = &YesNoDialog::clickNo, .label = &YesNoDialog::answerNo,
+     .button = &YesNoDialog::noButton},
+    {.name = "YesButton", .kind = PartKind::Button, .in = "Answers", .box = Whole().Wide(kAnswerWidth), .text = 10011,
+     .buttonRole = theme::ButtonRole::Main, .caption = "answerYes", .action = &YesNoDialog::clickYes,
+     .label = &YesNoDialog::answerYes, .button = &YesNoDialog::yesButton},
+};
+// clang-format on
+
+// The disbanding question shows the disbanding's picture before its message.
+constexpr Part<popDecideYesOrNo> kDisbandParts[] = {
+    {.name = "popImage", .kind = PartKind::Image, .in = "Body", .box = Rect(0, 0, theme::kIconLarge, theme::kIconLarge),
+     .image = &popDecideYesOrNo::popImage},
+};
+
+}  // namespace
 
 YesNoDialog::YesNoDialog(Screens& owner, ScreenId id, bool yesIsDanger) : Screen(owner, id) {
     const PopupFrame frame = BuildPopup(520, 280, "popTitle");
     popTitle = frame.title;
-    popMessage = &AddText(*frame.body, "popMessage", theme::TextRole::Body, true);
-    popMessage->Stretch();
-    noButton = &AddButton(*frame.buttons, "NoButton", theme::ButtonRole::Normal, [this] { clickNo(); }, "answerNo");
-    yesButton = &AddButton(*frame.buttons, "YesButton", yesIsDanger ? theme::ButtonRole::Danger : theme::ButtonRole::Main,
-                           [this] { clickYes(); }, "answerYes");
-    answerNo = noButton->Caption();
-    answerYes = yesButton->Caption();
-    ArrangeButtons(*frame.buttons, 180);
+    BuildParts(*this, kParts);
+    if (yesIsDanger) theme::Style(*yesButton, theme::ButtonRole::Danger);
 }
 
 void YesNoDialog::FillQuestion(const LanguageData& data, int title, int message) {
     popTitle->text = Txt(data, title);
     popMessage->text = Txt(data, message);
-}
-
-void YesNoDialog::FillAnswers(const LanguageData& data) {
-    answerNo->text = Txt(data, 10010);
-    answerYes->text = Txt(data, 10011);
 }
 
 void YesNoDialog::Back() {
@@ -39,9 +57,8 @@ void YesNoDialog::Back() {
 
 popDecideYesOrNo::popDecideYesOrNo(Screens& owner, RemoveUnit removeUnitFromTile)
     : YesNoDialog(owner, ScreenId::popDecideYesOrNo, true), removeUnitFromTile_(std::move(removeUnitFromTile)) {
-    popImage = &AddImage(*popMessage->Parent(), "popImage");
-    popImage->SetRect(0, 0, theme::kIconLarge, theme::kIconLarge);
-    popMessage->offsetMin.x = theme::kIconLarge + theme::kGap;
+    BuildParts(*this, kDisbandParts);
+    Place(*popMessage, Whole().Inset(theme::kIconLarge + theme::kGap, 0, 0, 0));
 }
 
 void popDecideYesOrNo::Fill(const LanguageData& data) {
@@ -49,7 +66,6 @@ void popDecideYesOrNo::Fill(const LanguageData& data) {
         FillQuestion(data, 10446, 10445);
         popImage->SetPicture("Images/units/icon_unit_disband");
     }
-    FillAnswers(data);
 }
 
 // Confirmed: the stack goes on the next frame, then the map.
@@ -75,7 +91,6 @@ popExitGame::popExitGame(Screens& owner) : YesNoDialog(owner, ScreenId::popExitG
 
 void popExitGame::Fill(const LanguageData& data) {
     FillQuestion(data, 10008, 10009);
-    FillAnswers(data);
 }
 
 void popExitGame::clickYes() { platform::Application::Get().Quit(); }
@@ -94,7 +109,6 @@ popClearGameCache::popClearGameCache(Screens& owner) : YesNoDialog(owner, Screen
 
 void popClearGameCache::Fill(const LanguageData& data) {
     FillQuestion(data, 10028, 10044);
-    FillAnswers(data);
 }
 
 void popClearGameCache::clickNo() { Open(ScreenId::showGameSettings); }

@@ -23,9 +23,8 @@ public:
 
 protected:
     YesNoDialog(Screens& screens, ScreenId id, bool yesIsDanger);
-    // The four texts of the question.
+    // The question's title and message (the answers are fixed texts).
     void FillQuestion(const LanguageData& data, int title, int message);
-    void FillAnswers(const LanguageData& data);
     void Back() override;
 };
 

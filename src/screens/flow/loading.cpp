@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/application.h"
+#include "screens/ui/layout.h"
 #include "screens/ui/theme.h"
 
 namespace gridfront {
@@ -12,20 +13,16 @@ Loading::Loading(platform::Widget& canvasRoot, Steps steps, std::function<void()
     : canvasRoot_(canvasRoot), root_(&canvasRoot.Add<platform::Widget>("Loading")), steps_(std::move(steps)),
       done_(std::move(done)) {
     using namespace theme;
-    root_->Stretch();
+    layout::Place(*root_, layout::Whole());
     root_->background = kBackground;
     root_->blocksPointer = true;
     slider = &root_->Add<platform::Slider>("slider");
     StyleProgress(*slider);
-    slider->anchorMin = slider->anchorMax = {0.5f, 0.5f};
-    slider->offsetMin = {-260, 0};
-    slider->offsetMax = {260, 16};
+    layout::Place(*slider, layout::RectAt({0.5f, 0.5f}, -260, 0, 520, 16));
     progresstext = &root_->Add<platform::Label>("progresstext");
     Style(*progresstext, TextRole::Body);
     progresstext->style.alignment = platform::TextAnchor::MiddleCenter;
-    progresstext->anchorMin = progresstext->anchorMax = {0.5f, 0.5f};
-    progresstext->offsetMin = {-100, 28};
-    progresstext->offsetMax = {100, 60};
+    layout::Place(*progresstext, layout::RectAt({0.5f, 0.5f}, -100, 28, 200, 32));
 }
 
 Loading::~Loading() {

@@ -11,8 +11,24 @@ namespace gridfront {
 namespace {
 
 using namespace theme;
+using namespace layout;
+using Self = menuSelectNews;
 
 std::string Amount(int value) { return Functions::getFormatedAmount(value); }
+
+// The turn's news, each option with its count (written by the fill over its title)...
+constexpr MenuOption<Self> kNewsOptions[] = {
+    {.name = "War", .text = 10402, .opens = ScreenId::showGameNewsWar},
+    {.name = "Spy", .text = 10401, .opens = ScreenId::showGameNewsSpy},
+    {.name = "Relations", .text = 10400, .opens = ScreenId::showGameNewsRelations},
+};
+// ...the summary of the country below them, then the way on to the game's menu.
+constexpr MenuOption<Self> kMenuOption[] = {
+    {.name = "Menu", .text = 10181, .action = &Self::goBackToMenu},
+};
+
+// A summary block of the list: its lines over the list's width, as tall as the block.
+constexpr Box kSummaryText = Whole().Inset(kGap, kGap / 2, kGap, kGap / 2);
 
 }  // namespace
 
@@ -20,30 +36,25 @@ menuSelectNews::menuSelectNews(Screens& owner) : Screen(owner, ScreenId::menuSel
     const MenuFrame frame = BuildMenu("menuTitle");
     menuTitle = frame.title;
     backButton = frame.back;
-    auto option = [&](const char* name, int news) {
-        auto& row = AddMenuRow(*frame.list, name, [this, news] { selectedNewsOption(news); }, std::string(name) + "Text");
-        return &row;
-    };
-    warButton = option("OptionWar", 1);
-    spyButton = option("OptionSpy", 2);
-    relationsButton = option("OptionRelations", 3);
+    newsRows_.Build(*this, *frame.list, kNewsOptions);
+    warButton = &newsRows_.Row(0);
+    spyButton = &newsRows_.Row(1);
+    relationsButton = &newsRows_.Row(2);
     OptionTextWar = warButton->Caption();
     OptionTextSpy = spyButton->Caption();
     OptionTextRelations = relationsButton->Caption();
     auto block = [&](const char* name, float height) {
-        auto& box = frame.list->Content().Add<platform::Widget>(std::string(name) + "Box");
-        box.SetRect(0, 0, 10, height);
+        auto& box = AddListBlock(*frame.list, std::string(name) + "Box", height);
         auto& text = AddText(box, name, TextRole::Body, true);
-        text.Stretch();
-        text.offsetMin = {kGap, kGap / 2};
-        text.offsetMax = {-kGap, -kGap / 2};
+        Place(text, kSummaryText);
         return &text;
     };
     // Two lines, of the taller Arabic line height too, at the smallest window.
     menuExtraTop = block("menuExtraTop", 72);
     menuExtraMenu = block("menuExtraMenu", 120);
     menuExtraMenu->style.color = kTextDim;
-    menuButton = &AddMenuRow(*frame.list, "MenuButton", [this] { goBackToMenu(); }, "MenuText");
+    menuRow_.Build(*this, *frame.list, kMenuOption);
+    menuButton = &menuRow_.Row(0);
     MenuText = menuButton->Caption();
 }
 
@@ -78,19 +89,12 @@ void menuSelectNews::Fill(const LanguageData& data) {
                  Amount(Spy::GetMaxSpyActions(x.TechEspionage)) + " - " + T(11770) + ": " +
                  Amount(x.TechLogisticsNetwork) + "\r\n" + T(11771) + ": " + Amount(state.ownLandX) + " km - " +
                  T(11772) + ": " + Amount(state.totalCanControlLand) + " km");
-    MenuText->text = Txt(data, 10181);
-    warButton->interactable = Exists(ScreenId::showGameNewsWar);
-    spyButton->interactable = Exists(ScreenId::showGameNewsSpy);
-    relationsButton->interactable = Exists(ScreenId::showGameNewsRelations);
+    newsRows_.Refresh();
+    menuRow_.Refresh();
 }
 
 void menuSelectNews::selectedNewsOption(int newsSelected) {
-    switch (newsSelected) {
-        case 1: Open(ScreenId::showGameNewsWar); break;
-        case 2: Open(ScreenId::showGameNewsSpy); break;
-        case 3: Open(ScreenId::showGameNewsRelations); break;
-        default: break;
-    }
+    if (newsSelected >= 1) newsRows_.Choose(static_cast<std::size_t>(newsSelected - 1));
 }
 
 void menuSelectNews::goBackToScreen() { ReturnToMap(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The news menu the pass-turn loading screen opens once the turn is done and saved: the turn's
 // news counts and a summary of the human country.
+#include "screens/ui/menu_options.h"
 #include "screens/ui/screen.h"
 
 namespace gridfront {
@@ -21,6 +22,9 @@ protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
     void Back() override { goBackToScreen(); }
+
+private:
+    MenuRows newsRows_, menuRow_;
 };
 
 }  // namespace gridfront

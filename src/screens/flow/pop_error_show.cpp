@@ -7,6 +7,7 @@
 #include "rules/indicators.h"
 #include "rules/maps.h"
 #include "rules/weapons.h"
+#include "screens/ui/parts.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 
@@ -59,20 +60,30 @@ constexpr std::pair<ReturnScreen, ScreenId> kReturnScreens[] = {
 
 std::string Formatted(int value) { return Functions::getFormatedAmount(value); }
 
+using namespace layout;
+using Self = popErrorShow;
+
+// The message's dot at the top left of the body, its text beside it, the close button at the foot.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "popupIcon", .kind = PartKind::Image, .in = "Body", .box = Rect(0, 4, theme::kIconSmall, theme::kIconSmall),
+     .image = &Self::popupIcon},
+    {.name = "popupText", .kind = PartKind::Text, .in = "Body", .box = Whole().Inset(theme::kIconSmall + theme::kGap, 0, 0, 0),
+     .longText = true, .label = &Self::popupText},
+    {.name = "CloseButton", .kind = PartKind::Button, .in = "Buttons", .box = Band(Edge::Right, theme::kButtonWidth),
+     .text = 10133, .buttonRole = theme::ButtonRole::Main, .caption = "close_txt", .action = &Self::redirectTo,
+     .label = &Self::close_txt, .button = &Self::closeButton},
+};
+// clang-format on
+
 }  // namespace
 
 popErrorShow::popErrorShow(Screens& owner) : Screen(owner, ScreenId::popErrorShow) {
     // Being shown only asks for the refresh pass: no music, nothing to scroll.
     const PopupFrame frame = BuildPopup(560, 300, "popTitle");
     popTitle = frame.title;
-    popupIcon = &AddImage(*frame.body, "popupIcon");
-    popupIcon->SetRect(0, 4, theme::kIconSmall, theme::kIconSmall);
-    popupText = &AddText(*frame.body, "popupText", theme::TextRole::Body, true);
-    popupText->Stretch();
-    popupText->offsetMin = {theme::kIconSmall + theme::kGap, 0};
-    closeButton = &AddButton(*frame.buttons, "CloseButton", theme::ButtonRole::Main, [this] { redirectTo(); }, "close_txt");
-    close_txt = closeButton->Caption();
-    ArrangeButtons(*frame.buttons);
+    PartsBuilder::FixedText(*this, *popTitle, 10132);
+    BuildParts(*this, kParts);
 }
 
 std::optional<std::string> popErrorShow::MessageText(const LanguageData& data, const Zorv_Handler& s, int code) {
@@ -145,8 +156,6 @@ ScreenId popErrorShow::ReturnScreenId(int redirect) {
 void popErrorShow::Fill(const LanguageData& data) {
     MessageRequest& request = state.message;
     if (auto text = MessageText(data, state, request.generalErrorShow)) popupText->text = Prepared(*text);
-    popTitle->text = Txt(data, 10132);
-    close_txt->text = Txt(data, 10133);
     popupIcon->SetPicture(Indicators::GetIndicatorsSprite(IconIndicator(request.generalErrorShow)));
     request.generalErrorShow = 0;
 }

@@ -25,7 +25,6 @@ popSinglePlayerContinue::popSinglePlayerContinue(Screens& owner)
 
 void popSinglePlayerContinue::Fill(const LanguageData& data) {
     FillQuestion(data, 10156, 10157);
-    FillAnswers(data);
 }
 
 void popSinglePlayerContinue::goBackButton() { Open(ScreenId::showGameStartScreen); }

@@ -1,5 +1,7 @@
 #include "screens/flow/progress_screen.h"
 
+#include "screens/ui/parts.h"
+
 namespace gridfront {
 
 ProgressScreen::ProgressScreen(Screens& owner, ScreenId id, int musicId) : Screen(owner, id) {
@@ -9,16 +11,14 @@ ProgressScreen::ProgressScreen(Screens& owner, ScreenId id, int musicId) : Scree
 }
 
 void ProgressScreen::BuildWaitLine(platform::Widget& parent, float anchorY, float top) {
+    using layout::RectAt;
     pleaseWaitTxt = &AddText(parent, "pleaseWaitTxt", theme::TextRole::Title);
-    pleaseWaitTxt->anchorMin = pleaseWaitTxt->anchorMax = {0.5f, anchorY};
-    pleaseWaitTxt->offsetMin = {-300, top};
-    pleaseWaitTxt->offsetMax = {300, top + 50};
+    layout::Place(*pleaseWaitTxt, RectAt({0.5f, anchorY}, -300, top, 600, 50));
     SetDesignAlignment(*pleaseWaitTxt, platform::TextAnchor::MiddleCenter);
+    PartsBuilder::FixedText(*this, *pleaseWaitTxt, 10154);
     progress = &parent.Add<platform::Slider>("slider");
     theme::StyleProgress(*progress);
-    progress->anchorMin = progress->anchorMax = {0.5f, anchorY};
-    progress->offsetMin = {-260, top + 70};
-    progress->offsetMax = {260, top + 86};
+    layout::Place(*progress, RectAt({0.5f, anchorY}, -260, top + 70, 520, 16));
     progress->maxValue = 100;
 }
 
@@ -36,8 +36,6 @@ void ProgressScreen::OnHidden() {
 void ProgressScreen::OnFirstFrame() {
     if (platform::Slider* bar = Watched()) bar->SetValue(0);
 }
-
-void ProgressScreen::Fill(const LanguageData& data) { pleaseWaitTxt->text = Txt(data, 10154); }
 
 void ProgressScreen::OnFrame() {
     if (platform::Slider* bar = Watched(); bar && bar->Value() == 100) {

@@ -28,7 +28,8 @@ protected:
     // The part starts afresh (called last in the routine for being shown).
     void RestartWorker();
 
-    void Fill(const LanguageData& data) override;
+    // The please-wait line is a fixed text; the bar is the part's.
+    void Fill(const LanguageData&) override {}
     void OnShown() override { RestartWorker(); }
     void OnHidden() override;
     void OnFirstFrame() override;

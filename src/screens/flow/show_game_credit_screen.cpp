@@ -2,45 +2,52 @@
 
 #include "platform/device.h"
 #include "rules/constants_general.h"
+#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/settings.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
+namespace {
+
+using namespace theme;
+using namespace layout;
+using Self = showGameCreditScreen;
+
+constexpr Box Line(float height) { return Band(Edge::Top, height).Inset(kMargin, 0, kMargin, 0); }
+
+// One panel in the middle, its lines one under another.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "CreditsPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0.5f, 0.5f).Inset(-340, 0, -340, 0)},
+    {.name = "CreditsLines", .kind = PartKind::Stack, .in = "CreditsPanel", .box = Whole().Inset(0, kMargin, 0, 0),
+     .gap = kGap},
+    {.name = "subMenuTitle", .kind = PartKind::Text, .in = "CreditsLines", .box = Line(48), .label = &Self::subMenuTitle},
+    {.name = "androidVersion", .kind = PartKind::Text, .in = "CreditsLines", .box = Line(40), .textRole = TextRole::Small,
+     .label = &Self::androidVersion},
+    {.name = "screenMetrics", .kind = PartKind::Text, .in = "CreditsLines", .box = Line(24), .textRole = TextRole::Small,
+     .label = &Self::screenMetrics},
+    {.name = "screenDensity", .kind = PartKind::Text, .in = "CreditsLines", .box = Line(24), .textRole = TextRole::Small,
+     .label = &Self::screenDensity},
+    {.name = "screenSize", .kind = PartKind::Text, .in = "CreditsLines", .box = Line(24), .textRole = TextRole::Small,
+     .label = &Self::screenSize},
+    {.name = "networkConnectivityTxt", .kind = PartKind::Text, .in = "CreditsLines", .box = Line(24),
+     .textRole = TextRole::Small, .label = &Self::networkConnectivityTxt},
+    {.name = "soundCreditsButton", .kind = PartKind::Button, .in = "CreditsLines",
+     .box = Band(Edge::Top, 40).Inset(kMargin / 2, 0, kMargin / 2, 0), .buttonRole = ButtonRole::Row,
+     .caption = "creditsText", .action = &Self::openFreeSFXURL, .label = &Self::creditsText,
+     .button = &Self::soundCreditsButton},
+};
+// clang-format on
+
+}  // namespace
 
 showGameCreditScreen::showGameCreditScreen(Screens& owner) : Screen(owner, ScreenId::showGameCreditScreen) {
-    using namespace theme;
     music = 7;
     refill = Refill::None;  // the one screen outside the refresh passes: it fills itself when shown
     const FullFrame frame = BuildFullScreen("menuTitle");
     menuTitle = frame.title;
-    auto& panel = AddPanel(*frame.content, "CreditsPanel");
-    panel.anchorMin = {0.5f, 0};
-    panel.anchorMax = {0.5f, 1};
-    panel.offsetMin = {-340, 0};
-    panel.offsetMax = {340, 0};
-    float y = kMargin;
-    auto line = [&](const char* name, TextRole role, float height) {
-        auto& label = AddText(panel, name, role);
-        label.anchorMin = {0, 0};
-        label.anchorMax = {1, 0};
-        label.offsetMin = {kMargin, y};
-        label.offsetMax = {-kMargin, y + height};
-        y += height + kGap;
-        return &label;
-    };
-    subMenuTitle = line("subMenuTitle", TextRole::Body, 48);
-    androidVersion = line("androidVersion", TextRole::Small, 40);
-    screenMetrics = line("screenMetrics", TextRole::Small, 24);
-    screenDensity = line("screenDensity", TextRole::Small, 24);
-    screenSize = line("screenSize", TextRole::Small, 24);
-    networkConnectivityTxt = line("networkConnectivityTxt", TextRole::Small, 24);
-    soundCreditsButton = &AddButton(panel, "soundCreditsButton", ButtonRole::Row, [this] { openFreeSFXURL(); }, "creditsText");
-    soundCreditsButton->anchorMin = {0, 0};
-    soundCreditsButton->anchorMax = {1, 0};
-    soundCreditsButton->offsetMin = {kMargin / 2, y};
-    soundCreditsButton->offsetMax = {-kMargin / 2, y + 40};
-    creditsText = soundCreditsButton->Caption();
+    BuildParts(*this, kParts);
     theme::Style(*creditsText, TextRole::Body);
     SetDesignAlignment(*creditsText, platform::TextAnchor::MiddleLeft);
 }

@@ -8,6 +8,7 @@
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
+#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/functions.h"
 #include "state/numbers.h"
@@ -19,11 +20,76 @@ namespace {
 
 using platform::TextAnchor;
 using namespace theme;
+using namespace layout;
+using Self = showGameEnd;
 
 constexpr int kWon = 1;
 constexpr int kVictoryEffect = 4, kDefeatEffect = 5;
 
 std::string N0(int value) { return Functions::getFormatedAmount(value); }
+
+constexpr float kIconWidth = 72;
+constexpr float kFlagWidth = 96, kFlagHeight = 64;
+
+// The animation and the country at the left, the result and the figures in a list at the right,
+// the two ways on at the foot. The list's blocks are built below, in its content.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "menuIcon", .kind = PartKind::Image, .in = "TitleBar", .box = Rect(kMargin, 12, kIconWidth, kTitleBar - 24),
+     .image = &Self::menuIcon},
+    {.name = "ResultPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.42f).Inset(0, 0, kGap / 2, 0)},
+    // The point of the animation, a little above the panel's middle (the animation is built on it
+    // below: its player sizes it about its middle to each animation's shape).
+    {.name = "Animation", .in = "ResultPanel", .box = Fractions(0.5f, 0.42f, 0.5f, 0.42f)},
+    {.name = "Country", .in = "ResultPanel", .box = Band(Edge::Bottom, kFlagHeight, kMargin).Inset(kMargin, 0, kMargin, 0)},
+    {.name = "CountryImage", .kind = PartKind::Image, .in = "Country", .box = Rect(0, 0, kFlagWidth, kFlagHeight),
+     .image = &Self::CountryImage},
+    {.name = "CountryText", .kind = PartKind::Text, .in = "Country", .box = Whole().Inset(kFlagWidth + kGap, 0, 0, 0),
+     .textRole = TextRole::Title, .align = TextAnchor::MiddleLeft, .label = &Self::CountryText},
+    {.name = "CenterLLGO", .in = "Content", .box = Columns(0.42f, 1).Inset(kGap / 2, 0, 0, 0),
+     .widget = &Self::CenterLLGO},
+    {.name = "scrollViewCheck", .kind = PartKind::List, .in = "CenterLLGO"},
+    {.name = "FootButtons", .kind = PartKind::Stack, .in = "Foot", .axis = Stack::Axis::Horizontal, .gap = kGap,
+     .stackAlign = Stack::Align::End},
+    {.name = "BackToMapButton", .kind = PartKind::Button, .in = "FootButtons", .box = Whole().Wide(260), .text = 10180,
+     .caption = "backToMapTxt", .action = &Self::goBackToMap, .label = &Self::backToMapTxt,
+     .button = &Self::backToMapButton},
+    {.name = "StartNewGameButton", .kind = PartKind::Button, .in = "FootButtons", .box = Whole().Wide(260), .text = 10904,
+     .buttonRole = ButtonRole::Main, .caption = "startNewGameTxt", .action = &Self::startNewGame,
+     .label = &Self::startNewGameTxt, .button = &Self::startNewGameButton},
+};
+// clang-format on
+
+// A block of the list: a text over the list's width, as tall as its lines need.
+struct Block {
+    const char* name;
+    platform::Label* Self::*label;
+    TextRole role;
+    float height;
+    int text;
+};
+// A figure: its kind (a fixed text) over its lines, on a panel of its own.
+struct Figure {
+    const char* name;
+    platform::Label* Self::*type;
+    platform::Label* Self::*value;
+    int text;
+};
+// Two lines of body text in the tallest of the fonts.
+constexpr float kFigureHeight = 100;
+constexpr Box kFigureType = Band(Edge::Top, 18, 8).Inset(kMargin, 0, kMargin, 0);
+constexpr Box kFigureValue = Whole().Inset(kMargin, 28, kMargin, 6);
+constexpr Box kBlockText = Whole().Inset(kGap, 0, kGap, 0);
+
+constexpr Block kHeading{"subTitle", &Self::subTitle, TextRole::Title, 40, 10715};
+constexpr Block kResults{"ResultsText", &Self::ResultsText, TextRole::Body, 190, 0};
+constexpr Figure kFigures[] = {
+    {"Tiles", &Self::TilesTypeTxt, &Self::TilesTxt, 10957},
+    {"Cities", &Self::CitiesTypeTxt, &Self::CitiesTxt, 10958},
+    {"Factories", &Self::FactoriesTypeTxt, &Self::FactoriesTxt, 10187},
+    {"Generals", &Self::GeneralsTypeTxt, &Self::GeneralsTxt, 10959},
+};
+constexpr Block kClosing{"moreTaldrinGamesTxt", &Self::moreTaldrinGamesTxt, TextRole::Small, 40, 10905};
 
 }  // namespace
 
@@ -31,76 +97,33 @@ showGameEnd::showGameEnd(Screens& owner) : Screen(owner, ScreenId::showGameEnd) 
     refill = Refill::None;  // filled on the first frame, through the redraw request
     const FullFrame frame = BuildFullScreen("title", false);
     title = frame.title;
-    menuIcon = &AddImage(*title->Parent(), "menuIcon");
-    menuIcon->SetRect(kMargin, 12, 72, kTitleBar - 24);
-    title->offsetMin.x = kMargin + 72 + kGap;
-
-    // The animation and the country at the left, the result and the figures at the right.
-    auto& left = AddPanel(*frame.content, "ResultPanel");
-    left.anchorMax = {0.42f, 1};
-    left.offsetMax = {-kGap / 2, 0};
-    animation = &left.Add<platform::RawImage>("gifPlayer");
-    animation->anchorMin = animation->anchorMax = {0.5f, 0.42f};
-    animation->offsetMin = {-GifPlayer::kWidgetSize / 2, -GifPlayer::kWidgetSize / 2};
-    animation->offsetMax = {GifPlayer::kWidgetSize / 2, GifPlayer::kWidgetSize / 2};
-    auto& country = left.Add<platform::Widget>("Country");
-    country.anchorMin = {0, 1};
-    country.anchorMax = {1, 1};
-    country.offsetMin = {kMargin, -(kMargin + 64)};
-    country.offsetMax = {-kMargin, -kMargin};
-    CountryImage = &AddImage(country, "CountryImage");
-    CountryImage->SetRect(0, 0, 96, 64);
-    CountryText = &AddText(country, "CountryText", TextRole::Title);
-    CountryText->Stretch();
-    CountryText->offsetMin = {96 + kGap, 0};
-    SetDesignAlignment(*CountryText, TextAnchor::MiddleLeft);
-
-    CenterLLGO = &frame.content->Add<platform::Widget>("CenterLLGO");
-    CenterLLGO->Stretch();
-    CenterLLGO->anchorMin = {0.42f, 0};
-    CenterLLGO->offsetMin = {kGap / 2, 0};
+    // The title starts after the flag icon.
+    Place(*title, Whole().Inset(kMargin + kIconWidth + kGap, 0, kMargin, 0));
+    BuildParts(*this, kParts);
+    animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
+    Place(*animation, Centred(GifPlayer::kWidgetSize, GifPlayer::kWidgetSize));
     CenterLLGO->SetActive(false);  // shown once filled
-    auto& list = AddList(*CenterLLGO, "scrollViewCheck");
-    list.Stretch();
-    list.spacing = kGap;
-    scrollViewCheck = &list;
-    auto block = [&](const std::string& name, TextRole role, float height) {
-        auto& box = list.Content().Add<platform::Widget>(name + "Box");
-        box.SetRect(0, 0, 10, height);
-        auto& text = AddText(box, name, role, role == TextRole::Body);
-        text.Stretch();
-        text.offsetMin = {kGap, 0};
-        text.offsetMax = {-kGap, 0};
-        return &text;
-    };
-    subTitle = block("subTitle", TextRole::Title, 40);
-    ResultsText = block("ResultsText", TextRole::Body, 190);
-    // Each figure: its kind over its lines, on a panel of its own.
-    auto figure = [&](const std::string& name, platform::Label*& type, platform::Label*& value) {
-        auto& box = AddPanel(list.Content(), name + "Box");
-        box.SetRect(0, 0, 10, 100);  // two lines of body text in the tallest of the fonts
-        type = &AddText(box, name + "TypeTxt", TextRole::Small);
-        type->anchorMax = {1, 0};
-        type->offsetMin = {kMargin, 8};
-        type->offsetMax = {-kMargin, 26};
-        value = &AddText(box, name + "Txt", TextRole::Body, true);
-        value->Stretch();
-        value->offsetMin = {kMargin, 28};
-        value->offsetMax = {-kMargin, -6};
-    };
-    figure("Tiles", TilesTypeTxt, TilesTxt);
-    figure("Cities", CitiesTypeTxt, CitiesTxt);
-    figure("Factories", FactoriesTypeTxt, FactoriesTxt);
-    figure("Generals", GeneralsTypeTxt, GeneralsTxt);
-    moreTaldrinGamesTxt = block("moreTaldrinGamesTxt", TextRole::Small, 40);
+    scrollViewCheck = dynamic_cast<platform::ScrollList*>(CenterLLGO->Find("scrollViewCheck"));
+    scrollViewCheck->spacing = kGap;
 
-    backToMapButton = &AddButton(*frame.foot, "BackToMapButton", ButtonRole::Normal, [this] { goBackToMap(); },
-                                 "backToMapTxt");
-    backToMapTxt = backToMapButton->Caption();
-    startNewGameButton = &AddButton(*frame.foot, "StartNewGameButton", ButtonRole::Main, [this] { startNewGame(); },
-                                    "startNewGameTxt");
-    startNewGameTxt = startNewGameButton->Caption();
-    ArrangeButtons(*frame.foot, 260);
+    auto block = [&](const Block& b) {
+        auto& box = AddListBlock(*scrollViewCheck, std::string(b.name) + "Box", b.height);
+        auto& text = AddText(box, b.name, b.role, b.role == TextRole::Body);
+        Place(text, kBlockText);
+        if (b.text > 0) PartsBuilder::FixedText(*this, text, b.text);
+        this->*b.label = &text;
+    };
+    block(kHeading);
+    block(kResults);
+    for (const Figure& f : kFigures) {
+        auto& box = AddListBlock(*scrollViewCheck, std::string(f.name) + "Box", kFigureHeight, true);
+        this->*f.type = &AddText(box, std::string(f.name) + "TypeTxt", TextRole::Small);
+        Place(*(this->*f.type), kFigureType);
+        PartsBuilder::FixedText(*this, *(this->*f.type), f.text);
+        this->*f.value = &AddText(box, std::string(f.name) + "Txt", TextRole::Body, true);
+        Place(*(this->*f.value), kFigureValue);
+    }
+    block(kClosing);
 
     // The sheets that come with the screen.
     for (const char* sheet : {"Images/animations/gamewin_l", "Images/animations/gamelost_l"})
@@ -143,24 +166,16 @@ void showGameEnd::Fill(const LanguageData& data) {
     menuIcon->SetPicture(Flags::flagImage(x.PlayerFlag));
     CountryImage->SetPicture(Flags::flagImage(x.PlayerFlag));
     title->text = Prepared(data.Field("app_name"));
-    subTitle->text = Txt(data, 10715);
     CountryText->text = x.CountryName;
-    moreTaldrinGamesTxt->text = Txt(data, 10905);
-    startNewGameTxt->text = Txt(data, 10904);
-    backToMapTxt->text = Txt(data, 10180);
 
     state.ownLandX = CountPlayerLandOwn(state, x.PlayerID);
-    TilesTypeTxt->text = Txt(data, 10957);
     TilesTxt->text = Prepared(T(10317) + ": " + N0(state.ownLandX) + " km\r\n" + T(10318) + ": $" +
                               N0(ClampToInt(static_cast<std::int64_t>(state.ownLandX) * 100)));
     const auto cities = CountPlayerCities(state, x.PlayerID);
-    CitiesTypeTxt->text = Txt(data, 10958);
     CitiesTxt->text = Prepared(T(10886) + ": " + N0(cities[0]) + "\r\n" + T(10887) + ": $" + N0(cities[1]));
     const int sites = GetPlayerFactoryStats(state, x.PlayerID)[0];
-    FactoriesTypeTxt->text = Txt(data, 10187);
     FactoriesTxt->text = Prepared(T(10319) + ": " + N0(sites));
     const int generals = TotalPlayerGenerals(state, x.PlayerID), admirals = TotalPlayerAdmirals(state, x.PlayerID);
-    GeneralsTypeTxt->text = Txt(data, 10959);
     GeneralsTxt->text = Prepared(T(10960) + ": " + N0(generals) + "\r\n" + T(11895) + ": " + N0(admirals));
     state.totalCanControlLand = x.MapTotalTiles - Maps::selectedMapTotalUnWalkableTiles(x.GameMap);
 

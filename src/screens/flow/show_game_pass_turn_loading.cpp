@@ -1,6 +1,7 @@
 #include "screens/flow/show_game_pass_turn_loading.h"
 
 #include "localisation/text.h"
+#include "screens/ui/parts.h"
 #include "state/functions.h"
 #include "state/zorv_handler.h"
 #include "turn/pass_turn_main.h"
@@ -8,24 +9,26 @@
 namespace gridfront {
 namespace {
 
+using Self = showGamePassTurnLoading;
+
 constexpr int kBackgrounds = 8;
+
+// The picture covers the whole window (the window's own colour is behind it), with the line and
+// the bar on a panel in the middle: every frame of the turn draws them again.
+constexpr Part<Self> kParts[] = {
+    {.name = "loadingBackgroundImage", .kind = PartKind::Image, .image = &Self::loadingBackgroundImage},
+    {.name = "Band", .kind = PartKind::Panel, .box = layout::RectAt({0.5f, 0.5f}, -320, -90, 640, 140)},
+};
 
 }  // namespace
 
 showGamePassTurnLoading::showGamePassTurnLoading(Screens& owner)
     : ProgressScreen(owner, ScreenId::showGamePassTurnLoading, 37) {
     refill = Refill::None;  // filled before the turn starts, so the picture is of the turn being ended
-    // The picture covers the whole window (the window's own colour is behind it), with the
-    // line and the bar on a panel in the middle: every frame of the turn draws them again.
     Root().blocksPointer = true;
-    loadingBackgroundImage = &AddImage(Root(), "loadingBackgroundImage");
-    loadingBackgroundImage->Stretch();
+    BuildParts(*this, kParts);
     loadingBackgroundImage->preserveAspect = false;
-    auto& band = AddPanel(Root(), "Band");
-    band.anchorMin = band.anchorMax = {0.5f, 0.5f};
-    band.offsetMin = {-320, -90};
-    band.offsetMax = {320, 50};
-    BuildWaitLine(band, 0, 20);
+    BuildWaitLine(*Root().Find("Band"), 0, 20);
 }
 
 std::string showGamePassTurnLoading::GetRandomSprite(int turnNumber) {
@@ -42,9 +45,8 @@ void showGamePassTurnLoading::OnShown() {
     RestartWorker();
 }
 
-void showGamePassTurnLoading::Fill(const LanguageData& data) {
+void showGamePassTurnLoading::Fill(const LanguageData&) {
     loadingBackgroundImage->SetPicture(GetRandomSprite(state.X.TurnNumber));
-    ProgressScreen::Fill(data);
 }
 
 // The driver sets 100 only in the last step of the turn, after it saved the game.

@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "rules/constants_general.h"
 #include "rules/maps_catalogue.h"
+#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -16,15 +17,81 @@
 namespace gridfront {
 namespace {
 
+using namespace theme;
+using namespace layout;
+using Self = showGameStartScreen;
+
 constexpr int kMusicForNewPlayer = 4;
 constexpr int kMusicForReturningPlayer = 11;
 
 PlayerSettingsData& Settings() { return SaveManager::PlayerSettings(); }
 
+constexpr float kColumnHeight = 4 * kButtonHeight + 3 * kGap;
+constexpr float kLinkWidth = 96;
+constexpr float kLinkHeight = 40;
+constexpr Box kMainRoad = Band(Edge::Top, kButtonHeight);
+constexpr Box kLink = Whole().Wide(kLinkWidth);
+
+// The game's name at the top, the main road in a column of large buttons in the middle, the leave
+// control at the top right; at the foot the version at the left, the credits at the right and the
+// links in the middle.
+// clang-format off
+constexpr Part<Self> kParts[] = {
+    {.name = "gameTitle", .kind = PartKind::Text, .box = Band(Edge::Top, 80, 80).Inset(kMargin, 0, kMargin, 0),
+     .textRole = TextRole::Title, .align = platform::TextAnchor::MiddleCenter, .label = &Self::gameTitle},
+    {.name = "MainButtons", .kind = PartKind::Stack, .box = Centred(340, kColumnHeight).Inset(0, 20, 0, -20), .gap = kGap},
+    {.name = "playButton", .kind = PartKind::Button, .in = "MainButtons", .box = kMainRoad, .text = 10007,
+     .buttonRole = ButtonRole::Main, .caption = "playButton_txt", .action = &Self::loadStartSinglePlayerScreen,
+     .label = &Self::playButton_txt, .button = &Self::playButton},
+    {.name = "settingsButton", .kind = PartKind::Button, .in = "MainButtons", .box = kMainRoad, .text = 10013,
+     .caption = "settingsButton_txt", .action = &Self::loadSettingScreen, .label = &Self::settingsButton_txt,
+     .button = &Self::settingsButton},
+    {.name = "tutorialButtonGo", .in = "MainButtons", .box = kMainRoad, .widget = &Self::tutorialButtonGo},
+    {.name = "tutorialButton", .kind = PartKind::Button, .in = "tutorialButtonGo", .text = 10045,
+     .caption = "gameTutorialButtonText", .action = &Self::startTutorial, .label = &Self::gameTutorialButtonText,
+     .button = &Self::tutorialButton},
+    {.name = "historyButton", .kind = PartKind::Button, .in = "MainButtons", .box = kMainRoad, .text = 11896,
+     .caption = "historyTxt", .action = &Self::showPlayerStatus, .label = &Self::historyTxt,
+     .button = &Self::historyButton},
+    {.name = "exitGameGo", .box = Band(Edge::Right, kBackButton, kMargin).Inset(0, kMargin, 0, 0).Tall(kBackButton),
+     .widget = &Self::exitGameGo},
+    {.name = "exitButton", .kind = PartKind::Button, .in = "exitGameGo", .action = &Self::exitGame,
+     .button = &Self::exitButton},
+    {.name = "creditsVersionGo", .kind = PartKind::Button, .box = Band(Edge::Left, 140, kMargin).Inset(0, 0, 0, kMargin).TallAtFoot(36),
+     .buttonRole = ButtonRole::Row, .caption = "versionTxt", .action = &Self::loadCreditsScreen,
+     .label = &Self::versionTxt, .button = &Self::creditsVersionGo},
+    {.name = "creditsGo", .kind = PartKind::Button, .box = Band(Edge::Right, 160, kMargin).Inset(0, 0, 0, kMargin).TallAtFoot(40),
+     .text = 10014, .caption = "creditsTxt", .action = &Self::loadCreditsScreen, .label = &Self::creditsTxt,
+     .button = &Self::creditsGo},
+    {.name = "BottomPanelGO", .kind = PartKind::Stack, .box = Band(Edge::Bottom, kLinkHeight, kMargin + 56),
+     .axis = Stack::Axis::Horizontal, .gap = 8, .stackAlign = Stack::Align::Centre, .widget = &Self::BottomPanelGO},
+    {.name = "portalButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink, .caption = "portalButton_txt",
+     .action = &Self::openPortalURL, .button = &Self::portalButton},
+    {.name = "facebookButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink,
+     .caption = "facebookButton_txt", .action = &Self::openFacebookURL, .button = &Self::facebookButton},
+    {.name = "instagramButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink,
+     .caption = "instagramButton_txt", .action = &Self::openInstegramURL, .button = &Self::instagramButton},
+    {.name = "twitterButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink,
+     .caption = "twitterButton_txt", .action = &Self::openTwitterURL, .button = &Self::twitterButton},
+    {.name = "youtubeButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink,
+     .caption = "youtubeButton_txt", .action = &Self::openYoutubeURL, .button = &Self::youtubeButton},
+    {.name = "tiktokButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink,
+     .caption = "tiktokButton_txt", .action = &Self::openTikTokURL, .button = &Self::tiktokButton},
+    {.name = "discordButton", .kind = PartKind::Button, .in = "BottomPanelGO", .box = kLink,
+     .caption = "discordButton_txt", .action = &Self::openDiscordURL, .button = &Self::discordButton},
+};
+// clang-format on
+
+// The links' captions are the networks' own names, the same in every language.
+constexpr std::pair<platform::Button* Self::*, const char*> kLinkNames[] = {
+    {&Self::portalButton, "Portal"},   {&Self::facebookButton, "Facebook"}, {&Self::instagramButton, "Instagram"},
+    {&Self::twitterButton, "Twitter"}, {&Self::youtubeButton, "YouTube"},   {&Self::tiktokButton, "TikTok"},
+    {&Self::discordButton, "Discord"},
+};
+
 }  // namespace
 
 showGameStartScreen::showGameStartScreen(Screens& owner) : Screen(owner, ScreenId::showGameStartScreen) {
-    using namespace theme;
     escapePresses = 2;
     state.externalType = 0;
     state.externalUserID.clear();
@@ -32,94 +99,19 @@ showGameStartScreen::showGameStartScreen(Screens& owner) : Screen(owner, ScreenI
     platform::Widget& root = Root();
     root.background = kBackground;
     root.blocksPointer = true;
+    BuildParts(*this, kParts);
 
-    gameTitle = &AddText(root, "gameTitle", TextRole::Title);
-    gameTitle->anchorMin = {0, 0};
-    gameTitle->anchorMax = {1, 0};
-    gameTitle->offsetMin = {kMargin, 80};
-    gameTitle->offsetMax = {-kMargin, 160};
     gameTitle->style.size = gameTitle->style.bestFitMaxSize = kDisplaySize;
-    SetDesignAlignment(*gameTitle, platform::TextAnchor::MiddleCenter);
-
-    // The main road: a column of large buttons in the middle of the window.
-    auto& column = root.Add<platform::Widget>("MainButtons");
-    const float columnHeight = 4 * kButtonHeight + 3 * kGap;
-    column.anchorMin = column.anchorMax = {0.5f, 0.5f};
-    column.offsetMin = {-170, -columnHeight / 2 + 20};
-    column.offsetMax = {170, columnHeight / 2 + 20};
-    float y = 0;
-    auto place = [&](platform::Widget& w) {
-        w.anchorMin = {0, 0};
-        w.anchorMax = {1, 0};
-        w.offsetMin = {0, y};
-        w.offsetMax = {0, y + kButtonHeight};
-        y += kButtonHeight + kGap;
-    };
-    playButton = &AddButton(column, "playButton", ButtonRole::Main, [this] { loadStartSinglePlayerScreen(); },
-                            "playButton_txt");
-    playButton_txt = playButton->Caption();
-    place(*playButton);
-    settingsButton = &AddButton(column, "settingsButton", ButtonRole::Normal, [this] { loadSettingScreen(); },
-                                "settingsButton_txt");
-    settingsButton_txt = settingsButton->Caption();
-    place(*settingsButton);
-    tutorialButtonGo = &column.Add<platform::Widget>("tutorialButtonGo");
-    place(*tutorialButtonGo);
-    tutorialButton = &AddButton(*tutorialButtonGo, "tutorialButton", ButtonRole::Normal, [this] { startTutorial(); },
-                                "gameTutorialButtonText");
-    tutorialButton->Stretch();
-    gameTutorialButtonText = tutorialButton->Caption();
-    historyButton = &AddButton(column, "historyButton", ButtonRole::Normal, [this] { showPlayerStatus(); }, "historyTxt");
-    historyTxt = historyButton->Caption();
-    place(*historyButton);
-
-    exitGameGo = &root.Add<platform::Widget>("exitGameGo");
-    exitGameGo->anchorMin = exitGameGo->anchorMax = {1, 0};
-    exitGameGo->offsetMin = {-(kMargin + kBackButton), kMargin};
-    exitGameGo->offsetMax = {-kMargin, kMargin + kBackButton};
-    exitButton = &AddButton(*exitGameGo, "exitButton", ButtonRole::Normal, [this] { exitGame(); });
-    exitButton->Stretch();
-
-    // The foot: the version at the left, the credits at the right, the links in the middle.
-    creditsVersionGo = &AddButton(root, "creditsVersionGo", ButtonRole::Row, [this] { loadCreditsScreen(); }, "versionTxt");
     creditsVersionGo->normalColor = Color::Clear();
-    creditsVersionGo->anchorMin = creditsVersionGo->anchorMax = {0, 1};
-    creditsVersionGo->offsetMin = {kMargin, -(kMargin + 36)};
-    creditsVersionGo->offsetMax = {kMargin + 140, -kMargin};
-    versionTxt = creditsVersionGo->Caption();
     theme::Style(*versionTxt, TextRole::Small);
     SetDesignAlignment(*versionTxt, platform::TextAnchor::MiddleLeft);
-    creditsGo = &AddButton(root, "creditsGo", ButtonRole::Normal, [this] { loadCreditsScreen(); }, "creditsTxt");
-    creditsGo->anchorMin = creditsGo->anchorMax = {1, 1};
-    creditsGo->offsetMin = {-(kMargin + 160), -(kMargin + 40)};
-    creditsGo->offsetMax = {-kMargin, -kMargin};
-    creditsTxt = creditsGo->Caption();
-
-    BottomPanelGO = &root.Add<platform::Widget>("BottomPanelGO");
-    const float linkWidth = 96;
-    const float panelWidth = 7 * linkWidth + 6 * 8;
-    BottomPanelGO->anchorMin = BottomPanelGO->anchorMax = {0.5f, 1};
-    BottomPanelGO->offsetMin = {-panelWidth / 2, -(kMargin + 40 + 56)};
-    BottomPanelGO->offsetMax = {panelWidth / 2, -(kMargin + 56)};
-    float x = 0;
-    auto link = [&](const char* name, const char* caption, void (showGameStartScreen::*open)()) {
-        auto& button = AddButton(*BottomPanelGO, name, ButtonRole::Normal, [this, open] { (this->*open)(); },
-                                 std::string(name) + "_txt");
-        button.SetRect(x, 0, linkWidth, 40);
-        button.Caption()->text = caption;
-        theme::Style(*button.Caption(), TextRole::Small);
-        button.Caption()->style.color = kText;
-        SetDesignAlignment(*button.Caption(), platform::TextAnchor::MiddleCenter);
-        x += linkWidth + 8;
-        return &button;
-    };
-    portalButton = link("portalButton", "Portal", &showGameStartScreen::openPortalURL);
-    facebookButton = link("facebookButton", "Facebook", &showGameStartScreen::openFacebookURL);
-    instagramButton = link("instagramButton", "Instagram", &showGameStartScreen::openInstegramURL);
-    twitterButton = link("twitterButton", "Twitter", &showGameStartScreen::openTwitterURL);
-    youtubeButton = link("youtubeButton", "YouTube", &showGameStartScreen::openYoutubeURL);
-    tiktokButton = link("tiktokButton", "TikTok", &showGameStartScreen::openTikTokURL);
-    discordButton = link("discordButton", "Discord", &showGameStartScreen::openDiscordURL);
+    for (const auto& [button, name] : kLinkNames) {
+        platform::Label& caption = *(this->*button)->Caption();
+        caption.text = name;
+        theme::Style(caption, TextRole::Small);
+        caption.style.color = kText;
+        SetDesignAlignment(caption, platform::TextAnchor::MiddleCenter);
+    }
 }
 
 showGameStartScreen::~showGameStartScreen() = default;
@@ -273,11 +265,6 @@ void showGameStartScreen::RebuildTokenRecord() {
 void showGameStartScreen::Fill(const LanguageData& data) {
     if (Settings().gameParametersAdded != 2) updateTokensTable = true;
     gameTitle->text = Prepared(data.Field("app_name"));
-    playButton_txt->text = Txt(data, 10007);
-    settingsButton_txt->text = Txt(data, 10013);
-    gameTutorialButtonText->text = Txt(data, 10045);
-    creditsTxt->text = Txt(data, 10014);
-    historyTxt->text = Txt(data, 11896);
     versionTxt->text = "Ver: " + std::string(Constants::GameVersionNum);
     tutorialButtonGo->SetActive(true);
     creditsGo->interactable = creditsVersionGo->interactable = true;

@@ -39,6 +39,29 @@ struct Box {
         b.offsetMax.x = offsetMin.x + width;
         return b;
     }
+    // Only the bottom `height` points of the box.
+    constexpr Box TallAtFoot(float height) const {
+        Box b = *this;
+        b.anchorMin.y = anchorMax.y;
+        b.offsetMin.y = offsetMax.y - height;
+        return b;
+    }
+    // Only the last `width` points of the box, at its end (its right before any mirror).
+    constexpr Box WideAtEnd(float width) const {
+        Box b = *this;
+        b.anchorMin.x = anchorMax.x;
+        b.offsetMin.x = offsetMax.x - width;
+        return b;
+    }
+    // The box seen in a mirror across its parent's middle: what sat at the left sits at the right.
+    constexpr Box Mirrored() const {
+        Box b = *this;
+        b.anchorMin.x = 1 - anchorMax.x;
+        b.anchorMax.x = 1 - anchorMin.x;
+        b.offsetMin.x = -offsetMax.x;
+        b.offsetMax.x = -offsetMin.x;
+        return b;
+    }
     // The box's length along one axis, as a stack reads it (anchors at one line on that axis).
     constexpr float Height() const { return offsetMax.y - offsetMin.y; }
     constexpr float Width() const { return offsetMax.x - offsetMin.x; }
@@ -89,6 +112,12 @@ constexpr Box AtEnd(float w, float h, float margin = 0) {
 // w x h points at x, y of the parent's top left: for pictures of a fixed size inside a box of a
 // fixed size, where nothing stretches.
 constexpr Box Rect(float x, float y, float w, float h) { return Box{{0, 0}, {0, 0}, {x, y}, {x + w, y + h}}; }
+
+// w x h points at x, y of a point of the parent, given as fractions of its width and height: a
+// box of a fixed size about a point that moves with the parent (a line just above its middle).
+constexpr Box RectAt(Vec2 anchor, float x, float y, float w, float h) {
+    return Box{anchor, anchor, {x, y}, {x + w, y + h}};
+}
 
 // The widget placed in that box of its parent.
 platform::Widget& Place(platform::Widget& widget, const Box& box);

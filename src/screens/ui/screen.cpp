@@ -23,22 +23,10 @@ using platform::Widget;
 // The layout seen in a mirror: every box flipped across its parent's middle, but for what lies
 // inside the boxes that keep their sides.
 void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
-    const platform::Vec2 aMin = widget.anchorMin, aMax = widget.anchorMax;
-    const platform::Vec2 oMin = widget.offsetMin, oMax = widget.offsetMax;
-    widget.anchorMin.x = 1 - aMax.x;
-    widget.anchorMax.x = 1 - aMin.x;
-    widget.offsetMin.x = -oMax.x;
-    widget.offsetMax.x = -oMin.x;
+    layout::Place(widget, layout::BoxOf(widget).Mirrored());
     if (std::find(keepSides.begin(), keepSides.end(), &widget) != keepSides.end()) return;
     if (auto* stack = dynamic_cast<layout::Stack*>(&widget)) stack->mirrored = !stack->mirrored;
     for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);
-}
-
-// A box anchored at the parent's middle, w x h.
-void Centre(Widget& widget, float w, float h) {
-    widget.anchorMin = widget.anchorMax = {0.5f, 0.5f};
-    widget.offsetMin = {-w / 2, -h / 2};
-    widget.offsetMax = {w / 2, h / 2};
 }
 
 }  // namespace
@@ -50,7 +38,7 @@ Screen::Screen(Screens& owner, ScreenId id)
       state(owner.State()),
       id_(id),
       root_(&owner.Canvas().root.Add<Widget>(std::string(EntryOf(id).name))) {
-    root_->Stretch();
+    layout::Place(*root_, layout::Whole());
     root_->SetActive(false);
 }
 
@@ -197,7 +185,7 @@ platform::Button& Screen::AddButton(Widget& parent, std::string name, theme::But
     if (action) OnTap(button, std::move(action));
     if (!captionName.empty()) {
         auto& caption = AddText(button, std::move(captionName), theme::TextRole::Caption);
-        caption.Stretch(6);
+        layout::Place(caption, layout::Whole(6));
     }
     return button;
 }
@@ -209,7 +197,7 @@ platform::Button& Screen::AddBackButton(Widget& parent, std::function<void()> ac
     arrow.style.alignment = TextAnchor::MiddleCenter;
     arrow.style.bestFit = false;
     arrow.text = "\u2190";
-    arrow.Stretch();
+    layout::Place(arrow, layout::Whole());
     backArrows_.push_back(&arrow);
     return button;
 }
@@ -231,111 +219,90 @@ platform::ScrollList& Screen::AddList(Widget& parent, std::string name) {
 
 Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool withBack) {
     using namespace theme;
+    using namespace layout;
     root_->background = kBackground;
     root_->blocksPointer = true;
     FullFrame frame{};
-    auto& bar = root_->Add<Widget>("TitleBar");
-    bar.anchorMax = {1, 0};
-    bar.offsetMax = {0, kTitleBar};
+    auto& bar = Place(root_->Add<Widget>("TitleBar"), Band(Edge::Top, kTitleBar));
     bar.background = kPanel;
-    const float titleLeft = withBack ? kMargin + kBackButton + kGap : kMargin;
+    // The title keeps clear of the back control on both sides, so it stays centred in a mirror.
+    const float titleSide = withBack ? kMargin + kBackButton + kGap : kMargin;
     frame.title = &AddText(bar, titleName, TextRole::Title);
-    frame.title->Stretch();
-    frame.title->offsetMin = {titleLeft, 0};
-    frame.title->offsetMax = {-titleLeft, 0};
+    Place(*frame.title, Whole().Inset(titleSide, 0, titleSide, 0));
     if (withBack) {
         frame.back = &AddBackButton(bar, [this] { Back(); });
-        frame.back->SetRect(kMargin, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
+        Place(*frame.back, Rect(kMargin, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton));
     }
-    frame.foot = &root_->Add<Widget>("Foot");
+    frame.foot = &Place(root_->Add<Widget>("Foot"), Band(Edge::Bottom, kButtonHeight, kMargin).Inset(kMargin, 0, kMargin, 0));
     keepSides_.push_back(frame.foot);
-    frame.foot->anchorMin = {0, 1};
-    frame.foot->anchorMax = {1, 1};
-    frame.foot->offsetMin = {kMargin, -(kButtonHeight + kMargin)};
-    frame.foot->offsetMax = {-kMargin, -kMargin};
-    frame.content = &root_->Add<Widget>("Content");
-    frame.content->Stretch();
-    frame.content->offsetMin = {kMargin, kTitleBar + kMargin};
-    frame.content->offsetMax = {-kMargin, -(kButtonHeight + 2 * kMargin)};
+    frame.content = &Place(root_->Add<Widget>("Content"),
+                           Whole().Inset(kMargin, kTitleBar + kMargin, kMargin, kButtonHeight + 2 * kMargin));
     return frame;
 }
 
 Screen::PopupFrame Screen::BuildPopup(float width, float height, const std::string& titleName) {
     using namespace theme;
+    using namespace layout;
+    constexpr float kTitleHeight = 48;
     root_->background = kBackdrop;
     root_->blocksPointer = true;  // a press outside the panel does nothing
     PopupFrame frame{};
-    frame.panel = &AddPanel(*root_, "Panel");
-    Centre(*frame.panel, std::min(width, kPopupMaxWidth), height);
+    frame.panel = &Place(AddPanel(*root_, "Panel"), Centred(std::min(width, kPopupMaxWidth), height));
     frame.title = &AddText(*frame.panel, titleName, TextRole::Title);
-    frame.title->anchorMax = {1, 0};
-    frame.title->offsetMin = {kMargin, kGap};
-    frame.title->offsetMax = {-kMargin, kGap + 48};
-    frame.buttons = &frame.panel->Add<Widget>("Buttons");
-    frame.buttons->anchorMin = {0, 1};
-    frame.buttons->anchorMax = {1, 1};
-    frame.buttons->offsetMin = {kMargin, -(kButtonHeight + kMargin)};
-    frame.buttons->offsetMax = {-kMargin, -kMargin};
-    frame.body = &frame.panel->Add<Widget>("Body");
-    frame.body->Stretch();
-    frame.body->offsetMin = {kMargin, kGap + 48 + kGap};
-    frame.body->offsetMax = {-kMargin, -(kButtonHeight + kMargin + kGap)};
+    Place(*frame.title, Band(Edge::Top, kTitleHeight, kGap).Inset(kMargin, 0, kMargin, 0));
+    frame.buttons = &Place(frame.panel->Add<Widget>("Buttons"),
+                           Band(Edge::Bottom, kButtonHeight, kMargin).Inset(kMargin, 0, kMargin, 0));
+    frame.body = &Place(frame.panel->Add<Widget>("Body"),
+                        Whole().Inset(kMargin, kGap + kTitleHeight + kGap, kMargin, kButtonHeight + kMargin + kGap));
     return frame;
 }
 
 Screen::MenuFrame Screen::BuildMenu(const std::string& titleName, std::function<void()> back) {
     using namespace theme;
+    using namespace layout;
     // The window outside the panel shows the map and keeps presses away from it.
     root_->blocksPointer = true;
     MenuFrame frame{};
-    frame.panel = &root_->Add<Widget>("Panel");
-    frame.panel->anchorMin = {1, 0};
-    frame.panel->anchorMax = {1, 1};
-    frame.panel->offsetMin = {-kMenuWidth, 0};
-    frame.panel->offsetMax = {0, 0};
+    frame.panel = &Place(root_->Add<Widget>("Panel"), Band(Edge::Right, kMenuWidth));
     frame.panel->background = kPanel;
-    auto& bar = frame.panel->Add<Widget>("TitleBar");
-    bar.anchorMax = {1, 0};
-    bar.offsetMax = {0, kTitleBar};
+    auto& bar = Place(frame.panel->Add<Widget>("TitleBar"), Band(Edge::Top, kTitleBar));
     bar.background = kPanelEdge;
     if (!back) back = [this] { Back(); };
     frame.back = &AddBackButton(bar, std::move(back));
-    frame.back->SetRect(kGap, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton);
+    Place(*frame.back, Rect(kGap, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton));
     frame.title = &AddText(bar, titleName, TextRole::Title);
-    frame.title->Stretch();
-    frame.title->offsetMin = {kGap + kBackButton + kGap, 0};
-    frame.title->offsetMax = {-kGap, 0};
+    Place(*frame.title, Whole().Inset(kGap + kBackButton + kGap, 0, kGap, 0));
     frame.list = &AddList(*frame.panel, "scrollViewCheck");
-    frame.list->Stretch();
-    frame.list->offsetMin = {kGap, kTitleBar + kGap};
-    frame.list->offsetMax = {-kGap, -kGap};
+    Place(*frame.list, Whole().Inset(kGap, kTitleBar + kGap, kGap, kGap));
     frame.list->spacing = kGap / 2;
     return frame;
 }
 
 platform::Button& Screen::AddMenuRow(platform::ScrollList& list, std::string name, std::function<void()> action,
                                      std::string captionName) {
+    using namespace layout;
     auto& row = AddButton(list.Content(), std::move(name), theme::ButtonRole::Normal, std::move(action), std::move(captionName));
-    row.SetRect(0, 0, 10, theme::kRowHeight);
+    // The list gives the row its width, as it does a block's; the row keeps its height.
+    Place(row, Rect(0, 0, 10, theme::kRowHeight));
     if (platform::Label* caption = row.Caption()) {
-        caption->Stretch();
-        caption->offsetMin.x = theme::kMargin;
-        caption->offsetMax.x = -theme::kMargin;
+        Place(*caption, Whole().Inset(theme::kMargin, 0, theme::kMargin, 0));
         SetDesignAlignment(*caption, TextAnchor::MiddleLeft);
     }
     return row;
 }
 
+Widget& Screen::AddListBlock(platform::ScrollList& list, std::string name, float height, bool panel) {
+    Widget& block = panel ? AddPanel(list.Content(), std::move(name)) : list.Content().Add<Widget>(std::move(name));
+    return layout::Place(block, layout::Rect(0, 0, 10, height));
+}
+
 void Screen::ArrangeButtons(Widget& row, float width) {
-    float right = 0;
+    // From the right end leftwards, the last button first.
+    float fromEnd = 0;
     const auto& buttons = row.Children();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        Widget& button = **it;
-        button.anchorMin = {1, 0};
-        button.anchorMax = {1, 1};
-        button.offsetMin = {right - width, 0};
-        button.offsetMax = {right, 0};
-        right -= width + theme::kGap;
+        layout::Place(**it, layout::Band(layout::Edge::Right, width, fromEnd));
+        fromEnd += width + theme::kGap;
     }
 }
 

@@ -147,7 +147,7 @@ protected:
         platform::Widget* panel;
         platform::Label* title;
         platform::Widget* body;
-        platform::Widget* buttons;  // one row at the foot; ArrangeButtons places them
+        platform::Widget* buttons;  // one row at the foot: the default button last, at the end
     };
     PopupFrame BuildPopup(float width, float height, const std::string& titleName);
     // A menu over the map: a panel docked at the window's right edge (left when the language reads
@@ -165,6 +165,9 @@ protected:
     // A row of a menu's list: a large button with its caption.
     platform::Button& AddMenuRow(platform::ScrollList& list, std::string name, std::function<void()> action,
                                  std::string captionName);
+    // A block of a list that is not a button (a summary, a figure): the list gives it its width,
+    // it keeps its height; on a panel of its own when asked.
+    platform::Widget& AddListBlock(platform::ScrollList& list, std::string name, float height, bool panel = false);
     // The buttons of a row, right-aligned in their order (the default one last, at the right).
     static void ArrangeButtons(platform::Widget& row, float width = theme::kButtonWidth);
 

@@ -45,10 +45,28 @@ TEST(Boxes, EachHelperPlacesItsBoxWhereItsNameSays) {
         {"centred", Centred(100, 40), {160, 100, 100, 40}},
         {"at the end", AtEnd(32, 32, 10), {368, 104, 32, 32}},
         {"rectangle", Rect(5, 6, 70, 80), {15, 26, 70, 80}},
+        {"rectangle about a point", RectAt({0.5f, 0.25f}, -30, 10, 60, 20), {180, 80, 60, 20}},
         {"a tall band below a line", Rows(0.5f, 1).Inset(4, 6, 4, 0).Tall(40), {14, 126, 392, 40}},
         {"the first width of a row", Whole().Inset(8).Wide(60), {18, 28, 60, 184}},
+        {"a short band above the foot", Rows(0, 0.5f).Inset(4, 0, 4, 6).TallAtFoot(40), {14, 74, 392, 40}},
+        {"the last width of a row", Whole().Inset(8).WideAtEnd(60), {342, 28, 60, 184}},
+        {"a corner at the bottom right", Whole().Inset(0, 0, 12, 12).WideAtEnd(30).TallAtFoot(20), {368, 188, 30, 20}},
     };
     for (const Case& c : cases) ExpectRect(Placed(c.box), c.want, c.what);
+}
+
+// A mirror puts each box where the other reading direction would: a band at one edge at the other,
+// the start of a row at its end; twice mirrored, a box is itself.
+TEST(Boxes, AMirroredBoxSitsOnTheOtherSide) {
+    const Box boxes[][2] = {
+        {Band(Edge::Left, 50, 4), Band(Edge::Right, 50, 4)},
+        {Whole().Inset(8).Wide(60), Whole().Inset(8).WideAtEnd(60)},
+        {Columns(0.25f, 0.5f).Inset(1, 2, 3, 4), Columns(0.5f, 0.75f).Inset(3, 2, 1, 4)},
+    };
+    for (const auto& [box, other] : boxes) {
+        ExpectRect(Placed(box.Mirrored()), Placed(other), "mirrored");
+        EXPECT_EQ(box.Mirrored().Mirrored(), box);
+    }
 }
 
 TEST(Boxes, PlaceAndBoxOfAreInverse) {
