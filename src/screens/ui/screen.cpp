@@ -296,16 +296,6 @@ Widget& Screen::AddListBlock(platform::ScrollList& list, std::string name, float
     return layout::Place(block, layout::Rect(0, 0, 10, height));
 }
 
-void Screen::ArrangeButtons(Widget& row, float width) {
-    // From the right end leftwards, the last button first.
-    float fromEnd = 0;
-    const auto& buttons = row.Children();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        layout::Place(**it, layout::Band(layout::Edge::Right, width, fromEnd));
-        fromEnd += width + theme::kGap;
-    }
-}
-
 // ---- Screens ----
 
 Screens::Screens(Zorv_Handler& state, Language& language, platform::Canvas& canvas)

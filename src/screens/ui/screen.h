@@ -168,8 +168,6 @@ protected:
     // A block of a list that is not a button (a summary, a figure): the list gives it its width,
     // it keeps its height; on a panel of its own when asked.
     platform::Widget& AddListBlock(platform::ScrollList& list, std::string name, float height, bool panel = false);
-    // The buttons of a row, right-aligned in their order (the default one last, at the right).
-    static void ArrangeButtons(platform::Widget& row, float width = theme::kButtonWidth);
 
 private:
     friend class Screens;
