@@ -17,14 +17,14 @@ namespace {
 
 }  // namespace
 
-platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::function<void()> action) {
-    platform::Widget* parent = spec.in ? screen.Root().Find(spec.in) : &screen.Root();
+platform::Widget& PartsBuilder::Build(Screen& screen, const Design& design, std::function<void()> action) {
+    platform::Widget* parent = design.in ? screen.Root().Find(design.in) : &screen.Root();
     // A table naming a part that is not built (yet) is a mistake in the screen's code.
-    if (!parent) Stop(std::string("the part ") + spec.name + " sits in " + spec.in + ", which is not built");
-    const std::string name = spec.name;
+    if (!parent) Stop(std::string("the part ") + design.name + " sits in " + design.in + ", which is not built");
+    const std::string name = design.name;
     platform::Widget* built = nullptr;
     platform::Label* text = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case PartKind::Group:
             built = &parent->Add<platform::Widget>(name);
             break;
@@ -37,12 +37,12 @@ platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::fun
             built->blocksPointer = true;
             break;
         case PartKind::Text:
-            text = &screen.AddText(*parent, name, spec.textRole, spec.longText);
+            text = &screen.AddText(*parent, name, design.textRole, design.longText);
             built = text;
             break;
         case PartKind::Button: {
             auto& button =
-                screen.AddButton(*parent, name, spec.buttonRole, std::move(action), spec.caption ? spec.caption : "");
+                screen.AddButton(*parent, name, design.buttonRole, std::move(action), design.caption ? design.caption : "");
             text = button.Caption();
             built = &button;
             break;
@@ -54,13 +54,13 @@ platform::Widget& PartsBuilder::Build(Screen& screen, const Spec& spec, std::fun
             built = &screen.AddList(*parent, name);
             break;
         case PartKind::Stack:
-            built = &parent->Add<layout::Stack>(name, spec.axis, spec.gap, spec.stackAlign);
+            built = &parent->Add<layout::Stack>(name, design.axis, design.gap, design.stackAlign);
             break;
     }
-    layout::Place(*built, spec.box);
+    layout::Place(*built, design.box);
     if (text) {
-        if (spec.align) screen.SetDesignAlignment(*text, *spec.align);
-        if (spec.text > 0) FixedText(screen, *text, spec.text);
+        if (design.align) screen.SetDesignAlignment(*text, *design.align);
+        if (design.text > 0) FixedText(screen, *text, design.text);
     }
     return *built;
 }

@@ -66,7 +66,7 @@ struct Part {
 // The widget-building side of the framework that the parts tables and menu-option tables use.
 struct PartsBuilder {
     // One row of a table, without the screen's type.
-    struct Spec {
+    struct Design {
         const char* name;
         PartKind kind;
         const char* in;
@@ -82,7 +82,7 @@ struct PartsBuilder {
         layout::Stack::Align stackAlign;
     };
     // Builds one part under the one it names and returns it.
-    static platform::Widget& Build(Screen& screen, const Spec& spec, std::function<void()> action);
+    static platform::Widget& Build(Screen& screen, const Design& design, std::function<void()> action);
     // The label's text is that id on every refresh pass.
     static void FixedText(Screen& screen, platform::Label& label, int textId);
     // A menu's row: a large button with its caption.
@@ -96,8 +96,8 @@ struct PartsBuilder {
             std::function<void()> action;
             if (p.action) action = [&screen, f = p.action] { (screen.*f)(); };
             platform::Widget& built = Build(screen,
-                                            Spec{p.name, p.kind, p.in, p.box, p.text, p.textRole, p.longText, p.align,
-                                                 p.buttonRole, p.caption, p.axis, p.gap, p.stackAlign},
+                                            Design{p.name, p.kind, p.in, p.box, p.text, p.textRole, p.longText, p.align,
+                                                   p.buttonRole, p.caption, p.axis, p.gap, p.stackAlign},
                                             std::move(action));
             if (p.widget) screen.*p.widget = &built;
             if (p.button) screen.*p.button = As<platform::Button>(&built, p.name);
