@@ -18,12 +18,12 @@ enum class MessageCode : int {
     TradeAgreementInForce = 11,  // a trade agreement is in force already
     NoMoneyToSend = 12,          // money to send with none in the treasury
     UnitedNationsSupportInForce = 14,
-    CommanderBusyEngineering = 33,
+    CommanderCutOffBySpies = 33,  // enemy agents hold the stack for some turns
     LeaderAssassinated = 36,
-    CellCannotBeEntered = 37,
-    CellOutOfReach = 38,
-    NoMovesLeft = 39,
-    TargetOutOfRange = 40,
+    NoAttackLeft = 37,      // the stack or city has used its attacks
+    TargetIsOwn = 38,       // own land or own fleet
+    TargetAllied = 39,      // an ally; for a storm at sea, a country Cordial or closer
+    NoStrikePossible = 40,  // no gun, not the main city, no range or no valid target
     TooFewShipsToLoad = 72,
     FleetCarriesNoArmy = 74,
     NoFreeCellToLand = 75,

@@ -42,10 +42,10 @@ constexpr float kFlagWidth = 72;
 // The codes the map engine raises; the dialog is opened for them and for nothing else.
 // The map engine's messages that the map screen passes on.
 constexpr MessageCode kMapMessages[] = {
-    MessageCode::CommanderBusyEngineering, MessageCode::LeaderAssassinated, MessageCode::CellCannotBeEntered,
-    MessageCode::CellOutOfReach,           MessageCode::NoMovesLeft,        MessageCode::TargetOutOfRange,
-    MessageCode::TooFewShipsToLoad,        MessageCode::FleetCarriesNoArmy, MessageCode::NoFreeCellToLand,
-    MessageCode::ArmyAboard,               MessageCode::ArmyLanded,         MessageCode::ArmyLostWithShips,
+    MessageCode::CommanderCutOffBySpies, MessageCode::LeaderAssassinated, MessageCode::NoAttackLeft,
+    MessageCode::TargetIsOwn,            MessageCode::TargetAllied,       MessageCode::NoStrikePossible,
+    MessageCode::TooFewShipsToLoad,      MessageCode::FleetCarriesNoArmy, MessageCode::NoFreeCellToLand,
+    MessageCode::ArmyAboard,             MessageCode::ArmyLanded,         MessageCode::ArmyLostWithShips,
     MessageCode::PartOfArmyLostWithShips,
 };
 

@@ -47,7 +47,19 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
         {2, "This choice is locked.\r\nDifficulty levels 4 and 5 are opened by a game option.\r\nGame options are bought "
             "with tokens in the token shop.\r\nChoose another level for now."},
         {5, "You do not have enough money.\r\nWith your money you can buy at most 1,234,567 units"},
-        {33, "This commander is busy with engineering work for 12345 more turns."},
+        {33, "Enemy agents have cut this commander off from your orders: the stack cannot move or attack for 12345 more "
+             "turns."},
+        // The map's refusals name what stopped the move or the strike.
+        {37, "No attack is left this turn: this stack or city has used all its attacks. Firing, or moving into a foreign "
+             "city, site or a cell a stack holds, needs one."},
+        {38, "You cannot fire at your own land or your own fleet. Artillery does not fire on your land even at a foreign "
+             "stack standing there."},
+        {39, "This country is your ally: you cannot attack it or enter its cities and sites. A storm at sea strikes only "
+             "the fleet of a country whose relations with you are below Cordial."},
+        {40, "This strike cannot be made. Only artillery, battleships or submarines with a range can fire, and of your "
+             "cities only the main city, with artillery and artillery technology. Artillery needs an enemy stack, city "
+             "or site to aim at; submarines and storms at sea need a foreign fleet, and submarines one of a country "
+             "whose relations with you are below Cordial."},
         {54, "This air mission needs 48 interceptors and 24 bombers; you have 1,500 interceptors and 7 bombers."},
         {57, "This air mission needs 72 interceptors and 48 bombers; you have 1,500 interceptors and 7 bombers."},
         {52, "A commando raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
