@@ -69,8 +69,9 @@ void showGameCreditScreen::showCredits() {
     networkConnectivityTxt->text = std::string("Network Connectivity: ") +
                                    (platform::Device::NetworkReachable() ? "Reachable via local area network"
                                                                          : "Not reachable");
-    creditsText->text = "Sound & Music Credit: " + site;
-    soundCreditsButton->interactable = !site.empty();
+    // Without a site to name, the sound credits' line would be a heading over nothing: it goes.
+    creditsText->text = site.empty() ? "" : "Sound & Music Credit: " + site;
+    soundCreditsButton->SetActive(!site.empty());
 }
 
 void showGameCreditScreen::loadGameStartScreen() { Open(ScreenId::showGameStartScreen); }

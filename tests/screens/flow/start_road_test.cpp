@@ -17,11 +17,13 @@
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/pop_select_flags.h"
 #include "screens/flow/pop_single_player_continue.h"
+#include "screens/flow/show_game_credit_screen.h"
 #include "screens/flow/show_game_start_new_loading.h"
 #include "screens/flow/show_game_start_new_single_player.h"
 #include "screens/flow/show_game_start_screen.h"
 #include "screens/screen_fixture.h"
 #include "state/database.h"
+#include "state/settings.h"
 
 namespace gridfront::testing {
 namespace {
@@ -358,6 +360,23 @@ TEST_F(StartRoad, TheCreationRoutineRunsWhileTheLoadingScreenIsShown) {
     EXPECT_TRUE(State().finishLoadingPlayersData);
     EXPECT_EQ(loading.progress->Value(), 0);
     EXPECT_EQ(Database::getPlayerDataID(1).size(), 1u) << "the new game's human country is saved";
+}
+
+// The credits name the sound credits' site under their heading; without a site neither shows.
+TEST_F(StartRoad, TheCreditsShowTheSoundCreditsOnlyWithASite) {
+    const std::string kept = GameSettings::Current().soundCreditsSite;
+    StartGame();
+    auto& credits = Get<showGameCreditScreen>(ScreenId::showGameCreditScreen);
+    for (const std::string site : {"https://sounds.example/credits", ""}) {
+        GameSettings::Current().soundCreditsSite = site;
+        Tap(Start().creditsGo);
+        ASSERT_EQ(Shown(), ScreenId::showGameCreditScreen);
+        EXPECT_EQ(credits.soundCreditsButton->IsActiveInHierarchy(), !site.empty()) << site;
+        EXPECT_EQ(credits.creditsText->text, site.empty() ? "" : "Sound & Music Credit: " + site);
+        Press(Key::Escape);
+        ASSERT_EQ(Shown(), ScreenId::showGameStartScreen);
+    }
+    GameSettings::Current().soundCreditsSite = kept;
 }
 
 }  // namespace
