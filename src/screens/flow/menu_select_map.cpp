@@ -16,7 +16,9 @@ constexpr int kMemoryForLargestMaps = 3500;  // megabytes; maps 22 and 23 need m
 
 }  // namespace
 
-menuSelectMap::menuSelectMap(Screens& owner) : OptionPicker(owner, ScreenId::menuSelectMap, kMaps, 10151) {
+menuSelectMap::menuSelectMap(Screens& owner)
+    : OptionPicker(owner, ScreenId::menuSelectMap, kMaps, 10151, std::make_unique<MapPreview>()) {
+    mapPreview = static_cast<MapPreview*>(optionImage);
     for (int n = 4; n <= kMaps; ++n) {
         Row& row = RowOf(n);
         AddStatus(row, n);
@@ -55,7 +57,7 @@ void menuSelectMap::Fill(const LanguageData& data) {
     if (marked >= 1) {
         textTitle->text = Maps::MapTitleText(marked);
         textInfo->text = Prepared(MapFacts(data, marked, true));
-        optionImage->SetPicture(Maps::mapImage(marked));
+        mapPreview->Show(marked);
     }
 
     for (int n = 4; n <= kMaps; ++n) {

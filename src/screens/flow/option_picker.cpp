@@ -23,7 +23,6 @@ constexpr Part<Self> kParts[] = {
     {.name = "InfoPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0.45f, 1).Inset(kGap / 2, 0, 0, 0)},
     {.name = "optionImageShow", .in = "InfoPanel", .box = Rows(0, kImageLine).Inset(kMargin, kMargin, kMargin, 0),
      .widget = &Self::optionImageShow},
-    {.name = "optionImage", .kind = PartKind::Image, .in = "optionImageShow", .image = &Self::optionImage},
     {.name = "optionTextTitleShow", .in = "InfoPanel",
      .box = Rows(kImageLine, 1).Inset(kMargin, kGap, kMargin, 0).Tall(40), .widget = &Self::optionTextTitleShow},
     {.name = "textTitle", .kind = PartKind::Text, .in = "optionTextTitleShow", .textRole = TextRole::Title,
@@ -42,12 +41,17 @@ constexpr Part<Self> kParts[] = {
 
 }  // namespace
 
-OptionPicker::OptionPicker(Screens& owner, ScreenId id, int options, int title) : Screen(owner, id) {
+OptionPicker::OptionPicker(Screens& owner, ScreenId id, int options, int title,
+                           std::unique_ptr<platform::Image> picture)
+    : Screen(owner, id) {
     const FullFrame frame = BuildFullScreen("menuTitle");
     menuTitle = frame.title;
     backButton = frame.back;
     PartsBuilder::FixedText(*this, *menuTitle, title);
     BuildParts(*this, kParts);
+    if (!picture) picture = std::make_unique<platform::Image>();
+    picture->name = "optionImage";
+    optionImage = &static_cast<platform::Image&>(Place(optionImageShow->AddChild(std::move(picture)), Whole()));
     scrollViewCheck = Root().Find<platform::ScrollList>("scrollViewCheck");
     rows_.resize(static_cast<std::size_t>(options));
     for (int n = 1; n <= options; ++n) {

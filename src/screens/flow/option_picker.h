@@ -1,5 +1,6 @@
 #pragma once
 // The two-stage picker the map and difficulty pickers share.
+#include <memory>
 #include <vector>
 
 #include "screens/ui/screen.h"
@@ -20,8 +21,10 @@ public:
     virtual void selectedOption() = 0;
 
 protected:
-    // A picker of that many options under the title of that text id.
-    OptionPicker(Screens& screens, ScreenId id, int options, int title);
+    // A picker of that many options under the title of that text id; the marked option's picture
+    // is the one given (a plain picture when none).
+    OptionPicker(Screens& screens, ScreenId id, int options, int title,
+                 std::unique_ptr<platform::Image> picture = nullptr);
     // One row of the list; a lockable row also gets its status icon and lock control.
     struct Row {
         platform::Button* row = nullptr;

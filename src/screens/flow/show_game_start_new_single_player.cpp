@@ -22,14 +22,13 @@ using Self = showGameStartNewSinglePlayer;
 constexpr float kFlagBox = 150;
 constexpr Box kFlagPicture = Rect(kMargin, 15, 180, 120);
 constexpr Box kFlagName = Whole().Inset(kMargin + 180 + kGap, 0, kMargin, 0);
+constexpr Box kMapPicture = Rows(0, 0.55f).Inset(kMargin, kMargin, kMargin, 0);
 
 // The map's picture and facts at the left; the three choices and the chosen flag (in a box of
 // each reading direction, one of them shown) at the right; the start at the foot.
 // clang-format off
 constexpr Part<Self> kParts[] = {
     {.name = "MapPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.6f).Inset(0, 0, kGap / 2, 0)},
-    {.name = "mapImage", .kind = PartKind::Image, .in = "MapPanel",
-     .box = Rows(0, 0.55f).Inset(kMargin, kMargin, kMargin, 0), .image = &Self::mapImage},
     {.name = "InformationText", .kind = PartKind::Text, .in = "MapPanel",
      .box = Rows(0.55f, 1).Inset(kMargin, kGap, kMargin, kGap), .longText = true, .label = &Self::InformationText},
     {.name = "Choices", .kind = PartKind::Stack, .in = "Content", .box = Columns(0.6f, 1).Inset(kGap / 2, 0, 0, 0),
@@ -73,6 +72,8 @@ showGameStartNewSinglePlayer::showGameStartNewSinglePlayer(Screens& owner)
     backButton = frame.back;
     PartsBuilder::FixedText(*this, *Title, 10051);
     BuildParts(*this, kParts);
+    mapImage = &Root().Find("MapPanel")->Add<new_game::MapPreview>("mapImage");
+    Place(*mapImage, kMapPicture);
 }
 
 void showGameStartNewSinglePlayer::OnShown() {
@@ -82,7 +83,9 @@ void showGameStartNewSinglePlayer::OnShown() {
 
 void showGameStartNewSinglePlayer::Fill(const LanguageData& data) {
     const auto T = [&data](int id) { return Raw(data, id); };
-    mapImage->SetPicture(Maps::mapImage(state.selectedMap));
+    // No picture stands for a map not chosen yet.
+    mapImage->SetActive(state.selectedMap >= 1);
+    if (state.selectedMap >= 1) mapImage->Show(state.selectedMap);
     if (state.selectedMap < 1) {
         InformationText->text = Txt(data, 11921);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The set-up of a new game: the chosen map, difficulty and flag, each from its picker, and the
 // start button.
+#include "screens/flow/new_game_parts.h"
 #include "screens/ui/screen.h"
 
 namespace gridfront {
@@ -10,7 +11,8 @@ public:
     explicit showGameStartNewSinglePlayer(Screens& screens);
     platform::Label *Title, *MapButtonText, *FlagButtonText, *DifficultyButtonText, *StartGameButtonText,
         *InformationText, *flagTextLTR, *flagTextRTL;
-    platform::Image *mapImage, *flagImageLTR, *flagImageRTL;
+    new_game::MapPreview* mapImage;  // the chosen map's picture, in its shape
+    platform::Image *flagImageLTR, *flagImageRTL;
     platform::Widget *flagLTR, *flagRTL;
     platform::Button *mapButton, *flagButton, *difficultyButton, *startButton, *backButton;
 

@@ -2,6 +2,7 @@
 // the new-game checks, the pickers, continuing a saved game and the new-game loading screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -377,6 +378,46 @@ TEST_F(StartRoad, TheCreditsShowTheSoundCreditsOnlyWithASite) {
         ASSERT_EQ(Shown(), ScreenId::showGameStartScreen);
     }
     GameSettings::Current().soundCreditsSite = kept;
+}
+
+// A map's preview keeps the map's shape, as large as fits and centred in its place; no preview
+// stands for a map not chosen.
+TEST_F(StartRoad, MapPreviewsKeepTheMapsProportions) {
+    const auto shape = [](const platform::Widget& w) { return w.ScreenRect().width / w.ScreenRect().height; };
+    const auto middle = [](const platform::Widget& w) {
+        const auto& r = w.ScreenRect();
+        return platform::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    StartGame();
+    Tap(Start().playButton);
+    canvas.Layout(1280, 800);
+    EXPECT_FALSE(NewGame().mapImage->IsActiveInHierarchy()) << "no map chosen yet";
+    const struct {
+        int map;
+        float proportions;
+    } maps[] = {{2, 22.0f / 11}, {3, 37.0f / 21}, {23, 64.0f / 40}};
+    for (const auto& m : maps) {
+        ASSERT_EQ(Maps::selectedMapSize(m.map) == "64x40", m.map == 23) << "the case table's sizes";
+        Tap(NewGame().mapButton);
+        MapPicker().markOption(m.map);
+        Frame();
+        canvas.Layout(1280, 800);
+        const platform::Image& picked = *MapPicker().optionImage;
+        const platform::Widget& place = *MapPicker().optionImageShow;
+        EXPECT_NEAR(shape(picked), m.proportions, 0.02f) << m.map;
+        EXPECT_NEAR(middle(picked).x, middle(place).x, 1) << m.map;
+        EXPECT_NEAR(middle(picked).y, middle(place).y, 1) << m.map;
+        EXPECT_NEAR(std::min(place.ScreenRect().width - picked.ScreenRect().width,
+                             place.ScreenRect().height - picked.ScreenRect().height),
+                    0, 0.5f)
+            << "as large as fits: " << m.map;
+
+        State().selectedMap = m.map;
+        Host().Open(nullptr, ScreenId::showGameStartNewSinglePlayer);
+        canvas.Layout(1280, 800);
+        ASSERT_TRUE(NewGame().mapImage->IsActiveInHierarchy()) << m.map;
+        EXPECT_NEAR(shape(*NewGame().mapImage), m.proportions, 0.02f) << m.map;
+    }
 }
 
 }  // namespace
