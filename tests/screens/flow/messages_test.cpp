@@ -47,6 +47,10 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
         {2, "This choice is locked.\r\nDifficulty levels 4 and 5 are opened by a game option.\r\nGame options are bought "
             "with tokens in the token shop.\r\nChoose another level for now."},
         {5, "You do not have enough money.\r\nWith your money you can buy at most 1,234,567 units"},
+        // Diplomacy's refusals name the reason: an amount out of bounds, a support already given.
+        {12, "You cannot send this amount: it must be above 0 and no more than the money you have, so nothing can be "
+             "sent while your treasury is empty."},
+        {14, "This country already supports you at the United Nations."},
         {33, "Enemy agents have cut this commander off from your orders: the stack cannot move or attack for 12345 more "
              "turns."},
         // The map's refusals name what stopped the move or the strike.
