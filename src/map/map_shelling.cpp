@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "combat/battle_garrison.h"
+#include "map/attack_reaction.h"
 #include "map/cell_store.h"
 #include "map/map_manager.h"
+#include "state/kinds.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
-#include "map/attack_reaction.h"
 
 namespace gridfront {
 namespace {
@@ -65,7 +66,8 @@ MapManager::UnitList MapManager::GetDefendersFromTileEntity(const MapTileEntry* 
 int MapManager::GetExperienceForUnitDestroyed(int unitType) {
     static constexpr std::array<int, 15> kExperience = {0,  1,   10,  20,  15,  30,   75,  100,
                                                         250, 500, 750, 100, 2500, 5000, 3000};
-    return unitType >= 1 && unitType <= 14 ? kExperience[static_cast<std::size_t>(unitType)] : 0;
+    return unitType >= unit::Troops && unitType <= unit::Submarines ? kExperience[static_cast<std::size_t>(unitType)]
+                                                                    : 0;
 }
 
 void MapManager::AwardExperienceToGeneral(const TilePtr& generalTileEntry, int experienceAmount) {

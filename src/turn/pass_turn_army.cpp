@@ -81,7 +81,7 @@ constexpr std::array<UnitRule, 16> kUnits = {{
     {C::BallisticCost, 5, C::AiUnitPurchaseWeight_BallisticMissiles_Peace,
      C::AiUnitPurchaseWeight_BallisticMissiles_War},
 }};
-constexpr int kBoughtTypes = 15;
+constexpr int kBoughtTypes = unit::BallisticMissiles;
 
 int CountOf(const UnitCounts& units, int type) {
     const int* n = units.find(type);
@@ -386,7 +386,7 @@ void DeductUnitsFromGlobalReserve(Zorv_Handler& s, int unitType, int quantity) {
 }
 
 void AddUnitsToGlobalReserve(Zorv_Handler& s, int unitType, int quantity) {
-    if (unitType < 1 || unitType > kBoughtTypes) return;
+    if (unitType < unit::Troops || unitType > kBoughtTypes) return;
     int& stock = *s.Z.UnitStock(unitType);
     stock = AddClamped(stock, quantity);
 }
@@ -442,23 +442,26 @@ Purchase SelectUnitToBuy(const std::vector<Purchase>& affordableUnits) {
 
 OrderedMap<int, int> GetPeaceWeights() {
     OrderedMap<int, int> weights;
-    for (int type = 1; type <= kBoughtTypes; ++type) weights.set(type, kUnits[static_cast<std::size_t>(type)].peace);
+    for (int type = unit::Troops; type <= kBoughtTypes; ++type)
+        weights.set(type, kUnits[static_cast<std::size_t>(type)].peace);
     return weights;
 }
 
 OrderedMap<int, int> GetWarWeights() {
     OrderedMap<int, int> weights;
-    for (int type = 1; type <= kBoughtTypes; ++type) weights.set(type, kUnits[static_cast<std::size_t>(type)].war);
+    for (int type = unit::Troops; type <= kBoughtTypes; ++type)
+        weights.set(type, kUnits[static_cast<std::size_t>(type)].war);
     return weights;
 }
 
 int GetUnitCost(int unitType) {
-    if (unitType < 1 || unitType > kBoughtTypes) return std::numeric_limits<int>::max();
+    if (unitType < unit::Troops || unitType > kBoughtTypes) return std::numeric_limits<int>::max();
     return kUnits[static_cast<std::size_t>(unitType)].cost;
 }
 
 bool CanBuildUnit(const Zorv_Handler& s, int unitType) {
-    const int needed = unitType >= 5 && unitType <= kBoughtTypes ? kUnits[static_cast<std::size_t>(unitType)].industry : 1;
+    const int needed =
+        unitType >= unit::AntiAir && unitType <= kBoughtTypes ? kUnits[static_cast<std::size_t>(unitType)].industry : 1;
     return s.Z.TechMilitaryIndustry >= needed;
 }
 

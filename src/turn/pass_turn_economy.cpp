@@ -192,7 +192,9 @@ std::int64_t CalculateTurnExpenses(const Zorv_Handler& s, int playerID) {
 Budget CreateBudget(Zorv_Handler& s, int /*playerID*/, std::int64_t availableMoney) {
     Budget budget;
     WorkingCopy& z = s.Z;
-    if (z.AiFocus != Balanced) {
+    // A debt is not put aside: half of it would sink the savings, and the army and research
+    // phases, which spend only a positive budget, would buy nothing once the money came back.
+    if (z.AiFocus != Balanced && availableMoney > 0) {
         const std::int64_t half = TruncToWide(static_cast<float>(availableMoney) / 2);
         if (z.AiFocus == Technology) z.AiSavingsForTech += half;
         if (z.AiFocus == Military) z.AiSavingsForMilitary += half;

@@ -64,8 +64,8 @@ std::int64_t CalculateTurnExpenses(const Zorv_Handler& s, int playerID);
 // What one stack costs per turn: a base and a step per commander level, nothing for a commander
 // who holds the skill that waives it. The same figure the commander view shows.
 int StackTurnCost(const MapTileEntry& stack);
-// Splits the money; a technology or military focus first puts half of it into that savings of
-// the Z copy. playerID is not used.
+// Splits the money; a technology or military focus first puts half of money above 0 into that
+// savings of the Z copy (a debt is not saved). playerID is not used.
 Budget CreateBudget(Zorv_Handler& s, int playerID, std::int64_t availableMoney);
 // Up to five upgrades of the country's cities and sites, the most rewarding for its price first,
 // within the amount.

@@ -23,6 +23,7 @@ constexpr int kOverlayLandMine = 4;
 constexpr int kOverlayFortified = 5;
 constexpr int kOverlayFortifying = 6;
 constexpr int kOverlayLayingLandMines = 7;
+constexpr int kOverlayLayingSeaMines = 10;
 
 bool Contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
@@ -224,9 +225,10 @@ void MoveScoring::Score(AIUnitMoveOption& move) {
         const int overlay = unit.OverlayID;
         const int work = unit.EngineeringIndicator;
         // Mines are never laid on a city or site: the finished mine would cover it once the
-        // stack moves on.
+        // stack moves on. A fleet on its own mines lays none again: it would pick that every
+        // turn, and the army it carries would never land.
         const bool minesAllowed = overlay != kOverlayLandMine && (overlay != kOverlayLayingLandMines || work != 0) &&
-                                  unit.CityID <= 0 && unit.ResourceID <= 0;
+                                  overlay != kOverlayLayingSeaMines && unit.CityID <= 0 && unit.ResourceID <= 0;
         if (HasSkill(unit, kSkillFortify) && overlay != kOverlayFortified &&
             !(overlay == kOverlayFortifying && work == 0)) {
             move.Description = moves::FortifyPosition;

@@ -266,6 +266,26 @@ TEST_F(Scoring, TheOwnCellFortifiesLaysMinesOrStays) {
     }
 }
 
+TEST_F(Scoring, AnAdmiralLaysNoMinesWhereItsMinesLie) {
+    const struct {
+        int overlay, work;
+        std::string described;
+    } cases[] = {
+        {0, 0, "Place Mines"},
+        {10, 0, "Stay and Defend"},  // the mines are laid
+        {10, 2, "Stay and Defend"},  // being laid: starting again would hold the fleet for ever
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("overlay " + std::to_string(c.overlay) + " work " + std::to_string(c.work));
+        Again();
+        const TilePtr fleet = Admiral(true);
+        Skill(fleet, 1, 2);
+        fleet->OverlayID = c.overlay;
+        fleet->EngineeringIndicator = c.work;
+        EXPECT_EQ(Scored(fleet, here, PTM::moves::StayAndDefend).Description, c.described);
+    }
+}
+
 TEST_F(Scoring, DiggingInCountsDoubleOnABorderAndMoreBesideAThreatenedMainCity) {
     TilePtr unit = General();
     Skill(unit, 3, 1);

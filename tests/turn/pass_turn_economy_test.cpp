@@ -207,6 +207,37 @@ TEST_F(Economy, TheBudgetSplitsNinetyFivePercentByTheDifficultysSharesAndKeepsTh
     }
 }
 
+TEST_F(Economy, ADebtIsNotSavedTheFocusSavingsKeepTheirAmount) {
+    const struct {
+        int focus;
+        std::int64_t money;
+        std::int64_t techSavings, militarySavings;
+    } cases[] = {
+        {PTE::Military, -1000000, 300000, 300000},
+        {PTE::Technology, -1000000, 300000, 300000},
+        {PTE::Military, 1000000, 300000, 300000 + 500000 + 25000},
+        {PTE::Technology, 1000000, 300000 + 500000 + 25000, 300000},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Economy::SetUp();
+        {
+            auto row = Row(2);
+            row->AiFocus = c.focus;
+            row->AiFocusTurnsRemaining = 3;  // the focus stays
+            row->AiSavingsForTech = 300000;
+            row->AiSavingsForMilitary = 300000;
+            row->Money = static_cast<int>(c.money - 100100);  // before the capital's income
+        }
+        rnd.Int(5);  // the sales reserve
+        PTE::ProcessEconomyPhase(Map(), 2);
+        const WorkingCopy z = Saved(2);
+        EXPECT_EQ(z.Money, c.money);
+        EXPECT_EQ(z.AiSavingsForTech, c.techSavings) << c.focus << " " << c.money;
+        EXPECT_EQ(z.AiSavingsForMilitary, c.militarySavings) << c.focus << " " << c.money;
+    }
+}
+
 TEST_F(Economy, UpgradesTakeTheBestValueFirstWithinTheBudget) {
     // Wood site (1,000 a unit, level 1 -> 2 costs 5,000): 0.2, but no wood to build it with.
     // Capital level 1 -> 2: 100,000 / 2,000,000, doubled: 0.1. Town level 1: 0.05. Town level 10
