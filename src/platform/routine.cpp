@@ -148,6 +148,16 @@ void Scheduler::Tick() {
     Sweep();
 }
 
+void Scheduler::RunToEnd(const void* owner) {
+    // By index: a routine resumed here may start others (they run to their end too).
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        RoutineTask* task = tasks_[i].get();
+        if (task->owner != owner || task == running_) continue;
+        while (!task->finished && !task->stopped && task->root) Resume(*task);
+    }
+    if (!running_) Sweep();
+}
+
 void Scheduler::Sweep() {
     // Destroying a frame may run destructors that stop further routines; collect first.
     std::vector<std::unique_ptr<RoutineTask>> done;

@@ -130,6 +130,8 @@ public:
     void Stop(std::uint64_t id);
     void StopAll(const void* owner);
     void StopEverything();
+    // Runs an owner's routines to their end at once, each wait taken as over.
+    void RunToEnd(const void* owner);
 
     // Resumes every routine whose wait is over. Called once per frame, after the clock moved.
     void Tick();

@@ -64,10 +64,11 @@ void PassTurnMain::OnEnable() {
 
 void PassTurnMain::OnDisable() {
     if (!running_) return;
-    // Left in the middle (the loading screen was closed): the pass stops where it is, and the
-    // turn stands as far as it got.
-    StopAllRoutines();
-    FinishPass();
+    // Left in the middle (the loading screen was closed): the rest of the pass runs at once, and
+    // ends as every pass does. Stopping it here would save a half-played turn under the old turn
+    // number, and the next pass would play its first half again.
+    GetEngine().GetScheduler().RunToEnd(this);
+    if (running_) FinishPass();
 }
 
 void PassTurnMain::UpdateProgressBar(int value) {

@@ -7,9 +7,9 @@
 // The driver is the component of the pass-turn loading screen's progress slider: each enabling
 // runs one pass, spread over frames, and the slider shows its progress in percent until it reads
 // 100. The loading screen may be left in the middle of a pass (it disables the component); the
-// pass then stops where it is and still ends as every pass does: the computer turn is over, the
-// game is saved and the map screen is told to rebuild its map. A failure inside a phase ends the
-// pass the same way.
+// rest of the pass then runs at once, without its waits, and ends as every pass does: the computer
+// turn is over, the game is saved and the map screen is told to rebuild its map. A failure inside
+// a phase ends the pass the same way.
 #include <cstdint>
 #include <functional>
 

@@ -293,20 +293,23 @@ TEST_F(Driver, AFailingPhaseEndsThePassWithItsFinalBlock) {
     }
 }
 
-TEST_F(Driver, LeavingTheLoadingScreenMidPassEndsThePassWhereItStood) {
+TEST_F(Driver, LeavingTheLoadingScreenMidPassPlaysTheRestAtOnceAndEndsThePass) {
     Countries(2, 5);
     City({0, 10, 0}, 2, 1, true);
     Pass().SetEnabled(true);
     for (int f = 0; f < 5; ++f) GetEngine().Frame(1.0 / 60);  // into the technology phase
+    ASSERT_EQ(calls.back().phase, "technology");
     Pass().SetEnabled(false);
+    // Every later phase ran before the pass ended, and the turn moved on once.
+    EXPECT_EQ(calls.back().phase, "skills");
     EXPECT_FALSE(S().isAITurnInProgress);
     EXPECT_TRUE(S().mapLoaded);
     EXPECT_EQ(PassTurnMain::progressBar, 100);
-    EXPECT_TRUE(SaveWritten());
+    ASSERT_TRUE(SaveWritten());
+    EXPECT_EQ(FileSave()->game.tblPlayerData[1].TurnNumber, 6);
     const auto before = calls.size();
     for (int f = 0; f < 50; ++f) GetEngine().Frame(1.0 / 60);
     EXPECT_EQ(calls.size(), before);
-    EXPECT_EQ(calls.back().phase, "technology");
     EXPECT_EQ(GetEngine().GetScheduler().Running(), 0u);
 }
 

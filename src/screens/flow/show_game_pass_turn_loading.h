@@ -8,8 +8,9 @@
 
 namespace gridfront {
 
-// The turn driver plays the turn while its slider is shown; hiding the screen stops it, and a turn
-// stopped half-way still ends as every turn does.
+// The turn driver plays the turn while its slider is shown. Escape does nothing here: a turn is
+// ended as a whole. Should the screen be hidden all the same, the rest of the turn is played at
+// once before it goes.
 class showGamePassTurnLoading : public ProgressScreen {
 public:
     explicit showGamePassTurnLoading(Screens& screens);
@@ -19,13 +20,11 @@ public:
     // random.
     static std::string GetRandomSprite(int turnNumber);
     void redirectToNewsScreen();
-    void backToStartScreen();
 
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
     void Finished() override;
-    void Back() override { backToStartScreen(); }
 };
 
 }  // namespace gridfront

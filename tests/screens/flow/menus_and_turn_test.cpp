@@ -2,6 +2,9 @@
 // counts and the promotion schedule.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "map_screen_fixture.h"
@@ -138,7 +141,7 @@ TEST_F(PassTurn, TheTurnRunsOnTheLoadingScreenAndTheNewsMenuOpensOnceItIsSaved) 
     EXPECT_EQ(MainScreen().TurnNumberText->text, "2");
 }
 
-TEST_F(PassTurn, ThreeEscapesLeaveATurnHalfWayAndTheTurnStillEndsAsEveryTurnDoes) {
+TEST_F(PassTurn, LeftHalfWayTheTurnIsPlayedToItsEndAtOnceAndEndsAsEveryTurnDoes) {
     SavedGame();
     Tap(MainScreen().passTurnButton);
     Frame();
@@ -146,15 +149,13 @@ TEST_F(PassTurn, ThreeEscapesLeaveATurnHalfWayAndTheTurnStillEndsAsEveryTurnDoes
     ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
     State().mapLoaded = false;
     SaveManager::PlayerSettings().review = 7;  // a change only a save would keep
-    Press(Key::Escape);
-    Press(Key::Escape);
-    EXPECT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
-    Press(Key::Escape);
+    // The game itself sends the player to the start screen.
+    Host().Open(nullptr, ScreenId::showGameStartScreen);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
-    // Closed all the same: not the computer's any more, saved, the map to be rebuilt.
+    // Closed all the same: not the computer's any more, the whole turn saved, the map to be rebuilt.
     EXPECT_FALSE(State().isAITurnInProgress);
     EXPECT_TRUE(State().mapLoaded);
-    EXPECT_EQ(State().countBackClicks, 0);
+    EXPECT_EQ(Database::findPlayerData(1)->TurnNumber, 2);
     SaveManager::Unload();
     EXPECT_EQ(SaveManager::PlayerSettings().review, 7);
     // Continued, the map takes the turn's end on its next frame, and plays on.
@@ -163,12 +164,72 @@ TEST_F(PassTurn, ThreeEscapesLeaveATurnHalfWayAndTheTurnStillEndsAsEveryTurnDoes
     ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
     Frame();
     EXPECT_FALSE(State().mapLoaded);
+    EXPECT_EQ(MainScreen().TurnNumberText->text, "2");
     Tap(MainScreen().menuButton);
     EXPECT_EQ(Shown(), ScreenId::menuSelectMain);
     // The next turn starts from an empty bar.
     Get<menuSelectMain>(ScreenId::menuSelectMain).selectedOption(18);
     ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
     EXPECT_LT(Loading().progress->Value(), 100);
+}
+
+// Escape on the pass-turn screen, or the screen left, at any point of the turn: the saved game is
+// the one of the same turn played to its end untouched, one turn on.
+class PassTurnLeft : public PassTurn {
+protected:
+    enum class Touch { None, ThreeEscapes, OneEscape, Leave };
+    struct Played {
+        std::string save;
+        int frames = 0;
+    };
+    // The seeded game afresh, its turn passed, touched at frame `at`, then run until the news.
+    Played PlayTurn(Touch touch, int at) {
+        scene.reset();
+        services.reset();
+        engine.reset();
+        SaveManager::Unload();
+        SavedGame();
+        Played played;
+        if (HasFatalFailure()) return played;
+        EXPECT_EQ(State().X.TurnNumber, 1);
+        Tap(MainScreen().passTurnButton);
+        for (; played.frames < 400 && Shown() == ScreenId::showGamePassTurnLoading; ++played.frames) {
+            if (played.frames != at || touch == Touch::None) {
+                Frame();
+                continue;
+            }
+            if (touch == Touch::Leave) {
+                Host().Open(nullptr, ScreenId::showGameStartScreen);
+                break;
+            }
+            for (int i = 0; i < (touch == Touch::ThreeEscapes ? 3 : 1); ++i) Press(Key::Escape);
+            EXPECT_EQ(Shown(), ScreenId::showGamePassTurnLoading) << "Escape does not leave a turn";
+        }
+        EXPECT_EQ(Shown(), touch == Touch::Leave ? ScreenId::showGameStartScreen : ScreenId::menuSelectNews);
+        EXPECT_FALSE(State().isAITurnInProgress);
+        EXPECT_EQ(Database::findPlayerData(1)->TurnNumber, 2) << "one turn on, once";
+        std::ifstream file(globals.Dir().Path() / SaveManager::kFileName);
+        played.save.assign(std::istreambuf_iterator<char>(file), {});
+        return played;
+    }
+};
+
+TEST_F(PassTurnLeft, EscapeOrLeavingAtAnyPointSavesTheWholeTurnOnce) {
+    // The first game of a run is the new game itself, not one continued from its save.
+    PlayTurn(Touch::None, -1);
+    const Played whole = PlayTurn(Touch::None, -1);
+    ASSERT_FALSE(whole.save.empty());
+    ASSERT_GT(whole.frames, 6);
+    // Late: the three presses all land before the bar reads 100.
+    for (const int at : {1, whole.frames / 2, whole.frames - 4}) {
+        for (const Touch touch : {Touch::ThreeEscapes, Touch::OneEscape, Touch::Leave}) {
+            SCOPED_TRACE("touched at frame " + std::to_string(at) + ", way " + std::to_string(static_cast<int>(touch)));
+            const Played played = PlayTurn(touch, at);
+            // The start screen counts its own openings in the settings.
+            const std::regex login("\"login\": *[0-9]+");
+            EXPECT_TRUE(std::regex_replace(played.save, login, "") == std::regex_replace(whole.save, login, "")) << "the saved game differs from the turn played untouched";
+        }
+    }
 }
 
 class PassTurnBar : public ScreenTest {};
