@@ -3,8 +3,7 @@
 // part (the new game's creation, the turn driver) moves while the screen is shown. Showing the
 // screen starts the part afresh and hiding it stops it; the bar reads 100 only after the part's
 // last step saved the game, and then the screen moves on. The looping music plays all along, and
-// three Escape presses lead back to the start screen
-// (where a screen does not set otherwise).
+// three Escape presses lead back to the start screen.
 #include "platform/engine.h"
 #include "screens/ui/screen.h"
 

@@ -24,8 +24,6 @@ constexpr Part<Self> kParts[] = {
 
 showGamePassTurnLoading::showGamePassTurnLoading(Screens& owner)
     : ProgressScreen(owner, ScreenId::showGamePassTurnLoading, 37) {
-    // The map's three-Escape road neither counts nor leaves in the middle of a turn.
-    escapePresses = 0;
     refill = Refill::None;  // filled before the turn starts, so the picture is of the turn being ended
     Root().blocksPointer = true;
     BuildParts(*this, kParts);
@@ -61,6 +59,11 @@ void showGamePassTurnLoading::Finished() {
 void showGamePassTurnLoading::redirectToNewsScreen() {
     if (progress->Value() == 100) progress->SetValue(0);
     Open(ScreenId::menuSelectNews);
+}
+
+void showGamePassTurnLoading::backToStartScreen() {
+    progress->SetValue(0);
+    Open(ScreenId::showGameStartScreen);
 }
 
 }  // namespace gridfront

@@ -8,9 +8,8 @@
 
 namespace gridfront {
 
-// The turn driver plays the turn while its slider is shown. Escape does nothing here: a turn is
-// ended as a whole. Should the screen be hidden all the same, the rest of the turn is played at
-// once before it goes.
+// The turn driver plays the turn while its slider is shown. Leaving the screen (three Escape
+// presses lead to the start screen) plays the rest of the turn at once, so a turn is saved whole.
 class showGamePassTurnLoading : public ProgressScreen {
 public:
     explicit showGamePassTurnLoading(Screens& screens);
@@ -20,11 +19,13 @@ public:
     // random.
     static std::string GetRandomSprite(int turnNumber);
     void redirectToNewsScreen();
+    void backToStartScreen();
 
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
     void Finished() override;
+    void Back() override { backToStartScreen(); }
 };
 
 }  // namespace gridfront

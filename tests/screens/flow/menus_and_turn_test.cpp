@@ -173,8 +173,9 @@ TEST_F(PassTurn, LeftHalfWayTheTurnIsPlayedToItsEndAtOnceAndEndsAsEveryTurnDoes)
     EXPECT_LT(Loading().progress->Value(), 100);
 }
 
-// Escape on the pass-turn screen, or the screen left, at any point of the turn: the saved game is
-// the one of the same turn played to its end untouched, one turn on.
+// Escape on the pass-turn screen (once, or the three presses that lead to the start screen), or
+// the screen left otherwise, at any point of the turn: the saved game is the one of the same turn
+// played to its end untouched, one turn on.
 class PassTurnLeft : public PassTurn {
 protected:
     enum class Touch { None, ThreeEscapes, OneEscape, Leave };
@@ -203,9 +204,12 @@ protected:
                 break;
             }
             for (int i = 0; i < (touch == Touch::ThreeEscapes ? 3 : 1); ++i) Press(Key::Escape);
-            EXPECT_EQ(Shown(), ScreenId::showGamePassTurnLoading) << "Escape does not leave a turn";
+            // The third press leads to the start screen; fewer leave the turn running.
+            if (touch == Touch::ThreeEscapes) break;
+            EXPECT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
         }
-        EXPECT_EQ(Shown(), touch == Touch::Leave ? ScreenId::showGameStartScreen : ScreenId::menuSelectNews);
+        const bool left = touch == Touch::Leave || touch == Touch::ThreeEscapes;
+        EXPECT_EQ(Shown(), left ? ScreenId::showGameStartScreen : ScreenId::menuSelectNews);
         EXPECT_FALSE(State().isAITurnInProgress);
         EXPECT_EQ(Database::findPlayerData(1)->TurnNumber, 2) << "one turn on, once";
         std::ifstream file(globals.Dir().Path() / SaveManager::kFileName);
@@ -227,7 +231,8 @@ TEST_F(PassTurnLeft, EscapeOrLeavingAtAnyPointSavesTheWholeTurnOnce) {
             const Played played = PlayTurn(touch, at);
             // The start screen counts its own openings in the settings.
             const std::regex login("\"login\": *[0-9]+");
-            EXPECT_TRUE(std::regex_replace(played.save, login, "") == std::regex_replace(whole.save, login, "")) << "the saved game differs from the turn played untouched";
+            EXPECT_TRUE(std::regex_replace(played.save, login, "") == std::regex_replace(whole.save, login, ""))
+                << "the saved game differs from the turn played untouched";
         }
     }
 }
