@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     window.height = 800;
     window.minWidth = 1024;
     window.minHeight = 640;
+    window.fitToDisplay = true;
     if (!app.Start(window, &error)) {
         platform::Log::Error(error);
         return 1;
