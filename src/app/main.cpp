@@ -35,6 +35,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before anything is written: a game that cannot show its window stops at once and says why.
+    if (const auto missing = platform::sdl::MissingDisplay(); !missing.empty()) {
+        platform::Log::Error(missing);
+        return 1;
+    }
+
     std::filesystem::path folder;
     if (line.dataDir) {
         folder = *line.dataDir;
@@ -62,6 +68,7 @@ int main(int argc, char** argv) {
     window.height = 800;
     window.minWidth = 1024;
     window.minHeight = 640;
+    window.fitToDisplay = true;
     if (!app.Start(window, &error)) {
         platform::Log::Error(error);
         return 1;

@@ -46,10 +46,9 @@ void MapManager::PutArrow(platform::TileLayer* layer, const Cell& cell, int dx, 
     arrow->name = model->name;
     arrow->sprite = model->sprite;
     arrow->color = colour;
-    // The pictures point up; turned to point from the centre cell to this one.
+    // The pictures point right (to +x); turned anticlockwise to point from the centre cell to this one.
     arrow->transform.rotation =
-        static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / std::numbers::pi) -
-        90.0f;
+        static_cast<float>(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / std::numbers::pi);
     layer->SetTile(cell, std::move(arrow));
     markedCells_.push_back(cell);
 }

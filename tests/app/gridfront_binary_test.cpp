@@ -165,3 +165,21 @@ TEST(GridfrontBinary, StartsPromptlyOnFilesThatWouldHangOrOverflowIt) {
         EXPECT_TRUE(std::filesystem::is_regular_file(data / "Save.json")) << "a save was written";
     }
 }
+
+// Without a display the game says so in one line, with the way to run it anyway, and stops at once with
+// nothing written; the dummy driver the other tests name counts as a display.
+TEST(GridfrontBinary, StopsAtOnceWithoutADisplay) {
+    testsupport::TempDir dir;
+    const auto folder = dir / "player";
+    const auto started = std::chrono::steady_clock::now();
+    auto run = testsupport::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "
+                                       "timeout 60 " + std::string(GRIDFRONT_BINARY_DIR) + "/gridfront --data-dir '" +
+                                       folder.string() + "' --frames 300");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    EXPECT_NE(run.out.find("no display"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("xvfb-run ./run.sh"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(Gridfront("--data-dir '" + folder.string() + "' --frames 1").status, 0);
+}

@@ -67,7 +67,7 @@ TEST_F(Join, MarkersGoOnCommandersOfTheSameKindAndOnCitiesTheStackMayEnter) {
     Put(land_, Army(1));
     Put(At(1, 0), Army(1));
     M().ShowJoinForcesIndicators(land_);
-    EXPECT_FLOAT_EQ(M().flagsTilemap->GetTransform(At(1, 0)).rotation, -90) << "pointing from the commander";
+    EXPECT_FLOAT_EQ(M().flagsTilemap->GetTransform(At(1, 0)).rotation, 0) << "pointing from the commander, as drawn";
 
     Put(land_, CityOf(1));
     M().ShowJoinForcesIndicators(land_);

@@ -1,8 +1,11 @@
 // Where a stack may step: the marks around it, the step rule, the reach of ranged units and
 // taking the marks off the map again.
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "clicks_fixture.h"
+#include "platform/painter.h"
 
 namespace gridfront::maptest {
 namespace {
@@ -81,14 +84,26 @@ TEST_F(Movement, CellsWithoutAnEntryAreJudgedByTheMapsTablesAndMarksPointAway) {
         for (int dy = -1; dy <= 1; ++dy)
             if (dx || dy) Remove(At(dx, dy));
     M().ShowMovementRange(land_);
-    const struct {
-        int dx, dy;
-        float rotation;
-    } arrows[] = {{1, 0, -90}, {0, 1, 0}, {-1, 0, 90}, {-1, -1, -225}, {1, 1, -45}};
-    for (const auto& a : arrows) {
-        ASSERT_EQ(NameAt(M().indicatorTilemap, At(a.dx, a.dy)), kMoveMark);
-        EXPECT_NEAR(M().indicatorTilemap->GetTransform(At(a.dx, a.dy)).rotation, a.rotation, 1e-4);
-    }
+    // Where the arrow picture points as drawn: from its middle towards the weight of its solid pixels (the
+    // head), y turned up as on the map.
+    const auto picture = platform::Painter::Paint(kMoveMark);
+    ASSERT_TRUE(picture);
+    double sumX = 0, sumY = 0, count = 0;
+    for (int y = 0; y < picture->Height(); ++y)
+        for (int x = 0; x < picture->Width(); ++x)
+            if (picture->GetPixel(x, y).a == 255) sumX += x + 0.5, sumY += y + 0.5, ++count;
+    ASSERT_GT(count, 0);
+    const double drawn = std::atan2(-(sumY / count - picture->Height() / 2.0), sumX / count - picture->Width() / 2.0) *
+                         180.0 / std::numbers::pi;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (!dx && !dy) continue;
+            ASSERT_EQ(NameAt(M().indicatorTilemap, At(dx, dy)), kMoveMark);
+            // Turned anticlockwise by its rotation, the picture points from the army to the cell.
+            const double shown = drawn + M().indicatorTilemap->GetTransform(At(dx, dy)).rotation;
+            const double wanted = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+            EXPECT_NEAR(std::remainder(shown - wanted, 360.0), 0.0, 10.0) << dx << ", " << dy;
+        }
     M().ClearRangeIndicator(land_);
 
     // A fleet on a cell of the sea table moves onto the sea around it and not onto land.

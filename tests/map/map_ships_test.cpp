@@ -56,7 +56,7 @@ TEST_F(Ships, ArrowsPointToTheArmiesThatCanBoardAndToTheFreeLandAshore) {
     ASSERT_EQ(M().indicatorTilemap->TileCount(), 1u);
     EXPECT_EQ(NameAt(M().indicatorTilemap, At(1, 0)), kJoinMark);
     EXPECT_EQ(M().indicatorTilemap->GetColor(At(1, 0)), (platform::Color{0, 255, 0, 255}));
-    EXPECT_FLOAT_EQ(M().indicatorTilemap->GetTransform(At(1, 0)).rotation, -90);
+    EXPECT_FLOAT_EQ(M().indicatorTilemap->GetTransform(At(1, 0)).rotation, 0) << "the picture points right as drawn";
 
     // A fleet that carries nothing has nowhere to unload.
     M().HighlightUnloadableTiles(land_);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/application.h"
@@ -37,6 +38,46 @@ protected:
     sdl::Window window_;
     Input input_;
 };
+
+// The window's first place on displays of every size: the wanted 1280 x 800 where there is room, shrunk
+// to the room down to 1024 x 640, centred on the usable area and never starting above or left of it.
+TEST(FitWindowToDisplay, FitsTheUsableAreaBetweenTheLeastAndTheWantedSize) {
+    struct Case {
+        SDL_Rect usable, expected;
+    } cases[] = {
+        {{0, 0, 1920, 1040}, {320, 120, 1280, 800}},      // large display, task bar below
+        {{0, 0, 1024, 640}, {0, 0, 1024, 640}},           // exactly the least size
+        {{0, 0, 1024, 600}, {0, 0, 1024, 640}},           // a task bar takes part of a 1024 x 640 display
+        {{0, 0, 800, 480}, {0, 0, 1024, 640}},            // smaller than the least size: top left kept on it
+        {{0, 24, 1111, 777}, {0, 24, 1111, 777}},         // odd sizes under a menu bar: all of it
+        {{1920, 0, 1365, 767}, {1962, 0, 1280, 767}},     // a second display to the right
+        {{0, 0, 1283, 803}, {1, 1, 1280, 800}},           // one pixel more than wanted is split down
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect got = sdl::FitWindowToDisplay(c.usable, 1280, 800, 1024, 640);
+        EXPECT_EQ(std::vector<int>({got.x, got.y, got.w, got.h}),
+                  std::vector<int>({c.expected.x, c.expected.y, c.expected.w, c.expected.h}))
+            << c.usable.w << " x " << c.usable.h;
+    }
+}
+
+// The window is made at the fitted size: the dummy display has less room than 1280 x 800.
+TEST_F(WindowEvents, OpensFittedToTheDisplay) {
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    ASSERT_LT(usable.w, 1280);
+    sdl::WindowOptions options;
+    options.width = 1280;
+    options.height = 800;
+    options.minWidth = 800;
+    options.minHeight = 500;
+    options.fitToDisplay = true;
+    std::string error;
+    ASSERT_TRUE(window_.Open(options, &error)) << error;
+    const SDL_Rect expected = sdl::FitWindowToDisplay(usable, 1280, 800, 800, 500);
+    EXPECT_EQ(window_.Width(), expected.w);
+    EXPECT_EQ(window_.Height(), expected.h);
+}
 
 TEST_F(WindowEvents, KeysOfTheGameGoDownForOneFrame) {
     const struct {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/input.h"
@@ -42,9 +44,27 @@ App::~App() {
     }
 }
 
+namespace {
+constexpr const char* kVirtualDisplayHint = "; to play without one, run it under a virtual display: xvfb-run ./run.sh";
+
+bool EnvironmentSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+}  // namespace
+
+std::string MissingDisplay() {
+#if defined(__linux__)
+    if (!EnvironmentSet("SDL_VIDEODRIVER") && !EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY"))
+        return std::string("no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)") +
+               kVirtualDisplayHint;
+#endif
+    return {};
+}
+
 bool App::Start(const WindowOptions& options, std::string* error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (error) *error = std::string("the display could not be opened: ") + SDL_GetError();
+        if (error) *error = std::string("the display could not be opened (") + SDL_GetError() + ")" + kVirtualDisplayHint;
         return false;
     }
     sdlStarted_ = true;

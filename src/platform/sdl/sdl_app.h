@@ -19,6 +19,12 @@
 
 namespace platform::sdl {
 
+// Empty when there is a display to open the window on, else one line saying there is none and how to
+// run the game anyway. On Linux a window needs an X or Wayland display unless SDL_VIDEODRIVER names a
+// driver (the dummy driver of the tests counts as a display). Without this check SDL may settle for a
+// device with no window on it and the game would run unseen.
+std::string MissingDisplay();
+
 // Reads PNG (and other) picture files through SDL_image.
 std::optional<Texture> DecodePicture(const std::string& file);
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform::sdl {
@@ -47,6 +48,18 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
 }
 }  // namespace
 
+SDL_Rect FitWindowToDisplay(const SDL_Rect& usable, int wantedWidth, int wantedHeight, int leastWidth,
+                            int leastHeight) {
+    const auto fit = [](int wanted, int least, int room) { return std::max(std::min(wanted, room), least); };
+    const auto place = [](int start, int room, int size) { return start + std::max(0, (room - size) / 2); };
+    SDL_Rect rect{};
+    rect.w = fit(wantedWidth, leastWidth, usable.w);
+    rect.h = fit(wantedHeight, leastHeight, usable.h);
+    rect.x = place(usable.x, usable.w, rect.w);
+    rect.y = place(usable.y, usable.h, rect.h);
+    return rect;
+}
+
 Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -57,8 +70,13 @@ bool Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Touch and mouse stay apart: touches come as fingers only.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), options.width,
+                   options.height};
+    SDL_Rect usable{};
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        place = FitWindowToDisplay(usable, options.width, options.height, options.minWidth, options.minHeight);
+    window_ = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ && options.minWidth > 0 && options.minHeight > 0)
         SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     if (!window_) {

@@ -17,7 +17,15 @@ struct WindowOptions {
     int height = 720;
     int minWidth = 0, minHeight = 0;  // the smallest the player can make the window (0: any)
     bool software = false;  // force the software renderer
+    // Shrink the window (down to the smallest size) to fit the display's usable area, and centre it there.
+    bool fitToDisplay = false;
 };
+
+// Where a window opens on a display whose usable area (without task bars and docks) is `usable`: at the
+// wanted size where it fits, shrunk towards the least size where it does not, centred on the area; a
+// window bigger than the area keeps its top left corner on it, where the title bar and the menus are.
+SDL_Rect FitWindowToDisplay(const SDL_Rect& usable, int wantedWidth, int wantedHeight, int leastWidth,
+                            int leastHeight);
 
 class Window {
 public:
