@@ -18,9 +18,13 @@ case "${1:-}" in
   *) echo "usage: ./test.sh [--sanitize | --fuzz]" >&2; exit 2 ;;
 esac
 
-jobs=$(nproc)
+# GRIDFRONT_JOBS caps the build and test jobs on a shared machine; every core by default.
+jobs=${GRIDFRONT_JOBS:-$(nproc)}
+launcher=()
+# A compiler cache, where one is set up, is used by every mode.
+if [ -n "${GRIDFRONT_CCACHE:-}" ] && command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 # Warnings are errors in every mode here, unlike the players' Release build.
-cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" -DGRIDFRONT_WERROR=ON >/dev/null
+cmake -S . -B "build/$mode" -G Ninja "${flags[@]}" "${launcher[@]}" -DGRIDFRONT_WERROR=ON >/dev/null
 cmake --build "build/$mode" -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
