@@ -266,6 +266,9 @@ public:
 
     // Join markers around a commander, and one country's mines shown to another.
     bool HasAdjacentFriendlyGeneral(const Cell& position) const;
+    // Free land to put an army ashore on: land, walkable, not impassable and empty (a cell the
+    // store does not hold is free unless the map's tables make it sea or impassable).
+    bool IsFreeLand(const Cell& cell, const TilePtr& entry) const;
     void ShowJoinForcesIndicators(const Cell& sourceGeneralPosition);
     void RevealMines(int revealingPlayerID, int targetPlayerID);
 
@@ -283,8 +286,6 @@ private:
     void PressInJoinForces(const Cell& cell, const TilePtr& entry);
     void PressInStrike(const Cell& cell);
     void PressInShips(const Cell& cell, const TilePtr& entry);
-    // Free land to put an army ashore on: land, walkable, not impassable and empty.
-    bool IsFreeLand(const Cell& cell, const TilePtr& entry) const;
     // An arrow from the centre cell towards the neighbour at (dx, dy), on the layer.
     void PutArrow(platform::TileLayer* layer, const Cell& cell, int dx, int dy, const TilePtrConst& model,
                   platform::Color colour);

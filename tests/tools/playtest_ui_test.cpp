@@ -126,6 +126,29 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     EXPECT_EQ(lines[7], "showGameCreditScreen");
 }
 
+// A single press on the general opens his orders only after the double-press time; his view
+// comes back to them; a press on the foreign city opens its menu.
+TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) {
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/orders_of_a_general.play");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"menuSelectUnitOptions", "popUnitView", "menuSelectUnitOptions",
+                                               "menuSelectUnitOptionsAI"}))
+        << run.out;
+    for (const char* row : {"[Information]", "[Move]", "[Artillery Shelling]", "[Disband]", "[Skills] (off)"})
+        EXPECT_TRUE(shown[0].Has(row)) << row;
+    EXPECT_FALSE(shown[0].Has("[Storm at Sea]")) << "a general commands no fleet";
+    EXPECT_TRUE(shown[1].Has("General level: 1"));
+    EXPECT_TRUE(shown[1].Has("Total each turn: $2,700"));
+    EXPECT_EQ(shown[2].texts, shown[0].texts);
+    EXPECT_TRUE(shown[3].Has("Target: Dunmorra")) << run.out;
+    for (const char* row : {"[Spy Missions] (off)", "[Diplomacy] (off)", "[War Actions] (off)"})
+        EXPECT_TRUE(shown[3].Has(row)) << row << ": their screens are not in the game yet";
+}
+
 TEST(PlaytestUi, TheUsageTellsTheScriptsCommands) {
     const auto run = testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --help");
     EXPECT_EQ(run.status, 0);

@@ -22,12 +22,17 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
+    Opening{.id = ScreenId::menuSelectUnitOptions, .own = Own::Army},
+    Opening{.id = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
+    Opening{.id = ScreenId::popSelectAdmiral, .own = Own::Fleet},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
+    Opening{.id = ScreenId::popSelectGeneral, .own = Own::Army},
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
+    Opening{.id = ScreenId::popUnitView, .own = Own::Army},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameMainScreen},
     Opening{.id = ScreenId::showGamePassTurnLoading},
@@ -86,7 +91,9 @@ std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own) {
         const bool match = (own == Own::Army && stack && tile->UnitsGeneralType == 1) ||
                            (own == Own::Fleet && stack && tile->UnitsGeneralType == 2) ||
                            (own == Own::City && tile->CityID > 0 && tile->Ownership == human) ||
-                           (own == Own::Site && tile->ResourceID > 0 && tile->Ownership == human);
+                           (own == Own::Site && tile->ResourceID > 0 && tile->Ownership == human) ||
+                           (own == Own::ForeignCity && tile->CityID > 0 && tile->Ownership > 0 &&
+                            tile->Ownership != human);
         if (match) return it.cell();
     }
     return std::nullopt;
@@ -104,6 +111,7 @@ const char* NameOf(Own own) {
         case Own::Fleet: return "fleet";
         case Own::City: return "city";
         case Own::Site: return "site";
+        case Own::ForeignCity: return "city of a computer country";
         case Own::None: break;
     }
     return "nothing";

@@ -29,13 +29,15 @@ enum class Over {
     Map,        // the map screen of the seeded game
 };
 
-// What of the human's on the map a screen is about: the cell a press on the map would pick.
+// What on the map a screen is about (the human's, but for a foreign city): the cell a press on the
+// map would pick.
 enum class Own {
     None,
     Army,   // a stack led by a general
     Fleet,  // a stack led by an admiral
     City,
     Site,   // a resource site
+    ForeignCity,  // not the human's: a city of a computer country
 };
 
 struct Opening {

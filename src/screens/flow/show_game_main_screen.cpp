@@ -317,6 +317,22 @@ bool showGameMainScreen::OpenFromMap(ScreenId target, bool stopSound, bool store
     return screens.Open(this, target, stopSound ? Screens::SoundOnOpen::Stop : Screens::SoundOnOpen::Keep);
 }
 
+void showGameMainScreen::OpenPressedCellMenu() {
+    // The map engine asks once the double-press time has run out without a second press.
+    const auto menu = [this](bool& request, ScreenId target, bool fromMap) {
+        if (!request || !IsShown()) return;
+        request = false;
+        // The foreign cell's, the city's and the site's menus lead on to screens that come back
+        // to where they were opened from: here, from the map.
+        if (fromMap) state.screenRedirect = 0;
+        OpenFromMap(target);
+    };
+    menu(state.showUnitsOptionsMenu, ScreenId::menuSelectUnitOptions, false);
+    menu(state.showUnitsAIOptionsMenu, ScreenId::menuSelectUnitOptionsAI, true);
+    menu(state.showCityOptionsMenu, ScreenId::menuSelectCityOptions, true);
+    menu(state.showResourceOptionsMenu, ScreenId::menuSelectResourceOptions, true);
+}
+
 bool showGameMainScreen::MapRequests() {
     MapManager* map = Map();
     Zorv_Handler& s = state;
@@ -333,19 +349,7 @@ bool showGameMainScreen::MapRequests() {
             if (map) map->ShowUnitRange(from, unitType);
         };
     };
-    row(s.showUnitsOptionsMenu, open(ScreenId::menuSelectUnitOptions));
-    row(s.showUnitsAIOptionsMenu, [&] {
-        s.screenRedirect = 0;
-        OpenFromMap(ScreenId::menuSelectUnitOptionsAI);
-    });
-    row(s.showCityOptionsMenu, [&] {
-        s.screenRedirect = 0;
-        OpenFromMap(ScreenId::menuSelectCityOptions);
-    });
-    row(s.showResourceOptionsMenu, [&] {
-        s.screenRedirect = 0;
-        OpenFromMap(ScreenId::menuSelectResourceOptions);
-    });
+    OpenPressedCellMenu();
     row(s.showMovement, [&] {
         if (map) map->ShowMovementRange(s.clickedPosition);
     });

@@ -110,6 +110,8 @@ private:
     // The requests of the map engine and the menus, in their order; false once one has opened
     // another screen (the rest wait for the map's next showing).
     bool MapRequests();
+    // A single press on a cell: the menu of the own stack, the foreign cell, the own city or site.
+    void OpenPressedCellMenu();
     // Opens a screen from the map: the sound stopped unless kept, the camera stored unless not.
     bool OpenFromMap(ScreenId target, bool stopSound = true, bool storeCamera = true);
 };

@@ -143,9 +143,17 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     s.errorMapShow = 38;
     s.showEndGameScreen = true;
     Frame();
+    // The screens in the game open one a frame, each in its row's turn; the rows after it wait for
+    // the map's next showing.
+    for (ScreenId opened : {ScreenId::menuSelectUnitOptions, ScreenId::menuSelectUnitOptionsAI, ScreenId::popUnitView}) {
+        EXPECT_EQ(Shown(), opened) << EntryOf(opened).name;
+        EXPECT_TRUE(s.showJoinForcesPopup);
+        Host().Open(nullptr, ScreenId::showGameMainScreen);
+        s.showEndGameScreen = true;  // which the map's showing drops
+        Frame();
+    }
 
-    const std::vector<std::string> order = {"menuSelectUnitOptions", "menuSelectUnitOptionsAI", "menuSelectCityOptions",
-                                            "menuSelectResourceOptions", "popUnitView", "popJoinForces",
+    const std::vector<std::string> order = {"menuSelectCityOptions", "menuSelectResourceOptions", "popJoinForces",
                                             "menuSelectWarResults", "popMissionApproval", "popCityJoinForces"};
     ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
     for (std::size_t i = 0; i < order.size(); ++i)
