@@ -25,7 +25,8 @@ using namespace layout;
 
 constexpr float kWidth = kPopupMaxWidth, kHeight = 680;
 constexpr float kTextWidth = kWidth - 2 * kMargin - 2 * kGap - 8;  // inside the list, beside its bar
-constexpr float kLineHeight = 24;  // a body line, of the taller right-to-left faces too
+// A body line, and one of the taller faces of the right-to-left languages.
+constexpr float kLineHeight = 24, kLineHeightRightToLeft = 34;
 constexpr float kGroupWidth = 68, kGroupHeight = 64;
 constexpr int kGroupsPerRow = 8;
 constexpr int kFallbackPicture = 1000;
@@ -104,19 +105,20 @@ popUnitView::popUnitView(Screens& owner) : Screen(owner, ScreenId::popUnitView) 
 
     auto& head = AddListBlock(list, "CommanderBox", 88);
     optionImage = &AddImage(head, "optionImage");
-    Place(*optionImage, Rect(0, 4, 80, 80));
+    // Clear of the list's bar on either side.
+    Place(*optionImage, Rect(kGap, 4, 80, 80));
     optionTextData1 = &AddText(head, "optionTextData1", TextRole::Body, true);
-    Place(*optionTextData1, Whole().Inset(80 + kGap, 0, 0, 0));
+    Place(*optionTextData1, Whole().Inset(80 + 2 * kGap, 0, kGap, 0));
     SetDesignAlignment(*optionTextData1, TextAnchor::MiddleCenter);
 
-    menuSubTitleShow = &AddListBlock(list, "menuSubTitleShow", 3 * kLineHeight + kGap, true);
+    menuSubTitleShow = &AddListBlock(list, "menuSubTitleShow", kLineHeight, true);
     optionImageIndicator1 = &AddImage(*menuSubTitleShow, "optionImageIndicator1");
     Place(*optionImageIndicator1, AtEnd(kIconSmall, kIconSmall, kGap).Mirrored());
     menuSubTitle = &AddText(*menuSubTitleShow, "menuSubTitle", TextRole::Body, true);
     Place(*menuSubTitle, Whole().Inset(kGap + kIconSmall + kGap, kGap / 2, kGap, kGap / 2));
     SetDesignAlignment(*menuSubTitle, TextAnchor::MiddleLeft);
 
-    optionTextDataShow2 = &AddListBlock(list, "optionTextDataShow2", 2 * kLineHeight + kGap, true);
+    optionTextDataShow2 = &AddListBlock(list, "optionTextDataShow2", kLineHeight, true);
     optionImageIndicator2 = &AddImage(*optionTextDataShow2, "optionImageIndicator2");
     Place(*optionImageIndicator2, AtEnd(kIconSmall, kIconSmall, kGap).Mirrored());
     optionTextData2 = &AddText(*optionTextDataShow2, "optionTextData2", TextRole::Body, true);
@@ -163,22 +165,22 @@ popUnitView::popUnitView(Screens& owner) : Screen(owner, ScreenId::popUnitView) 
     PartsBuilder::FixedText(*this, *mapButton->Caption(), 10180);
 }
 
-void popUnitView::FitBlock(int index, const std::string& text) {
-    platform::Label& label = *optionTextInfo[static_cast<std::size_t>(index)];
+void popUnitView::FitBlock(platform::Widget& block, platform::Label& label, const std::string& text, float width) {
     label.text = text;
     // Lines as the width breaks them, with room to spare for the wider faces.
-    constexpr float kCharsPerLine = kTextWidth / 9.5f;
+    const float charsPerLine = width / 9.5f;
+    const float lineHeight =
+        languages::IsRightToLeft(Language::GlobalLanguageVariable) ? kLineHeightRightToLeft : kLineHeight;
     int lines = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const auto length = static_cast<float>(end - start);
-        lines += std::max(1, static_cast<int>(std::ceil(length / kCharsPerLine)));
+        lines += std::max(1, static_cast<int>(std::ceil(length / charsPerLine)));
         start = end + 1;
     }
-    Place(*optionTextInfoShow[static_cast<std::size_t>(index)],
-          Rect(0, 0, 10, static_cast<float>(lines) * kLineHeight + kGap));
+    Place(block, Rect(0, 0, 10, std::max(static_cast<float>(lines) * lineHeight + kGap, kIconSmall + kGap)));
 }
 
 std::string popUnitView::UnitList(const LanguageData& data, const std::vector<UnitsDataEntry>& groups) const {
@@ -239,7 +241,8 @@ void popUnitView::Fill(const LanguageData& data) {
     const std::string carried = ReplaceAll(T(11688), "{unitName}", z.LoadedUnitOriginalGeneralName);
     optionTextDataShow2->SetActive(z.IsCarryingUnit);
     optionImageIndicator2->SetPicture(Indicators::GetIndicatorsSprite(10));
-    optionTextData2->text = z.IsCarryingUnit ? Prepared(carried) : std::string();
+    FitBlock(*optionTextDataShow2, *optionTextData2, z.IsCarryingUnit ? Prepared(carried) : std::string(),
+             kTextWidth - kIconSmall - kGap);
 
     // 6. Portrait, name and the work on the cell.
     menuSubTitleShow->SetActive(false);
@@ -262,7 +265,7 @@ void popUnitView::Fill(const LanguageData& data) {
             text += "\r\n" + ReplaceAll(T(e.second), e.placeholder, std::to_string(value));
         }
         if (e.third) text += "\r\n" + T(e.third);
-        menuSubTitle->text = Prepared(text);
+        FitBlock(*menuSubTitleShow, *menuSubTitle, Prepared(text), kTextWidth - kIconSmall - kGap);
         optionImageIndicator1->SetPicture(Indicators::GetIndicatorsSprite(e.picture));
         menuSubTitleShow->SetActive(true);
         break;
@@ -336,7 +339,8 @@ void popUnitView::Fill(const LanguageData& data) {
 
     // 13. Which blocks show: the skills only with a skill entry; an empty text takes no room.
     for (int i = 0; i < kTexts; ++i) {
-        FitBlock(i, texts[static_cast<std::size_t>(i)]);
+        FitBlock(*optionTextInfoShow[static_cast<std::size_t>(i)], *optionTextInfo[static_cast<std::size_t>(i)],
+                 texts[static_cast<std::size_t>(i)], kTextWidth);
         const bool shown = i == 3 ? skillEntries >= 1 : !texts[static_cast<std::size_t>(i)].empty();
         optionTextInfoShow[static_cast<std::size_t>(i)]->SetActive(shown);
     }

@@ -40,7 +40,8 @@ protected:
     void Back() override { goBackToMap(); }
 
 private:
-    void FitBlock(int index, const std::string& text);
+    // The text into the block's label, and the block as tall as its lines need.
+    static void FitBlock(platform::Widget& block, platform::Label& label, const std::string& text, float width);
     std::string UnitList(const LanguageData& data, const std::vector<UnitsDataEntry>& groups) const;
 };
 

@@ -13,8 +13,8 @@ using namespace theme;
 using namespace layout;
 
 constexpr int kPerRow = 5;
-constexpr float kCell = 112;  // five cells and the bar fit the widest pop-up
-constexpr float kCellGap = 6;
+constexpr float kCell = 116;  // five cells and the bar fit the widest pop-up
+constexpr float kCellGap = 4;
 constexpr float kRow = 124;
 
 }  // namespace
@@ -41,9 +41,9 @@ PortraitPicker::PortraitPicker(Screens& owner, ScreenId id, MapManager* map, int
                                    [this, k] { flagSelection(shownId[static_cast<std::size_t>(k)]); });
             Place(cell, Whole().Wide(kCell - kCellGap).Tall(kRow - 4));
             auto& picture = AddImage(cell, "generalImage" + n);
-            Place(picture, Rect(16, 6, kCell - 38, 72));
+            Place(picture, Rect((kCell - kCellGap - 72) / 2, 6, 72, 72));
             auto& name = AddText(cell, "generalText" + n, TextRole::Small);
-            Place(name, Rect(4, 80, kCell - 14, 36));
+            Place(name, Rect(2, 80, kCell - kCellGap - 4, 36));
             name.style.color = kText;
             SetDesignAlignment(name, TextAnchor::MiddleCenter);
             generalShow[static_cast<std::size_t>(k)] = &cell;
