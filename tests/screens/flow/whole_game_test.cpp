@@ -1,6 +1,6 @@
 // A whole game on map 2 played through the screens as a player plays it, seeded: from the start
 // screen through the new-game screen and its pickers to the map, the human's general marching
-// on country 2 and fighting, turns passed on the pass-turn screen and the news menu, until the
+// on country 2 (each turn's first step ordered from his menu) and fighting, turns passed on the pass-turn screen and the news menu, until the
 // last city of country 2 falls and the end-of-game screen books the victory; then a new game.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "screens/flow/show_game_start_new_loading.h"
 #include "screens/flow/show_game_start_new_single_player.h"
 #include "screens/flow/show_game_start_screen.h"
+#include "screens/units/menu_select_unit_options.h"
 #include "state/database.h"
 
 namespace gridfront::testing {
@@ -95,9 +96,20 @@ protected:
             if (!next) return;
             const bool attack = std::find(targets.begin(), targets.end(), *next) != targets.end();
             if (attack && general->UnitsAttacksUsed >= general->UnitsAttacksAllow) return;
-            PressCell(*at);
-            Frame();
-            PressCell(*at);
+            if (step == 0) {
+                // The turn's first step through the general's orders: a single press, the
+                // double-press time waited out, then the move.
+                PressCell(*at);
+                Frames(40);
+                EXPECT_EQ(Shown(), ScreenId::menuSelectUnitOptions);
+                if (Shown() != ScreenId::menuSelectUnitOptions) return;
+                Tap(Get<menuSelectUnitOptions>(ScreenId::menuSelectUnitOptions).OptionShow[2]);
+                Frame();
+            } else {
+                PressCell(*at);
+                Frame();
+                PressCell(*at);
+            }
             if (Map().currentClickState != MapManager::ClickState::ShowingMovementRange) return;
             PressCell(*next);
             ++presses;
