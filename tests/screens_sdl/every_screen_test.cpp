@@ -331,7 +331,8 @@ TEST_F(EveryScreen, EveryScreenFitsTheWindowAtEverySizeInEnglishAndArabic) {
     ASSERT_NO_FATAL_FAILURE(MakeSeededGame());
     // Whatever a row may be about stands on the seeded game's map.
     ASSERT_GT(State().X.PlayerID, 0) << "the human's working copy";
-    for (const auto own : {catalogue::Own::Army, catalogue::Own::Fleet, catalogue::Own::City, catalogue::Own::Site})
+    for (const auto own : {catalogue::Own::Army, catalogue::Own::Fleet, catalogue::Own::City, catalogue::Own::Site,
+                           catalogue::Own::ForeignCity})
         EXPECT_TRUE(catalogue::OwnCell(State(), own)) << "the seeded game has no " << catalogue::NameOf(own);
     EXPECT_TRUE(catalogue::ForeignCountry(State())) << "the seeded game has no computer country";
     for (const catalogue::Opening& opening : catalogue::Openings()) {

@@ -95,10 +95,13 @@ void menuSelectUnitOptions::Fill(const LanguageData& data) {
     offered_[8] = own && ((state.gameOption[3] == 1 && general) || (state.gameOption[4] == 1 && admiral));
     offered_[9] = own && admiral && attacksLeft && z.numberBattleshipBombardment >= 1;
     offered_[10] = own && admiral && attacksLeft && z.numberSubmarineStriking >= 1;
-    offered_[11] = own && admiral && attacksLeft && state.gameOption[34] == 1 && units::FirstQuantity(*tile, kCarriers) >= 1 &&
-                   units::FirstQuantity(*tile, kBattleships) >= 4 && units::FirstQuantity(*tile, kSubmarines) >= 2;
+    // A storm at sea takes a carrier, four battleships and two submarines, counted in the first
+    // group of each.
+    offered_[11] = own && admiral && attacksLeft && state.gameOption[34] == 1 &&
+                   units::FirstQuantity(*tile, kCarriers) >= 1 && units::FirstQuantity(*tile, kBattleships) >= 4 &&
+                   units::FirstQuantity(*tile, kSubmarines) >= 2;
     if (own && admiral && map_) {
-        // The first neighbour that answers, x offset outside and y inside, decides.
+        // Any of the eight neighbours will do; the map engine checks the ships when it loads.
         bool armyBeside = false, freeLand = false;
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {

@@ -60,6 +60,16 @@ TEST_F(UnitOptions, EachActionIsOfferedOnlyWhenTheStackCanCarryItOut) {
          {.owner = 1, .id = 1, .commanderType = kAdmiral, .units = NewList(Groups(1, {{13, 1}, {12, 4}, {14, 2}}))}, {},
          {1, 2, 3, 6, 9, 10, 11}},
         {"a stack of another country", {.owner = 2, .id = 1, .units = NewList(Groups(2, {{4, 3}}))}, {}, {1, 3, 6}},
+        // Which commanders can join is the map's to mark; the menu asks for any beside on the
+        // same owner's land.
+        {"a general who can join forces beside an admiral of the cell's owner",
+         {.owner = 1, .id = 1, .units = NewList(Groups(1, {{1, 9}}))},
+         [this, &around](MapTileEntry& t) {
+             t.UnitsGeneralSkills = NewList<SkillsDataEntry>({{4, 1}});
+             TilePtr fleet = testsupport::OnStore(State(), testsupport::NewCell(around[0], t.Ownership, true));
+             testsupport::PutStack(*fleet, {.owner = 1, .id = 2, .commanderType = kAdmiral});
+         },
+         {1, 2, 3, 6, 7}},
     };
     Option(34, true);
     for (const Case& c : cases) {
