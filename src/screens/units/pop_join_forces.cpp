@@ -75,6 +75,7 @@ JoinForcesDialog::JoinForcesDialog(Screens& owner, ScreenId id) : Screen(owner, 
         row.group = &Place(list.Add<platform::Widget>("show" + name), Band(Edge::Top, kTypeRowHeight));
         row.name = &AddText(*row.group, "text" + name, TextRole::Body);
         Place(*row.name, Columns(0, 0.36f));
+        SetDesignAlignment(*row.name, platform::TextAnchor::MiddleLeft);
         row.receiver = &AddText(*row.group, "text" + name + "Receiver", TextRole::Body);
         Place(*row.receiver, Columns(0.36f, 0.54f));
         SetDesignAlignment(*row.receiver, platform::TextAnchor::MiddleCenter);

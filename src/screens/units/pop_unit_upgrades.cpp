@@ -27,17 +27,19 @@ constexpr Box kIconColumn = Columns(0, 0.07f);
 constexpr Box kInfoColumn = Columns(0.07f, 0.57f).Inset(4, 2, 4, 2);
 constexpr Box kLevelColumn = Columns(0.57f, 0.68f);
 constexpr Box kPriceColumn = Columns(0.68f, 0.84f);
-constexpr Box kBuyColumn = Columns(0.85f, 1).Inset(0, 20, 4, 20);
+constexpr Box kBuyColumn = Columns(0.84f, 1).Inset(0, 20, 0, 20);
+// Clear of the list's scroll bar, which stays at the right in either reading direction.
+constexpr float kSide = 12;
 
 // clang-format off
 constexpr Part<Self> kParts[] = {
     {.name = "generalText", .kind = PartKind::Text, .in = "Body", .box = Band(Edge::Top, kHeaderHeight), .longText = true,
      .label = &Self::generalText},
-    {.name = "Columns", .in = "Body", .box = Band(Edge::Top, kColumnsHeight, kHeaderHeight)},
+    {.name = "Columns", .in = "Body", .box = Band(Edge::Top, kColumnsHeight, kHeaderHeight).Inset(kSide, 0, kSide, 0)},
     {.name = "techTypeText", .kind = PartKind::Text, .in = "Columns", .box = Columns(0, 0.2f), .textRole = TextRole::Small,
-     .label = &Self::techTypeText},
+     .align = platform::TextAnchor::MiddleLeft, .label = &Self::techTypeText},
     {.name = "techInformationText", .kind = PartKind::Text, .in = "Columns", .box = Columns(0.2f, 0.57f),
-     .textRole = TextRole::Small, .label = &Self::techInformationText},
+     .textRole = TextRole::Small, .align = platform::TextAnchor::MiddleLeft, .label = &Self::techInformationText},
     {.name = "techLevelText", .kind = PartKind::Text, .in = "Columns", .box = kLevelColumn, .textRole = TextRole::Small,
      .align = platform::TextAnchor::MiddleCenter, .label = &Self::techLevelText},
     {.name = "techPriceText", .kind = PartKind::Text, .in = "Columns", .box = kPriceColumn, .textRole = TextRole::Small,
@@ -98,22 +100,23 @@ popUnitUpgrades::popUnitUpgrades(Screens& owner) : Screen(owner, ScreenId::popUn
         const std::string name = skill.row;
         SkillRow& row = rows[static_cast<std::size_t>(skill.id)];
         row.group = &AddListBlock(list, name, kSkillRowHeight, true);
-        row.info = &AddText(*row.group, "t" + name + "Info", TextRole::Body, true);
+        platform::Widget& inner = Place(row.group->Add<platform::Widget>("t" + name + "Row"), Whole().Inset(kSide, 0, kSide, 0));
+        row.info = &AddText(inner, "t" + name + "Info", TextRole::Body, true);
         Place(*row.info, kInfoColumn);
         row.info->style.bestFitMaxSize = kBodySize;
-        row.level = &AddText(*row.group, "t" + name + "Level", TextRole::Body);
+        row.level = &AddText(inner, "t" + name + "Level", TextRole::Body);
         Place(*row.level, kLevelColumn);
         SetDesignAlignment(*row.level, platform::TextAnchor::MiddleCenter);
-        row.price = &AddText(*row.group, "t" + name + "Price", TextRole::Body);
+        row.price = &AddText(inner, "t" + name + "Price", TextRole::Body);
         Place(*row.price, kPriceColumn);
         SetDesignAlignment(*row.price, platform::TextAnchor::MiddleCenter);
-        row.buy = &AddButton(*row.group, "t" + name + "Buy", ButtonRole::Main, [this, id = skill.id] { buyTechnology(id); },
+        row.buy = &AddButton(inner, "t" + name + "Buy", ButtonRole::Main, [this, id = skill.id] { buyTechnology(id); },
                              "t" + name + "BuyTxt");
         Place(*row.buy, kBuyColumn);
         row.buyTxt = row.buy->Caption();
     }
     for (const SkillIcon& icon : kIcons) {
-        auto& image = AddImage(*rows[static_cast<std::size_t>(icon.skill)].group, "icon" + std::string(icon.picture));
+        auto& image = AddImage(*rows[static_cast<std::size_t>(icon.skill)].info->Parent(), "icon" + std::string(icon.picture));
         Place(image, kIconColumn.Inset(4, (kSkillRowHeight - kIconSmall) / 2, 0, (kSkillRowHeight - kIconSmall) / 2));
         this->*icon.field = &image;
     }
