@@ -166,10 +166,14 @@ int UnitCount(const CellCopy& copy, int unitType) {
     return 0;
 }
 
+void ClearUnitCounts(CellCopy& copy) {
+    for (int CellCopy::*count : kCounts) copy.*count = 0;
+}
+
 void FillStackCopy(CellCopy& copy, const TilePtr& cell) {
+    static const MapTileEntry kNoStack;
     copy.tile = cell;
-    if (!cell) return;
-    const MapTileEntry& t = *cell;
+    const MapTileEntry& t = cell ? *cell : kNoStack;
     copy.Ownership = t.Ownership;
     copy.OverlayID = t.OverlayID;
     copy.Indicator1 = t.Indicator1;
@@ -192,7 +196,7 @@ void FillStackCopy(CellCopy& copy, const TilePtr& cell) {
     // A later entry of a type is the one that counts.
     for (const SkillsDataEntry& k : Items(t.UnitsGeneralSkills))
         if (k.SkillType >= 1 && k.SkillType <= kSkills) copy.*kSkillLevels[k.SkillType] = k.SkillLevel;
-    for (int CellCopy::*count : kCounts) copy.*count = 0;
+    ClearUnitCounts(copy);
     for (const UnitsDataEntry& u : Items(t.UnitsData))
         for (std::size_t i = 0; i < kQuantityUnitTypes.size(); ++i)
             if (u.UnitType == kQuantityUnitTypes[i] && u.UnitQuantity >= 1) copy.*kCounts[i] = u.UnitQuantity;

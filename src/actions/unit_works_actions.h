@@ -52,7 +52,10 @@ bool SkillOffered(const Zorv_Handler& s, int skillID, int commanderType);
 int SkillLevel(const CellCopy& copy, int skillID);
 // The copy's count of unit type 1..5 or 11..14 (a group of at least 1); 0 for any other type.
 int UnitCount(const CellCopy& copy, int unitType);
-// The stack fields and the twelve skill levels of a cell into a cell copy (and the cell itself).
+// The nine unit counts of a copy (troops .. submarines) at 0.
+void ClearUnitCounts(CellCopy& copy);
+// The stack fields and the twelve skill levels of a cell into a cell copy (and the cell itself);
+// without a cell, those of a cell with no stack.
 void FillStackCopy(CellCopy& copy, const TilePtr& cell);
 
 struct UnitWorkOutcome {

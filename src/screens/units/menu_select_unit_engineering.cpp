@@ -37,7 +37,6 @@ menuSelectUnitEngineering::menuSelectUnitEngineering(Screens& owner) : Screen(ow
     const MenuFrame frame = BuildMenu("menuTitle");
     menuTitle = frame.title;
     backButton = frame.back;
-    scrollViewCheck = frame.list;
     auto explanation = [&](const char* block, const char* name, float inset) {
         auto& box = AddListBlock(*frame.list, block, kExplainHeight);
         auto& text = AddText(box, name, TextRole::Body, true);

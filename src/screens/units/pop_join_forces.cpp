@@ -108,7 +108,9 @@ void JoinForcesDialog::SetFields(const actions::Quantities& quantities) {
 void JoinForcesDialog::OnShown() {
     state.message = {};
     activateUpdate = joinForcesDone = joinForcesDoneShowText = false;
-    for (CellCopy* copy : {&state.TileZ, &state.TileSource, &state.TileTarget}) actions::FillStackCopy(*copy, nullptr);
+    actions::ClearUnitCounts(state.TileZ);
+    actions::FillStackCopy(state.TileSource, nullptr);
+    actions::FillStackCopy(state.TileTarget, nullptr);
     SetFields({});
 }
 
