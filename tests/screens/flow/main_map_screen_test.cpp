@@ -136,8 +136,8 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Zorv_Handler& s = State();
     globals.logLines.clear();
     s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = s.showCityOptionsMenu = s.showResourceOptionsMenu = true;
-    s.showUnitInformation = s.showJoinForcesPopup = s.showWarActionResults = s.markedStormAtSeaRange = true;
-    s.unitMoveToCity = s.showLoadUnit = s.showUnloadUnit = true;
+    s.showUnitInformation = s.showWarActionResults = s.markedStormAtSeaRange = true;
+    s.showLoadUnit = s.showUnloadUnit = true;
     s.screenRedirect = 900;
     s.backToNews = true;
     s.errorMapShow = 38;
@@ -145,14 +145,14 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Frame();
 
     const std::vector<std::string> order = {"menuSelectUnitOptions", "menuSelectUnitOptionsAI", "menuSelectCityOptions",
-                                            "menuSelectResourceOptions", "popUnitView", "popJoinForces",
-                                            "menuSelectWarResults", "popMissionApproval", "popCityJoinForces"};
+                                            "menuSelectResourceOptions", "popUnitView", "menuSelectWarResults",
+                                            "popMissionApproval"};
     ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
     for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showCityOptionsMenu, s.showResourceOptionsMenu,
-                      s.showUnitInformation, s.showJoinForcesPopup, s.showWarActionResults, s.markedStormAtSeaRange,
-                      s.unitMoveToCity, s.showLoadUnit, s.showUnloadUnit})
+                      s.showUnitInformation, s.showWarActionResults, s.markedStormAtSeaRange, s.showLoadUnit,
+                      s.showUnloadUnit})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);
     EXPECT_FALSE(s.backToNews);
@@ -180,6 +180,18 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Frame();
     EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
     EXPECT_EQ(s.errorMapShow, 0);
+
+    // Two screens in the game asked at once: the first row's opens and ends the frame, the later
+    // one's waits for the next frame the map is shown.
+    s.showJoinForcesPopup = s.unitMoveToCity = true;
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::popJoinForces);
+    EXPECT_FALSE(s.showJoinForcesPopup);
+    EXPECT_TRUE(s.unitMoveToCity);
+    Host().Open(nullptr, ScreenId::showGameMainScreen);
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::popCityJoinForces);
+    EXPECT_FALSE(s.unitMoveToCity);
 }
 
 TEST_F(MainMapScreen, AReloadDuringTheComputerTurnRedrawsWithoutAVerdictWhichTheNextReloadGives) {
