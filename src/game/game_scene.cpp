@@ -7,6 +7,7 @@
 #include "screens/ui/screen.h"
 #include "screens/ui/sound.h"
 #include "screens/units/unit_screens.h"
+#include "screens/units/unit_works_screens.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -25,6 +26,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     ScreenSteps screenSteps;
     AddFlowScreens(screenSteps, {engine_, state_, map_});
     AddUnitScreens(screenSteps, map_);
+    AddUnitWorksScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

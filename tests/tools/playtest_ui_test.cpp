@@ -90,6 +90,35 @@ TEST(PlaytestUi, ANewGameOnMapTwoFromTheStartScreenATurnPassedAndTheSameLinesEac
     EXPECT_EQ(again.out, run.out);
 }
 
+// A general marched onto the country's city takes the troops typed from the national stock.
+TEST(PlaytestUi, AGeneralMovedOntoTheCountrysCityTakesUnitsFromTheNationalStock) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/city_join_on_map_1.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    ASSERT_EQ(shown.size(), 2u) << run.out;
+    EXPECT_EQ(shown[0].screen, "popCityJoinForces");
+    EXPECT_EQ(shown[0].After("Troops"), "5,000") << "the general's troops";
+    EXPECT_TRUE(shown[0].Has("500")) << "the stock's troops";
+    EXPECT_EQ(shown[1].screen, "showGameMainScreen");
+
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    int troops = 0;
+    for (const auto& [key, tile] : save.save->game.tblMapData->TileDataByKey)
+        if (tile && tile->TileLocation == Cell{2, -4, 0})
+            for (const UnitsDataEntry& group : *tile->UnitsData)
+                if (group.UnitType == 1) troops = group.UnitQuantity;
+    EXPECT_EQ(troops, 5300);
+    for (const TblPlayerData& row : save.save->game.tblPlayerData)
+        if (row.PlayerID == 1) {
+            EXPECT_EQ(row.PlayerData[7], 200) << "the stock keeps what was not typed";
+        }
+}
+
 // Each mistake gets its line and the script goes on; a link the game opens is printed.
 TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     testsupport::TempDir dir, scripts;

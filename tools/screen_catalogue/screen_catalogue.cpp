@@ -1,8 +1,11 @@
 #include "screen_catalogue.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "map/map_tallies.h"
+#include "rules/generals.h"
 #include "scenarios/start_new_game.h"
 #include "screens/flow/menu_select_news.h"
 #include "screens/flow/pop_single_player_continue.h"
@@ -22,16 +25,20 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
+    Opening{.id = ScreenId::menuSelectUnitEngineering, .own = Own::Army, .skillLevel = 1},
     Opening{.id = ScreenId::menuSelectUnitOptions, .own = Own::Army},
     Opening{.id = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
+    Opening{.id = ScreenId::popCityJoinForces, .own = Own::Army, .join = true},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
+    Opening{.id = ScreenId::popJoinForces, .own = Own::Army, .join = true},
     Opening{.id = ScreenId::popSelectAdmiral, .own = Own::Fleet},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::popSelectGeneral, .own = Own::Army},
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
+    Opening{.id = ScreenId::popUnitUpgrades, .own = Own::Army},
     Opening{.id = ScreenId::popUnitView, .own = Own::Army},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameMainScreen},
@@ -43,6 +50,14 @@ constexpr std::array kOpenings = {
 };
 
 constexpr int kFrameLimit = 100000;
+
+void LearnEverySkill(Zorv_Handler& state, const Cell& cell, int level) {
+    const TilePtr* tile = state.mapTileData.find(cell);
+    if (!tile || !*tile) return;
+    std::vector<SkillsDataEntry> skills;
+    for (int skill = 1; skill <= 12; ++skill) skills.push_back({skill, std::min(level, Generals::GetSkillMaxLevel(skill))});
+    (*tile)->UnitsGeneralSkills = NewList(std::move(skills));
+}
 
 bool IsShown(const Screens& screens, ScreenId id) { return screens.Shown() && screens.Shown()->Id() == id; }
 
@@ -82,11 +97,11 @@ bool StartMakingNewGame(Screens& screens, const SeededGame& game, Problem& probl
 
 std::span<const Opening> Openings() { return kOpenings; }
 
-std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own) {
+std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own, std::optional<Cell> besides) {
     const int human = state.X.PlayerID;
     for (auto it = state.mapTileData.begin(); it != state.mapTileData.end(); ++it) {
         const MapTileEntry* tile = it->second.get();
-        if (!tile || !it.cell()) continue;
+        if (!tile || !it.cell() || it.cell() == besides) continue;
         const bool stack = tile->UnitsGeneralID > 0 && tile->UnitsOwnership == human;
         const bool match = (own == Own::Army && stack && tile->UnitsGeneralType == 1) ||
                            (own == Own::Fleet && stack && tile->UnitsGeneralType == 2) ||
@@ -176,8 +191,16 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
     }
     if (problem) co_return;
     if (opening.own != Own::None) {
-        if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
-        else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
+        if (const auto cell = OwnCell(state, opening.own)) {
+            state.clickedPosition = *cell;
+            if (opening.join) {
+                state.GeneralSource = *cell;
+                state.GeneralTarget = OwnCell(state, opening.own, *cell).value_or(*cell);
+            }
+            if (opening.skillLevel > 0) LearnEverySkill(state, *cell, opening.skillLevel);
+        } else {
+            problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
+        }
     }
     if (opening.foreignCountry) {
         if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;

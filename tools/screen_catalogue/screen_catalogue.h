@@ -53,6 +53,11 @@ struct Opening {
     // (in `targetCountryID`).
     Own own = Own::None;
     bool foreignCountry = false;
+    // The commander of `own` receives units as a join hands them over (in `GeneralSource`), from
+    // the human's next commander of its kind, or from itself when it has none (in `GeneralTarget`).
+    bool join = false;
+    // The commander of `own` holds every skill at this level (at most each skill's highest).
+    int skillLevel = 0;
 };
 
 // The rows, one per screen class in the game.
@@ -70,8 +75,8 @@ struct SeededGame {
 };
 
 // Over a game on the map: the cell of the human's first stack, city or site of the kind, in the
-// cell store's order, and the first computer country still in the game.
-std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own);
+// cell store's order (other than `besides`), and the first computer country still in the game.
+std::optional<Cell> OwnCell(const Zorv_Handler& state, Own own, std::optional<Cell> besides = std::nullopt);
 std::optional<int> ForeignCountry(const Zorv_Handler& state);
 const char* NameOf(Own own);
 

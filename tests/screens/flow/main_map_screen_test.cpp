@@ -136,8 +136,8 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Zorv_Handler& s = State();
     globals.logLines.clear();
     s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = s.showCityOptionsMenu = s.showResourceOptionsMenu = true;
-    s.showUnitInformation = s.showJoinForcesPopup = s.showWarActionResults = s.markedStormAtSeaRange = true;
-    s.unitMoveToCity = s.showLoadUnit = s.showUnloadUnit = true;
+    s.showUnitInformation = s.showWarActionResults = s.markedStormAtSeaRange = true;
+    s.showLoadUnit = s.showUnloadUnit = true;
     s.screenRedirect = 900;
     s.backToNews = true;
     s.errorMapShow = 38;
@@ -147,20 +147,20 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     // the map's next showing.
     for (ScreenId opened : {ScreenId::menuSelectUnitOptions, ScreenId::menuSelectUnitOptionsAI, ScreenId::popUnitView}) {
         EXPECT_EQ(Shown(), opened) << EntryOf(opened).name;
-        EXPECT_TRUE(s.showJoinForcesPopup);
+        EXPECT_TRUE(s.showLoadUnit) << "a later row waits";
         Host().Open(nullptr, ScreenId::showGameMainScreen);
         s.showEndGameScreen = true;  // which the map's showing drops
         Frame();
     }
 
-    const std::vector<std::string> order = {"menuSelectCityOptions", "menuSelectResourceOptions", "popJoinForces",
-                                            "menuSelectWarResults", "popMissionApproval", "popCityJoinForces"};
+    const std::vector<std::string> order = {"menuSelectCityOptions", "menuSelectResourceOptions", "menuSelectWarResults",
+                                            "popMissionApproval"};
     ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
     for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showCityOptionsMenu, s.showResourceOptionsMenu,
-                      s.showUnitInformation, s.showJoinForcesPopup, s.showWarActionResults, s.markedStormAtSeaRange,
-                      s.unitMoveToCity, s.showLoadUnit, s.showUnloadUnit})
+                      s.showUnitInformation, s.showWarActionResults, s.markedStormAtSeaRange, s.showLoadUnit,
+                      s.showUnloadUnit})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);
     EXPECT_FALSE(s.backToNews);
@@ -188,6 +188,18 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Frame();
     EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
     EXPECT_EQ(s.errorMapShow, 0);
+
+    // Two screens in the game asked at once: the first row's opens and ends the frame, the later
+    // one's waits for the next frame the map is shown.
+    s.showJoinForcesPopup = s.unitMoveToCity = true;
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::popJoinForces);
+    EXPECT_FALSE(s.showJoinForcesPopup);
+    EXPECT_TRUE(s.unitMoveToCity);
+    Host().Open(nullptr, ScreenId::showGameMainScreen);
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::popCityJoinForces);
+    EXPECT_FALSE(s.unitMoveToCity);
 }
 
 TEST_F(MainMapScreen, AReloadDuringTheComputerTurnRedrawsWithoutAVerdictWhichTheNextReloadGives) {
