@@ -51,6 +51,8 @@ struct Opening {
     // (in `targetCountryID`).
     Own own = Own::None;
     bool foreignCountry = false;
+    // The resource or unit type a quantity dialog deals in, as its parent's row hands it over.
+    int item = 0;
 };
 
 // The rows, one per screen class in the game.
