@@ -45,6 +45,10 @@ void showGameWeaponsDepotUnitsList::PopulateUnitList(const LanguageData& data) {
         platform::Widget& widget = list->AddRow();
         widget.name = "UnitGroup_at_" + std::to_string(row.Location.x) + "_" + std::to_string(row.Location.y);
         items.emplace_back(widget);
+        // Three lines per unit kind in a fifth of the row: the small print keeps them whole.
+        for (platform::Label* text : items.back().unitText)
+            if (text) theme::Style(*text, theme::TextRole::Small);
+        AdoptRow(widget);
         items.back().UpdateUI(state, row, data, [this](const Cell& at) { ShowUnitDetails(at); });
     }
     list->ScrollToTop();
