@@ -54,6 +54,8 @@ QuantityDialog::QuantityDialog(Screens& owner, const QuantityDialogKind& kind) :
     auto& iconBox = AddListBlock(*frame.list, "menuIconBox", kIconLarge + kGap);
     menuIcon = &AddImage(iconBox, "menuIcon");
     Place(*menuIcon, Centred(kIconLarge, kIconLarge));
+    // A gift has nothing to picture.
+    iconBox.SetActive(kind.deal != Deal::Send);
     for (std::size_t i = 0; i < kButtons; ++i) {
         const int quantity = QuantityOf(i);
         buttons[i] = &AddMenuRow(*frame.list, kind.buttonStem + Suffix(i), [this, quantity] { totalClicked(quantity); },
@@ -122,7 +124,6 @@ void QuantityDialog::Fill(const LanguageData& data) {
             break;
     }
     const bool resource = kind_.item == TradeItem::Resource;
-    menuIcon->SetActive(kind_.deal != Deal::Send);
     menuIcon->SetPicture(resource ? ResourcesManager::GetResourceSprite(type) : Weapons::GetWeaponImage(type));
     for (std::size_t i = 0; i < kButtons; ++i) {
         OptionText[i]->text = RungText(data, QuantityOf(i));

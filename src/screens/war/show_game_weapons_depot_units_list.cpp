@@ -48,6 +48,7 @@ void showGameWeaponsDepotUnitsList::PopulateUnitList(const LanguageData& data) {
         // Three lines per unit kind in a fifth of the row: the small print keeps them whole.
         for (platform::Label* text : items.back().unitText)
             if (text) theme::Style(*text, theme::TextRole::Small);
+        if (platform::Label* caption = items.back().showButtonText) theme::Style(*caption, theme::TextRole::Caption);
         AdoptRow(widget);
         items.back().UpdateUI(state, row, data, [this](const Cell& at) { ShowUnitDetails(at); });
     }

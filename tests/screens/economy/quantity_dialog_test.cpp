@@ -200,7 +200,7 @@ TEST_F(Dialogs, TheGiftDialogOffersTheMoneyInHandAndSendsIt) {
     EXPECT_TRUE(Rungs(d).empty());
     EXPECT_FALSE(d.buttons[kAll]->IsActiveSelf());
     for (auto* label : d.OptionText) EXPECT_EQ(label->text, "");
-    EXPECT_FALSE(d.menuIcon->IsActiveSelf());
+    EXPECT_FALSE(d.menuIcon->Parent()->IsActiveSelf());
 
     Human()->Money = 30;
     Host().Open(Host().Shown(), ScreenId::menuDiplomacySendMoney);
