@@ -1,8 +1,8 @@
 // A whole game on map 2 played through the screens as a player plays it, seeded: from the start
 // screen through the new-game screen and its pickers to the map, tanks bought in the weapons
-// depot, the human's general marching
-// on country 2 and fighting, turns passed on the pass-turn screen and the news menu, until the
-// last city of country 2 falls and the end-of-game screen books the victory; then a new game.
+// depot, the human's general marching on country 2 and fighting, turns passed on the pass-turn
+// screen and the news menu, until the last city of country 2 falls and the end-of-game screen
+// books the victory; then a new game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
