@@ -2,6 +2,7 @@
 
 #include "actions/trade_actions.h"
 #include "rules/weapons.h"
+#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -29,6 +30,7 @@ void showGameWeaponsDepotBuy::Fill(const LanguageData& data) {
 }
 
 void showGameWeaponsDepotBuy::showBuyMilitary() {
+    SoundManager::StopSound();
     state.selectedWeaponType = 0;
     state.updateWeaponsDepotBuyData = true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/constants_general.h"
+#include "screens/ui/sound.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -29,6 +30,7 @@ void showGameWeaponsDepotSell::Fill(const LanguageData& data) {
 }
 
 void showGameWeaponsDepotSell::showSellMilitary() {
+    SoundManager::StopSound();
     state.selectedWeaponType = 0;
     state.updateWeaponsDepotSellData = true;
 }
