@@ -1,6 +1,7 @@
 #include "game/game_scene.h"
 
 #include "map/map_manager.h"
+#include "screens/economy/trade_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -8,6 +9,7 @@
 #include "screens/ui/sound.h"
 #include "screens/units/unit_screens.h"
 #include "screens/units/unit_works_screens.h"
+#include "screens/war/depot_screens.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -27,6 +29,8 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddFlowScreens(screenSteps, {engine_, state_, map_});
     AddUnitScreens(screenSteps, map_);
     AddUnitWorksScreens(screenSteps);
+    AddTradeScreens(screenSteps);
+    AddDepotScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

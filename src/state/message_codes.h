@@ -11,6 +11,8 @@ enum class MessageCode : int {
     ChoiceLocked = 2,
     NoMapChosen = 3,
     NoFlagChosen = 4,
+    CannotAffordQuantity = 5,    // the money does not pay that many (the message names the most it pays)
+    NothingToSell = 6,           // the sale would bring nothing: nothing in stock, or nothing it fetches
     NotEnoughMoney = 7,          // the price is above the country's money
     AlreadyActedThisTurn = 8,    // a diplomatic step toward that country was taken this turn
     NoSpyPactInForce = 9,        // a no-spying pact is in force already

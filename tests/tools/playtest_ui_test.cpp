@@ -190,5 +190,39 @@ TEST(PlaytestUi, TheUsageTellsTheScriptsCommands) {
     EXPECT_NE(wrong.out.find("ui plays from its script"), std::string::npos) << wrong.out;
 }
 
+// The depot reached from the game's menu: tanks bought and some sold back, each list showing the
+// new stock and money at once, then the list of the armies.
+TEST(PlaytestUi, TanksBoughtAndSoldInTheWeaponsDepot) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/weapons_depot_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"showGameStartScreen", "showGameMainScreen", "showGameWeaponsDepot",
+                                               "showGameWeaponsDepotBuy", "menuBuyWeapons", "showGameWeaponsDepotBuy",
+                                               "showGameWeaponsDepot", "menuSellWeapons", "showGameWeaponsDepotSell",
+                                               "showGameWeaponsDepot", "showGameWeaponsDepotUnitsList"}))
+        << run.out;
+    const std::string money = shown[1].After("Money");
+    EXPECT_EQ(shown[2].After("Weapons depot"), money);
+    const int tanks = std::stoi(shown[2].After("Tanks"));
+    // The buy list shows the tanks' row with the price of one; the sell list pays 80 % of it.
+    EXPECT_EQ(shown[3].After(std::to_string(tanks)), "$8,000");
+    EXPECT_TRUE(shown[4].Has("[1 unit - $8,000]")) << run.out;
+    EXPECT_TRUE(shown[5].Has(std::to_string(tanks + 25))) << run.out;
+    EXPECT_EQ(shown[6].After("Tanks"), std::to_string(tanks + 25));
+    EXPECT_TRUE(shown[7].Has("Tax on sales: 20%"));
+    EXPECT_EQ(shown[9].After("Tanks"), std::to_string(tanks + 15));
+    auto amount = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == '$' || c == ','; });
+        return std::stoll(text);
+    };
+    EXPECT_EQ(amount(shown[9].After("Weapons depot")), amount(money) - 25 * 8000 + 10 * 6400);
+    EXPECT_TRUE(shown[10].Has("[Show]")) << "the army the new game placed";
+}
+
 }  // namespace
+
 }  // namespace gridfront

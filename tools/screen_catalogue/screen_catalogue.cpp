@@ -21,13 +21,20 @@ using enum Over;
 
 // Keep to the order of the screen table.
 constexpr std::array kOpenings = {
+    Opening{.id = ScreenId::menuBuyResources, .item = 1},
+    Opening{.id = ScreenId::menuBuyWeapons, .item = 3},
+    Opening{.id = ScreenId::menuDiplomacySendMoney, .foreignCountry = true},
+    Opening{.id = ScreenId::menuSelectCityDefensesBuy, .own = Own::City, .item = 1},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
+    Opening{.id = ScreenId::menuSelectResourceDefensesBuy, .own = Own::Site, .item = 2},
     Opening{.id = ScreenId::menuSelectUnitEngineering, .own = Own::Army, .skillLevel = 1},
     Opening{.id = ScreenId::menuSelectUnitOptions, .own = Own::Army},
     Opening{.id = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
+    Opening{.id = ScreenId::menuSellResources, .item = 1},
+    Opening{.id = ScreenId::menuSellWeapons, .item = 2},
     Opening{.id = ScreenId::popCityJoinForces, .own = Own::Army, .join = true},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
@@ -46,6 +53,10 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
     Opening{.id = ScreenId::showGameStartNewSinglePlayer, .over = StartRoad},
     Opening{.id = ScreenId::showGameStartScreen, .over = StartRoad},
+    Opening{.id = ScreenId::showGameWeaponsDepot},
+    Opening{.id = ScreenId::showGameWeaponsDepotBuy},
+    Opening{.id = ScreenId::showGameWeaponsDepotSell},
+    Opening{.id = ScreenId::showGameWeaponsDepotUnitsList},
     Opening{.id = ScreenId::showGameCreditScreen, .over = StartRoad},
 };
 
@@ -206,6 +217,7 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
         else problem = "the game has no computer country left";
     }
+    if (opening.item > 0) state.selectedResourcesType = state.selectedWeaponType = opening.item;
     if (problem) co_return;
     if (opening.endResult > 0) {
         // The map screen opens the end of the game when the game asks for it.

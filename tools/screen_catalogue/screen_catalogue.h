@@ -58,6 +58,8 @@ struct Opening {
     bool join = false;
     // The commander of `own` holds every skill at this level (at most each skill's highest).
     int skillLevel = 0;
+    // The resource or unit type a quantity dialog deals in, as its parent's row hands it over.
+    int item = 0;
 };
 
 // The rows, one per screen class in the game.

@@ -290,7 +290,7 @@ GRIDFRONT_ROW(GameNewsSpyItem, kRowHeight + 8)
 GRIDFRONT_ROW(GameNewsWarItem, 80)
 GRIDFRONT_ROW(GamePlayerStatusItem, kRowHeight)
 GRIDFRONT_ROW(GameRankItem, kRowHeight)
-GRIDFRONT_ROW(GameUnitsListItem, 96)
+GRIDFRONT_ROW(GameUnitsListItem, 120)
 #undef GRIDFRONT_ROW
 
 void GameDiplomacyItem::UpdateUI(const GameDiplomacyData& data) { FillItem(*this, data); }

@@ -29,6 +29,22 @@ void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
     for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);
 }
 
+// The face of the language's texts: its own font when it names one.
+platform::Font LanguageFace() {
+    std::optional<platform::Font> font;
+    if (!Language::defaultFont.empty()) font = platform::Fonts::Load(Language::defaultFont);
+    return font.value_or(platform::Fonts::Default());
+}
+
+void StyleTexts(Widget& widget, bool rtl, const platform::Font& face) {
+    if (auto* label = dynamic_cast<platform::Label*>(&widget)) {
+        label->style.alignment = MirrorForDirection(label->style.alignment, !rtl);
+        label->style.rightToLeft = rtl;
+        label->style.font = face;
+    }
+    for (const auto& child : widget.Children()) StyleTexts(*child, rtl, face);
+}
+
 }  // namespace
 
 // ---- Screen ----
@@ -123,9 +139,7 @@ void Screen::ApplyLanguageLook() {
         mirrored_ = rtl;
     }
     for (platform::Label* arrow : backArrows_) arrow->text = rtl ? "\u2192" : "\u2190";  // the way the page turns
-    std::optional<platform::Font> font;
-    if (!Language::defaultFont.empty()) font = platform::Fonts::Load(Language::defaultFont);
-    const platform::Font face = font.value_or(platform::Fonts::Default());
+    const platform::Font face = LanguageFace();
     for (const LookLabel& look : labels_) {
         auto& style = look.label->style;
         style.alignment = MirrorForDirection(look.design, !rtl);
@@ -200,6 +214,12 @@ platform::Button& Screen::AddBackButton(Widget& parent, std::function<void()> ac
     layout::Place(arrow, layout::Whole());
     backArrows_.push_back(&arrow);
     return button;
+}
+
+void Screen::AdoptRow(Widget& row) {
+    // The template the row was copied from sits in the screen's tree and took its mirror with it;
+    // its texts are no screen's own labels, so they take the language's look here.
+    StyleTexts(row, mirrored_, LanguageFace());
 }
 
 platform::Image& Screen::AddImage(Widget& parent, std::string name) { return parent.Add<platform::Image>(std::move(name)); }

@@ -133,6 +133,10 @@ protected:
     void SetDesignAlignment(platform::Label& label, platform::TextAnchor alignment);
     // A button with the back arrow, which points the way the language reads back.
     platform::Button& AddBackButton(platform::Widget& parent, std::function<void()> action);
+    // A row copied from a list's template (rows are made at every fill): its texts take the
+    // language's look, aligned and drawn the way the language reads, as the screen's own do. Its
+    // boxes are mirrored already, as the template in the screen's tree is.
+    void AdoptRow(platform::Widget& row);
 
     // The standard frames of the three kinds of screens.
     struct FullFrame {

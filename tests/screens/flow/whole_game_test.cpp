@@ -1,7 +1,8 @@
 // A whole game on map 2 played through the screens as a player plays it, seeded: from the start
-// screen through the new-game screen and its pickers to the map, the human's general marching
-// on country 2 (each turn's first step ordered from his menu) and fighting, turns passed on the pass-turn screen and the news menu, until the
-// last city of country 2 falls and the end-of-game screen books the victory; then a new game.
+// screen through the new-game screen and its pickers to the map, tanks bought in the weapons
+// depot, the human's general marching on country 2 (each turn's first step ordered from his menu)
+// and fighting, turns passed on the pass-turn screen and the news menu, until the last city of
+// country 2 falls and the end-of-game screen books the victory; then a new game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +25,10 @@
 #include "screens/flow/show_game_start_new_loading.h"
 #include "screens/flow/show_game_start_new_single_player.h"
 #include "screens/flow/show_game_start_screen.h"
+#include "screens/economy/quantity_dialog.h"
 #include "screens/units/menu_select_unit_options.h"
+#include "screens/war/show_game_weapons_depot.h"
+#include "screens/war/show_game_weapons_depot_buy.h"
 #include "state/database.h"
 
 namespace gridfront::testing {
@@ -169,6 +173,20 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
         return cities;
     }();
     ASSERT_FALSE(enemyCities.empty());
+    // Before the march the country arms: ten tanks from the weapons depot, through the game's menu.
+    Tap(MainScreen().menuButton);
+    Tap(Get<Screen>(ScreenId::menuSelectMain).Root().Find<platform::Button>("BuyArmsOption"));
+    Tap(Get<showGameWeaponsDepot>(ScreenId::showGameWeaponsDepot).buyTab);
+    const int tanks = State().X.Tanks, money = State().X.Money;
+    Tap(Get<showGameWeaponsDepotBuy>(ScreenId::showGameWeaponsDepotBuy).rowButton[3]);
+    Tap(Get<QuantityDialog>(ScreenId::menuBuyWeapons).buttons[2]);
+    ASSERT_EQ(Shown(), ScreenId::showGameWeaponsDepotBuy);
+    EXPECT_EQ(State().X.Tanks, tanks + 10);
+    EXPECT_EQ(State().X.Money, money - 80000);
+    Press(platform::Key::Escape);
+    Press(platform::Key::Escape);
+    ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+    Frames(2);
     int turns = 0;
     for (; turns < 60 && State().GameEndStatus == 0; ++turns) {
         PlayTurn();
