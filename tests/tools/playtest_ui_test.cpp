@@ -101,7 +101,7 @@ TEST(PlaytestUi, AGeneralMovedOntoTheCountrysCityTakesUnitsFromTheNationalStock)
     EXPECT_EQ(shown[0].screen, "popCityJoinForces");
     EXPECT_EQ(shown[0].After("Troops"), "5,000") << "the general's troops";
     EXPECT_TRUE(shown[0].Has("500")) << "the stock's troops";
-    EXPECT_EQ(shown[1].screen, "showGameMainScreen");
+    EXPECT_EQ(shown[1].screen, "popUnitView") << "the map shows the general who took the troops";
 
     const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
     ASSERT_TRUE(text);
@@ -167,7 +167,7 @@ TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) 
     ASSERT_EQ(names, (std::vector<std::string>{"menuSelectUnitOptions", "popUnitView", "menuSelectUnitOptions",
                                                "menuSelectUnitOptionsAI"}))
         << run.out;
-    for (const char* row : {"[Information]", "[Move]", "[Artillery Shelling]", "[Disband]", "[Skills] (off)"})
+    for (const char* row : {"[Information]", "[Move]", "[Artillery Shelling]", "[Disband]", "[Skills]"})
         EXPECT_TRUE(shown[0].Has(row)) << row;
     EXPECT_FALSE(shown[0].Has("[Storm at Sea]")) << "a general commands no fleet";
     EXPECT_TRUE(shown[1].Has("General level: 1"));

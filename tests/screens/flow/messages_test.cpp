@@ -74,7 +74,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
     for (const auto& c : cases) EXPECT_EQ(Raise(c.code), c.expected) << c.code;
 
     State().message.unitType = 3;
-    EXPECT_EQ(Raise(16), "The receiving commander cannot take " + Weapons::GetWeaponText(3) + ".");
+    EXPECT_EQ(Raise(16), "The giving commander has no " + Weapons::GetWeaponText(3) + " to hand over.");
     State().TileZ.UnitsGeneralType = 2;
     EXPECT_EQ(Raise(19), "This admiral has not learnt to lay sea mines.");
     State().TileZ.UnitsGeneralType = 1;

@@ -170,6 +170,10 @@ TEST_F(UnitWorksScreens, TheCityJoinShowsTheStockOfTheCommandersKindAndSendsAllO
     EXPECT_EQ(State().X.Troops, 0);
     EXPECT_EQ(State().X.Battleships, 7);
     EXPECT_EQ(State().clickedPosition, general);
+    // The map raises the commander's view of the stack that took the units.
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::popUnitView);
+    Host().Open(nullptr, ScreenId::showGameMainScreen);
 
     // Nothing of the kind left: no join, no send-all, and the text says so.
     State().unitMoveToCity = true;
