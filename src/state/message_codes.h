@@ -24,6 +24,12 @@ enum class MessageCode : int {
     TargetIsOwn = 38,       // own land or own fleet
     TargetAllied = 39,      // an ally; for a storm at sea, a country Cordial or closer
     NoStrikePossible = 40,  // no gun, not the main city, no range or no valid target
+    NotEnoughMoneyToUpgradeCity = 42,
+    NotEnoughMoneyForThis = 44,  // a commander's recruitment or a site's next level
+    NoFreeCellForGeneral = 45,   // no free land cell beside the city
+    NoFreeGeneralID = 46,        // every general's id is in use
+    NoFreeAdmiralID = 66,
+    NoFreeSeaCellForAdmiral = 67,
     TooFewShipsToLoad = 72,
     FleetCarriesNoArmy = 74,
     NoFreeCellToLand = 75,

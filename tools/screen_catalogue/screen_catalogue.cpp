@@ -18,14 +18,23 @@ using enum Over;
 
 // Keep to the order of the screen table.
 constexpr std::array kOpenings = {
+    Opening{.id = ScreenId::menuSelectCityCreateGeneral, .own = Own::City},
+    Opening{.id = ScreenId::menuSelectCityDefenses, .own = Own::City},
+    Opening{.id = ScreenId::menuSelectCityOptions, .own = Own::City},
+    Opening{.id = ScreenId::menuSelectCityUpgrade, .own = Own::City},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
+    Opening{.id = ScreenId::menuSelectResourceDefenses, .own = Own::Site},
+    Opening{.id = ScreenId::menuSelectResourceOptions, .own = Own::Site},
+    Opening{.id = ScreenId::menuSelectResourceUpgrade, .own = Own::Site},
+    Opening{.id = ScreenId::popCityView, .via = ScreenId::menuSelectCityOptions, .own = Own::City},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
+    Opening{.id = ScreenId::popResourceView, .via = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
@@ -162,15 +171,16 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
             if (!onMap) co_await ContinueSavedGame(screens, problem);
             break;
     }
+    // The place is picked first, as a press on the map picks it before its menu opens.
+    if (!problem && opening.own != Own::None) {
+        if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
+        else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
+    }
     if (opening.via && !problem && !IsShown(screens, *opening.via)) {
         if (screens.Open(screens.Shown(), *opening.via)) co_await WaitFor(screens, *opening.via, problem);
         else problem = std::string("the screen ") + std::string(EntryOf(*opening.via).name) + " is not in the game yet";
     }
     if (problem) co_return;
-    if (opening.own != Own::None) {
-        if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
-        else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
-    }
     if (opening.foreignCountry) {
         if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
         else problem = "the game has no computer country left";
