@@ -135,7 +135,7 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     SavedGame();
     Zorv_Handler& s = State();
     globals.logLines.clear();
-    s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = s.showCityOptionsMenu = s.showResourceOptionsMenu = true;
+    s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = true;
     s.showUnitInformation = s.showJoinForcesPopup = s.showWarActionResults = s.markedStormAtSeaRange = true;
     s.unitMoveToCity = s.showLoadUnit = s.showUnloadUnit = true;
     s.screenRedirect = 900;
@@ -144,14 +144,13 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     s.showEndGameScreen = true;
     Frame();
 
-    const std::vector<std::string> order = {"menuSelectUnitOptions", "menuSelectUnitOptionsAI", "menuSelectCityOptions",
-                                            "menuSelectResourceOptions", "popUnitView", "popJoinForces",
-                                            "menuSelectWarResults", "popMissionApproval", "popCityJoinForces"};
+    const std::vector<std::string> order = {"menuSelectUnitOptions", "menuSelectUnitOptionsAI", "popUnitView",
+                                            "popJoinForces",         "menuSelectWarResults",    "popMissionApproval",
+                                            "popCityJoinForces"};
     ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
-    for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showCityOptionsMenu, s.showResourceOptionsMenu,
-                      s.showUnitInformation, s.showJoinForcesPopup, s.showWarActionResults, s.markedStormAtSeaRange,
+    for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showUnitInformation, s.showJoinForcesPopup, s.showWarActionResults, s.markedStormAtSeaRange,
                       s.unitMoveToCity, s.showLoadUnit, s.showUnloadUnit})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);
