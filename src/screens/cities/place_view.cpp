@@ -14,7 +14,7 @@ using namespace layout;
 
 constexpr float kHeader = kIconLarge;
 constexpr float kCounts = kIconSmall + 24;
-constexpr float kLine = 22;  // a line of body text, with the taller Arabic lines
+constexpr float kLine = 28;  // a line of body text, with the taller Arabic lines
 
 }  // namespace
 
@@ -51,9 +51,10 @@ PlaceView::PlaceView(Screens& owner, ScreenId id, std::vector<int> unitTypes, Sc
     optionTextInfoA = &AddBlock("optionTextInfoA", 3);
     auto& columns = AddListBlock(*list_, "Garrison", 6 * kLine);
     optionTextInfoB = &AddText(columns, "optionTextInfoB", TextRole::Body, true);
-    Place(*optionTextInfoB, Column(0, 2));
+    // Both sides kept clear of the list's scroll bar, whichever side a mirror puts the text on.
+    Place(*optionTextInfoB, Column(0, 2).Inset(kGap, 0, kGap, 0));
     optionTextInfoC = &AddText(columns, "optionTextInfoC", TextRole::Body, true);
-    Place(*optionTextInfoC, Column(1, 2));
+    Place(*optionTextInfoC, Column(1, 2).Inset(kGap, 0, 2 * kGap, 0));
 
     mapButton = &AddButton(*frame.buttons, "MapButton", ButtonRole::Normal, [this] { goBackToMap(); }, "MapButtonText");
     Place(*mapButton, Band(Edge::Left, kButtonWidth));
@@ -66,7 +67,7 @@ PlaceView::PlaceView(Screens& owner, ScreenId id, std::vector<int> unitTypes, Sc
 platform::Label& PlaceView::AddBlock(const std::string& name, int lines) {
     auto& block = AddListBlock(*list_, name + "Block", static_cast<float>(lines) * kLine);
     auto& text = AddText(block, name, TextRole::Body, true);
-    Place(text, Whole());
+    Place(text, Whole().Inset(kGap, 0, 2 * kGap, 0));
     return text;
 }
 
