@@ -157,6 +157,15 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
         return cities;
     }();
     ASSERT_FALSE(enemyCities.empty());
+    // Before marching the player looks at the main city's garrison, from its menu, and goes back.
+    PressCell(*Map().GetMainCityTilePosition(kHuman));
+    Frames(40);
+    ASSERT_EQ(Shown(), ScreenId::menuSelectCityOptions);
+    Tap(Get<Screen>(ScreenId::menuSelectCityOptions).Root().Find<platform::Button>("ViewOption"));
+    ASSERT_EQ(Shown(), ScreenId::popCityView);
+    Tap(Get<Screen>(ScreenId::popCityView).Root().Find<platform::Button>("MapButton"));
+    ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+    Frames(2);
     int turns = 0;
     for (; turns < 60 && State().GameEndStatus == 0; ++turns) {
         PlayTurn();
