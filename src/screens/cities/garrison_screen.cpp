@@ -21,17 +21,10 @@ constexpr platform::Color kCanBuy{0, 104, 53, 255}, kCannotBuy{130, 0, 40, 255};
 
 GarrisonScreen::GarrisonScreen(Screens& owner, ScreenId id, MapManager* map, std::vector<RowDesign> design,
                                ScreenId options, ScreenId dialog)
-    : Screen(owner, id), map_(map), options_(options), dialog_(dialog) {
+    : PlaceMenu(owner, id, false), map_(map), options_(options), dialog_(dialog) {
     music = 33;
-    const MenuFrame frame = BuildMenu("menuTitle");
-    menuTitle = frame.title;
-    backButton = frame.back;
-    scrollViewCheck = frame.list;
-    auto& pictures = AddListBlock(*frame.list, "Pictures", kIconLarge);
-    placeImage = &AddImage(pictures, "placeImage");
-    Place(*placeImage, Rect(0, 0, kIconLarge, kIconLarge));
 
-    auto& headers = AddListBlock(*frame.list, "Headers", 40);
+    auto& headers = AddListBlock(List(), "Headers", 40);
     auto header = [&](const char* name, const Box& box, int text) {
         auto& label = AddText(headers, name, TextRole::Small, true);
         Place(label, box.Inset(2, 0, 2, 0));
@@ -45,7 +38,7 @@ GarrisonScreen::GarrisonScreen(Screens& owner, ScreenId id, MapManager* map, std
 
     for (const RowDesign& d : design) {
         const std::string prefix = d.prefix;
-        auto& block = AddListBlock(*frame.list, prefix + "Row", kButtonHeight, true);
+        auto& block = AddListBlock(List(), prefix + "Row", kButtonHeight, true);
         Row row{d.unitType};
         auto text = [&](const std::string& name, const Box& box) {
             auto& label = AddText(block, prefix + name, TextRole::Body);
@@ -68,11 +61,11 @@ GarrisonScreen::GarrisonScreen(Screens& owner, ScreenId id, MapManager* map, std
         rows.push_back(row);
     }
 
-    maxAllBtn = &AddMenuRow(*frame.list, "maxAllBtn", [this] { maxAllClicked(); }, "maxAllBtntxt");
+    maxAllBtn = &AddMenuRow(List(), "maxAllBtn", [this] { maxAllClicked(); }, "maxAllBtntxt");
     Style(*maxAllBtn, ButtonRole::Main);
     maxAllBtntxt = maxAllBtn->Caption();
     PartsBuilder::FixedText(*this, *maxAllBtntxt, 10884);
-    mapButton = &AddMenuRow(*frame.list, "MapButton", [this] { goBackToMapScreen(); }, "MapButtonText");
+    mapButton = &AddMenuRow(List(), "MapButton", [this] { goBackToMapScreen(); }, "MapButtonText");
     PartsBuilder::FixedText(*this, *mapButton->Caption(), 10180);
 }
 

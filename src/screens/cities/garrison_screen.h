@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "actions/city_actions.h"
-#include "screens/ui/screen.h"
+#include "screens/cities/place_menu.h"
 
 namespace gridfront {
 
 class MapManager;
 
-class GarrisonScreen : public Screen {
+class GarrisonScreen : public PlaceMenu {
 public:
     struct Row {
         int unitType = 0;
@@ -21,9 +21,8 @@ public:
         platform::Button* IconBuy = nullptr;
         platform::Image* BuyBtn = nullptr;  // the buy button's colour: green when it can buy, else dark red
     };
-    platform::Label *menuTitle, *unitTypeText, *unitsDefendingText, *unitsCanHaveText, *maxAllBtntxt;
-    platform::Image* placeImage;
-    platform::Button *maxAllBtn, *backButton, *mapButton;
+    platform::Label *unitTypeText, *unitsDefendingText, *unitsCanHaveText, *maxAllBtntxt;
+    platform::Button *maxAllBtn, *mapButton;
     std::vector<Row> rows;
 
     // The purchase dialog for the unit type, over the place's Z cell copy.

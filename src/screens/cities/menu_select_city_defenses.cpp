@@ -10,9 +10,8 @@ menuSelectCityDefenses::menuSelectCityDefenses(Screens& owner, MapManager* map)
     : GarrisonScreen(owner, ScreenId::menuSelectCityDefenses, map,
                      {{1, "troops", 10202}, {2, "apcs", 10203}, {3, "tanks", 10204}, {4, "artillery", 10205},
                       {5, "antiair", 10206}},
-                     ScreenId::menuSelectCityOptions, ScreenId::menuSelectCityDefensesBuy) {
-    cityImage = placeImage;
-}
+                     ScreenId::menuSelectCityOptions, ScreenId::menuSelectCityDefensesBuy),
+      cityImage(placeImage) {}
 
 bool menuSelectCityDefenses::Load() { return actions::LoadClickedCity(state); }
 

@@ -4,7 +4,6 @@
 #include "localisation/text.h"
 #include "rules/cities.h"
 #include "screens/cities/city_parts.h"
-#include "screens/ui/layout.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -24,20 +23,10 @@ constexpr MenuOption<Self> kOptions[] = {
 
 }  // namespace
 
-menuSelectCityOptions::menuSelectCityOptions(Screens& owner) : Screen(owner, ScreenId::menuSelectCityOptions) {
-    using namespace theme;
-    using namespace layout;
+menuSelectCityOptions::menuSelectCityOptions(Screens& owner)
+    : PlaceMenu(owner, ScreenId::menuSelectCityOptions, true), cityImage(placeImage), menuIconIndicator(placeBadge) {
     music = 32;
-    const MenuFrame frame = BuildMenu("menuTitle");
-    menuTitle = frame.title;
-    backButton = frame.back;
-    scrollViewCheck = frame.list;
-    auto& pictures = AddListBlock(*frame.list, "Pictures", kIconLarge);
-    cityImage = &AddImage(pictures, "cityImage");
-    Place(*cityImage, Rect(0, 0, kIconLarge, kIconLarge));
-    menuIconIndicator = &AddImage(pictures, "menuIconIndicator");
-    Place(*menuIconIndicator, Rect(kIconLarge + kGap, (kIconLarge - kIconSmall) / 2, kIconSmall, kIconSmall));
-    rows_.Build(*this, *frame.list, kOptions, [this](std::size_t i) { selectedCityAction(static_cast<int>(i) + 1); });
+    rows_.Build(*this, List(), kOptions, [this](std::size_t i) { selectedCityAction(static_cast<int>(i) + 1); });
     for (std::size_t k = 1; k <= 5; ++k) {
         OptionShow[k] = &rows_.Row(k - 1);
         OptionText[k] = OptionShow[k]->Caption();

@@ -4,18 +4,16 @@
 // garrison, and shelling from its guns, which hands back to the map's range display).
 #include <array>
 
+#include "screens/cities/place_menu.h"
 #include "screens/ui/menu_options.h"
-#include "screens/ui/screen.h"
 
 namespace gridfront {
 
-class menuSelectCityOptions : public Screen {
+class menuSelectCityOptions : public PlaceMenu {
 public:
     explicit menuSelectCityOptions(Screens& screens);
 
-    platform::Label* menuTitle;
     platform::Image *cityImage, *menuIconIndicator;
-    platform::Button* backButton;
     // Rows 1..5 and their captions (index 0 unused).
     std::array<platform::Button*, 6> OptionShow{};
     std::array<platform::Label*, 6> OptionText{};

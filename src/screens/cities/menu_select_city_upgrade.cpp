@@ -2,7 +2,6 @@
 
 #include "rules/cities.h"
 #include "screens/cities/city_parts.h"
-#include "screens/ui/layout.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -12,12 +11,9 @@ constexpr int kCapturedCityTopLevel = 3;
 }
 
 menuSelectCityUpgrade::menuSelectCityUpgrade(Screens& owner, MapManager* map)
-    : UpgradeList(owner, ScreenId::menuSelectCityUpgrade, map, 10, 150, ScreenId::menuSelectCityOptions) {
-    using namespace theme;
-    cityImage = placeImage;
-    menuIconIndicator = &AddImage(*placeImage->Parent(), "menuIconIndicator");
-    layout::Place(*menuIconIndicator, layout::Rect(kIconLarge + kGap, (kIconLarge - kIconSmall) / 2, kIconSmall, kIconSmall));
-}
+    : UpgradeList(owner, ScreenId::menuSelectCityUpgrade, map, 10, 150, ScreenId::menuSelectCityOptions, true),
+      cityImage(placeImage),
+      menuIconIndicator(placeBadge) {}
 
 bool menuSelectCityUpgrade::Load() { return actions::LoadClickedCity(state); }
 int menuSelectCityUpgrade::Level() const { return state.TileZ.CityLevel; }

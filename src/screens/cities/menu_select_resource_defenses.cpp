@@ -9,9 +9,8 @@ namespace gridfront {
 menuSelectResourceDefenses::menuSelectResourceDefenses(Screens& owner, MapManager* map)
     : GarrisonScreen(owner, ScreenId::menuSelectResourceDefenses, map,
                      {{1, "troops", 10202}, {2, "apcs", 10203}, {3, "tanks", 10204}, {5, "antiair", 10206}},
-                     ScreenId::menuSelectResourceOptions, ScreenId::menuSelectResourceDefensesBuy) {
-    resourceImage = placeImage;
-}
+                     ScreenId::menuSelectResourceOptions, ScreenId::menuSelectResourceDefensesBuy),
+      resourceImage(placeImage) {}
 
 bool menuSelectResourceDefenses::Load() { return actions::LoadClickedSite(state); }
 

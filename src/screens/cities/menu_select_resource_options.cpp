@@ -4,7 +4,6 @@
 #include "localisation/text.h"
 #include "rules/resources_manager.h"
 #include "screens/cities/city_parts.h"
-#include "screens/ui/layout.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -21,18 +20,9 @@ constexpr MenuOption<Self> kOptions[] = {
 }  // namespace
 
 menuSelectResourceOptions::menuSelectResourceOptions(Screens& owner)
-    : Screen(owner, ScreenId::menuSelectResourceOptions) {
-    using namespace theme;
-    using namespace layout;
+    : PlaceMenu(owner, ScreenId::menuSelectResourceOptions, false), resourceImage(placeImage) {
     music = 32;
-    const MenuFrame frame = BuildMenu("menuTitle");
-    menuTitle = frame.title;
-    backButton = frame.back;
-    scrollViewCheck = frame.list;
-    auto& pictures = AddListBlock(*frame.list, "Pictures", kIconLarge);
-    resourceImage = &AddImage(pictures, "resourceImage");
-    Place(*resourceImage, Rect(0, 0, kIconLarge, kIconLarge));
-    rows_.Build(*this, *frame.list, kOptions,
+    rows_.Build(*this, List(), kOptions,
                 [this](std::size_t i) { selectedResourceAction(static_cast<int>(i) + 1); });
     for (std::size_t k = 1; k <= 3; ++k) {
         OptionShow[k] = &rows_.Row(k - 1);

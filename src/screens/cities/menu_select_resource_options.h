@@ -3,18 +3,16 @@
 // name and level over its three choices (its view, its levels, its garrison).
 #include <array>
 
+#include "screens/cities/place_menu.h"
 #include "screens/ui/menu_options.h"
-#include "screens/ui/screen.h"
 
 namespace gridfront {
 
-class menuSelectResourceOptions : public Screen {
+class menuSelectResourceOptions : public PlaceMenu {
 public:
     explicit menuSelectResourceOptions(Screens& screens);
 
-    platform::Label* menuTitle;
     platform::Image* resourceImage;
-    platform::Button* backButton;
     // Rows 1..3 and their captions (index 0 unused).
     std::array<platform::Button*, 4> OptionShow{};
     std::array<platform::Label*, 4> OptionText{};

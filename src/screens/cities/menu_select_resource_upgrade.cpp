@@ -7,9 +7,8 @@
 namespace gridfront {
 
 menuSelectResourceUpgrade::menuSelectResourceUpgrade(Screens& owner, MapManager* map)
-    : UpgradeList(owner, ScreenId::menuSelectResourceUpgrade, map, 5, 130, ScreenId::menuSelectResourceOptions) {
-    resourceImage = placeImage;
-}
+    : UpgradeList(owner, ScreenId::menuSelectResourceUpgrade, map, 5, 130, ScreenId::menuSelectResourceOptions, false),
+      resourceImage(placeImage) {}
 
 bool menuSelectResourceUpgrade::Load() { return actions::LoadClickedSite(state); }
 int menuSelectResourceUpgrade::Level() const { return state.TileZ.ResourceLevel; }

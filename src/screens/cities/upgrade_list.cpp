@@ -7,23 +7,17 @@
 
 namespace gridfront {
 
-UpgradeList::UpgradeList(Screens& owner, ScreenId id, MapManager* map, int levels, float rowHeight, ScreenId options)
-    : Screen(owner, id), map_(map), options_(options) {
+UpgradeList::UpgradeList(Screens& owner, ScreenId id, MapManager* map, int levels, float rowHeight, ScreenId options,
+                         bool withBadge)
+    : PlaceMenu(owner, id, withBadge), map_(map), options_(options) {
     using namespace theme;
     using namespace layout;
     music = 31;
-    const MenuFrame frame = BuildMenu("menuTitle");
-    menuTitle = frame.title;
-    backButton = frame.back;
-    list_ = scrollViewCheck = frame.list;
-    auto& pictures = AddListBlock(*frame.list, "Pictures", kIconLarge);
-    placeImage = &AddImage(pictures, "placeImage");
-    Place(*placeImage, Rect(0, 0, kIconLarge, kIconLarge));
     rows.resize(static_cast<std::size_t>(levels) + 1);
     for (int n = 1; n <= levels; ++n) {
         const std::string k = std::to_string(n);
         Row& row = rows[static_cast<std::size_t>(n)];
-        row.Option = &AddButton(frame.list->Content(), "Option" + k, ButtonRole::Normal, [this, n] { selectedAction(n); },
+        row.Option = &AddButton(List().Content(), "Option" + k, ButtonRole::Normal, [this, n] { selectedAction(n); },
                                 "OptionText" + k);
         Place(*row.Option, Rect(0, 0, 10, rowHeight));
         row.OptionText = row.Option->Caption();
@@ -35,7 +29,7 @@ UpgradeList::UpgradeList(Screens& owner, ScreenId id, MapManager* map, int level
         Place(*row.ItemCurrentIcon, Band(Edge::Top, kIconSmall, kGap / 2).WideAtEnd(kIconSmall).Inset(0, 0, kGap, 0));
         row.ItemCurrentIcon->SetPicture("Images/units/icon_current_level");
     }
-    auto& mapButton = AddMenuRow(*frame.list, "MapButton", [this] { goBackToMapScreen(); }, "MapButtonText");
+    auto& mapButton = AddMenuRow(List(), "MapButton", [this] { goBackToMapScreen(); }, "MapButtonText");
     PartsBuilder::FixedText(*this, *mapButton.Caption(), 10180);
 }
 

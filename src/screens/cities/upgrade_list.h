@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "actions/city_actions.h"
-#include "screens/ui/screen.h"
+#include "screens/cities/place_menu.h"
 
 namespace gridfront {
 
 class MapManager;
 
-class UpgradeList : public Screen {
+class UpgradeList : public PlaceMenu {
 public:
     struct Row {
         platform::Button* Option;  // the row, which buys its level
@@ -21,9 +21,6 @@ public:
         platform::Label* OptionExplainText;
         platform::Image* ItemCurrentIcon;
     };
-    platform::Label* menuTitle;
-    platform::Image* placeImage;
-    platform::Button* backButton;
     // Rows of levels 1..N (index 0 unused).
     std::vector<Row> rows;
 
@@ -33,7 +30,8 @@ public:
     void goBackToMapScreen();
 
 protected:
-    UpgradeList(Screens& screens, ScreenId id, MapManager* map, int levels, float rowHeight, ScreenId options);
+    UpgradeList(Screens& screens, ScreenId id, MapManager* map, int levels, float rowHeight, ScreenId options,
+                bool withBadge);
 
     // The place read into the Z cell copy; false when it is gone.
     virtual bool Load() = 0;
@@ -51,8 +49,6 @@ protected:
     void Fill(const LanguageData& data) final;
     void OnShown() override;
     void Back() override { goBackToScreen(); }
-
-    platform::ScrollList* list_ = nullptr;
 
 private:
     MapManager* map_;
