@@ -18,7 +18,7 @@ constexpr float kLine = 28;  // a line of body text, with the taller Arabic line
 
 }  // namespace
 
-PlaceView::PlaceView(Screens& owner, ScreenId id, std::vector<int> unitTypes, ScreenId options)
+PlaceView::PlaceView(Screens& owner, ScreenId id, std::vector<int> unitTypes, ScreenId options, bool nameLines)
     : Screen(owner, id), options_(options) {
     music = 14;
     const PopupFrame frame = BuildPopup(kPopupMaxWidth, 680, "menuTitle");
@@ -28,7 +28,7 @@ PlaceView::PlaceView(Screens& owner, ScreenId id, std::vector<int> unitTypes, Sc
     Place(*menuIcon, Rect(0, 0, kHeader, kHeader));
     optionImage = &AddImage(*header_, "optionImage");
     Place(*optionImage, Rect(kHeader + kGap, 0, kHeader, kHeader));
-    optionTextData = &AddText(*header_, "optionTextData", TextRole::Body, true);
+    optionTextData = &AddText(*header_, "optionTextData", TextRole::Body, nameLines);
     Place(*optionTextData, Whole().Inset(2 * (kHeader + kGap) + kIconSmall + kGap, 0, 0, 0));
     SetDesignAlignment(*optionTextData, platform::TextAnchor::UpperCenter);
 

@@ -22,8 +22,9 @@ public:
     void goBackScreen();
 
 protected:
-    // `unitTypes`: the garrison's types in the order shown.
-    PlaceView(Screens& screens, ScreenId id, std::vector<int> unitTypes, ScreenId options);
+    // `unitTypes`: the garrison's types in the order shown; `nameLines`: whether the place's name
+    // runs over several lines (their spacing changes right to left).
+    PlaceView(Screens& screens, ScreenId id, std::vector<int> unitTypes, ScreenId options, bool nameLines);
 
     // The place read into the Z cell copy and its owner into the Z working copy; false when gone.
     virtual bool Load() = 0;

@@ -23,7 +23,7 @@ const cities::GarrisonLine kLines[] = {
 }  // namespace
 
 popCityView::popCityView(Screens& owner)
-    : PlaceView(owner, ScreenId::popCityView, {1, 2, 3, 4, 5}, ScreenId::menuSelectCityOptions) {
+    : PlaceView(owner, ScreenId::popCityView, {1, 2, 3, 4, 5}, ScreenId::menuSelectCityOptions, true) {
     using namespace theme;
     optionImageIndicator = &AddImage(*header_, "optionImageIndicator");
     layout::Place(*optionImageIndicator,

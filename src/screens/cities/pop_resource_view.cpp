@@ -19,7 +19,7 @@ const cities::GarrisonLine kLines[] = {
 }  // namespace
 
 popResourceView::popResourceView(Screens& owner)
-    : PlaceView(owner, ScreenId::popResourceView, {1, 2, 3, 5}, ScreenId::menuSelectResourceOptions) {
+    : PlaceView(owner, ScreenId::popResourceView, {1, 2, 3, 5}, ScreenId::menuSelectResourceOptions, false) {
     wTroopsQuantity = quantities[0], wAPCsQuantity = quantities[1], wTanksQuantity = quantities[2];
     wAntiAirQuantity = quantities[3];
 }

@@ -204,6 +204,28 @@ TEST_F(CityScreens, ACapturedCityListsNoLevelAboveThree) {
     }
 }
 
+TEST_F(CityScreens, APlaceAtItsTopLevelListsOnlyThatLevelAndSellsNothing) {
+    SetMoney(1000000000);
+    TheCity().CityLevel = 10;
+    State().clickedPosition = city;
+    Host().Open(Host().Shown(), ScreenId::menuSelectCityUpgrade);
+    const auto& cityList = Get<menuSelectCityUpgrade>(ScreenId::menuSelectCityUpgrade);
+    const auto site = OwnSite();
+    ASSERT_TRUE(site);
+    actions::SiteRecordOf(*Map().GetTileData(*site))->ResourceLevel = 5;
+    State().clickedPosition = *site;
+    Host().Open(Host().Shown(), ScreenId::menuSelectResourceUpgrade);
+    const auto& siteList = Get<menuSelectResourceUpgrade>(ScreenId::menuSelectResourceUpgrade);
+    for (const UpgradeList* list : {static_cast<const UpgradeList*>(&cityList), static_cast<const UpgradeList*>(&siteList)}) {
+        const int top = static_cast<int>(list->rows.size()) - 1;
+        for (int n = 1; n <= top; ++n) {
+            EXPECT_EQ(list->rows[n].Option->IsActiveSelf(), n == top) << top << ": " << n;
+            EXPECT_FALSE(list->rows[n].Option->interactable) << top << ": " << n;
+        }
+        EXPECT_TRUE(list->rows[top].ItemCurrentIcon->IsActiveSelf());
+    }
+}
+
 TEST_F(CityScreens, TheGarrisonFillBuysTroopsFirstAndTheScreenShowsTheNewCounts) {
     CitiesDataEntry& c = TheCity();
     c.CityDefendingTroops = c.CityDefendingAPCs = c.CityDefendingTanks = 0;
