@@ -13,10 +13,11 @@ PlaceMenu::PlaceMenu(Screens& owner, ScreenId id, bool withBadge) : Screen(owner
     scrollViewCheck = frame.list;
     auto& pictures = AddListBlock(*frame.list, "Pictures", kIconLarge);
     placeImage = &AddImage(pictures, "placeImage");
-    Place(*placeImage, Rect(0, 0, kIconLarge, kIconLarge));
+    // Clear of the list's scroll bar when a mirror puts the pictures on its side.
+    Place(*placeImage, Rect(kGap, 0, kIconLarge, kIconLarge));
     if (!withBadge) return;
     placeBadge = &AddImage(pictures, "menuIconIndicator");
-    Place(*placeBadge, Rect(kIconLarge + kGap, (kIconLarge - kIconSmall) / 2, kIconSmall, kIconSmall));
+    Place(*placeBadge, Rect(kGap + kIconLarge + kGap, (kIconLarge - kIconSmall) / 2, kIconSmall, kIconSmall));
 }
 
 }  // namespace gridfront
