@@ -2,6 +2,7 @@
 
 #include "map/map_manager.h"
 #include "screens/economy/trade_screens.h"
+#include "screens/cities/cities_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -31,6 +32,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddUnitWorksScreens(screenSteps);
     AddTradeScreens(screenSteps);
     AddDepotScreens(screenSteps);
+    AddCityScreens(screenSteps, map_);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

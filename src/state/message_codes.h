@@ -36,7 +36,13 @@ enum class MessageCode : int {
     TargetIsOwn = 38,       // own land or own fleet
     TargetAllied = 39,      // an ally; for a storm at sea, a country Cordial or closer
     NoStrikePossible = 40,  // no gun, not the main city, no range or no valid target
+    NotEnoughMoneyToUpgradeCity = 42,
+    NotEnoughMoneyForThis = 44,  // a commander's recruitment or a site's next level
+    NoFreeCellForGeneral = 45,   // no free land cell beside the city
+    NoFreeGeneralID = 46,        // every general's id is in use
     StockHasNoneOfType = 47,         // the national stock has none of the unit type asked for
+    NoFreeAdmiralID = 66,
+    NoFreeSeaCellForAdmiral = 67,
     GeneralTakesLandUnitsOnly = 68,  // ships for a general, or a giver that is no general
     AdmiralTakesShipsOnly = 69,      // land units for an admiral, or a giver that is no admiral
     TooFewShipsToLoad = 72,

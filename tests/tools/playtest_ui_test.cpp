@@ -223,6 +223,34 @@ TEST(PlaytestUi, TanksBoughtAndSoldInTheWeaponsDepot) {
     EXPECT_TRUE(shown[10].Has("[Show]")) << "the army the new game placed";
 }
 
+TEST(PlaytestUi, TheMainCityRecruitsAGeneralAndRisesALevelForTheMoneyTheMapShows) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/city_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "menuSelectCityOptions",
+                                               "menuSelectCityCreateGeneral", "showGameMainScreen",
+                                               "menuSelectCityUpgrade", "showGameMainScreen", "menuSelectCityOptions"}))
+        << run.out;
+    EXPECT_EQ(shown[0].After("Money"), "$5,000,000");
+    EXPECT_EQ(shown[3].After("Money"), "$4,500,000");
+    EXPECT_EQ(shown[5].After("Money"), "$2,500,000");
+    EXPECT_TRUE(shown[6].Has("Main city - Level: 2")) << run.out;
+
+    // The general stands on the first free cell beside the city, saved.
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    const TilePtr* general = save.save->game.tblMapData->TileDataByKey.find(Cell{2, -4, 0});
+    ASSERT_TRUE(general && *general);
+    EXPECT_EQ((*general)->UnitsOwnership, 1);
+    EXPECT_EQ((*general)->UnitsGeneralType, 1);
+}
+
 }  // namespace
 
 }  // namespace gridfront

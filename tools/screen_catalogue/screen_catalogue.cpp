@@ -24,23 +24,32 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuBuyResources, .item = 1},
     Opening{.id = ScreenId::menuBuyWeapons, .item = 3},
     Opening{.id = ScreenId::menuDiplomacySendMoney, .foreignCountry = true},
+    Opening{.id = ScreenId::menuSelectCityCreateGeneral, .own = Own::City},
+    Opening{.id = ScreenId::menuSelectCityDefenses, .own = Own::City},
     Opening{.id = ScreenId::menuSelectCityDefensesBuy, .own = Own::City, .item = 1},
+    Opening{.id = ScreenId::menuSelectCityOptions, .own = Own::City},
+    Opening{.id = ScreenId::menuSelectCityUpgrade, .own = Own::City},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
+    Opening{.id = ScreenId::menuSelectResourceDefenses, .own = Own::Site},
     Opening{.id = ScreenId::menuSelectResourceDefensesBuy, .own = Own::Site, .item = 2},
+    Opening{.id = ScreenId::menuSelectResourceOptions, .own = Own::Site},
+    Opening{.id = ScreenId::menuSelectResourceUpgrade, .own = Own::Site},
     Opening{.id = ScreenId::menuSelectUnitEngineering, .own = Own::Army, .skillLevel = 1},
     Opening{.id = ScreenId::menuSelectUnitOptions, .own = Own::Army},
     Opening{.id = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
     Opening{.id = ScreenId::menuSellResources, .item = 1},
     Opening{.id = ScreenId::menuSellWeapons, .item = 2},
     Opening{.id = ScreenId::popCityJoinForces, .own = Own::Army, .join = true},
+    Opening{.id = ScreenId::popCityView, .via = ScreenId::menuSelectCityOptions, .own = Own::City},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
     Opening{.id = ScreenId::popJoinForces, .own = Own::Army, .join = true},
+    Opening{.id = ScreenId::popResourceView, .via = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::popSelectAdmiral, .own = Own::Fleet},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::popSelectGeneral, .own = Own::Army},
@@ -195,6 +204,11 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         case Map:
             if (!onMap) co_await ContinueSavedGame(screens, problem);
             break;
+    }
+    // The place is picked first, as a press on the map picks it before its menu opens.
+    if (!problem && opening.own != Own::None) {
+        if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
+        else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
     }
     if (opening.via && !problem && !IsShown(screens, *opening.via)) {
         if (screens.Open(screens.Shown(), *opening.via)) co_await WaitFor(screens, *opening.via, problem);

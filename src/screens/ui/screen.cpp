@@ -363,6 +363,9 @@ bool Screens::Open(Screen* from, ScreenId to, SoundOnOpen sound, bool setFlag) {
     // input at a time.
     const std::vector<Screen*> before = from ? std::vector<Screen*>{from} : shown_;
     target->Show();
+    // A screen that handed over while being shown (what it shows was gone) leaves the screens as
+    // that opening left them.
+    if (!target->IsShown()) return true;
     for (Screen* screen : before)
         if (screen != target) screen->Hide();
     return true;

@@ -135,7 +135,7 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     SavedGame();
     Zorv_Handler& s = State();
     globals.logLines.clear();
-    s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = s.showCityOptionsMenu = s.showResourceOptionsMenu = true;
+    s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = true;
     s.showUnitInformation = s.showWarActionResults = s.markedStormAtSeaRange = true;
     s.showLoadUnit = s.showUnloadUnit = true;
     s.screenRedirect = 900;
@@ -153,14 +153,12 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
         Frame();
     }
 
-    const std::vector<std::string> order = {"menuSelectCityOptions", "menuSelectResourceOptions", "menuSelectWarResults",
-                                            "popMissionApproval"};
+    const std::vector<std::string> order = {"menuSelectWarResults", "popMissionApproval"};
     ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
-    for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showCityOptionsMenu, s.showResourceOptionsMenu,
-                      s.showUnitInformation, s.showWarActionResults, s.markedStormAtSeaRange, s.showLoadUnit,
-                      s.showUnloadUnit})
+    for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showUnitInformation, s.showWarActionResults,
+                      s.markedStormAtSeaRange, s.showLoadUnit, s.showUnloadUnit})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);
     EXPECT_FALSE(s.backToNews);

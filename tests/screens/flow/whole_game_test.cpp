@@ -185,6 +185,13 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
     EXPECT_EQ(State().X.Money, money - 80000);
     Press(platform::Key::Escape);
     Press(platform::Key::Escape);
+    // Before marching the player looks at the main city's garrison, from its menu, and goes back.
+    PressCell(*Map().GetMainCityTilePosition(kHuman));
+    Frames(40);
+    ASSERT_EQ(Shown(), ScreenId::menuSelectCityOptions);
+    Tap(Get<Screen>(ScreenId::menuSelectCityOptions).Root().Find<platform::Button>("ViewOption"));
+    ASSERT_EQ(Shown(), ScreenId::popCityView);
+    Tap(Get<Screen>(ScreenId::popCityView).Root().Find<platform::Button>("MapButton"));
     ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
     Frames(2);
     int turns = 0;

@@ -205,7 +205,7 @@ constexpr MenuOption<DeclaredMenu> kOptions[] = {
     {.name = "Sometimes", .text = 10045, .opens = ScreenId::showGameStartScreen, .shown = &DeclaredMenu::Shown},
 };
 
-DeclaredMenu::DeclaredMenu(Screens& owner) : Screen(owner, ScreenId::menuSelectCityOptions) {
+DeclaredMenu::DeclaredMenu(Screens& owner) : Screen(owner, ScreenId::menuSelectKeyboard) {
     const MenuFrame frame = BuildMenu("menuTitle");
     rows.Build(*this, *frame.list, kOptions);
 }
@@ -217,7 +217,7 @@ TEST_F(Parts, AMenuBuildsOneRowPerOptionWithItsCaptionAndOnlyWhatCanBeChosenInte
     EXPECT_EQ(menu.rows.Row(0).name, "StartOption");
     EXPECT_EQ(menu.rows.Row(0).Caption()->name, "StartText");
     EXPECT_EQ(menu.rows.Row(2).normalColor, theme::kAccent) << "the main action's face";
-    ASSERT_TRUE(Host().Open(Host().Shown(), ScreenId::menuSelectCityOptions));
+    ASSERT_TRUE(Host().Open(Host().Shown(), ScreenId::menuSelectKeyboard));
     EXPECT_EQ(menu.rows.Row(0).Caption()->text, "Settings");
     const bool interactable[] = {true, false, true, false, true};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -227,7 +227,7 @@ TEST_F(Parts, AMenuBuildsOneRowPerOptionWithItsCaptionAndOnlyWhatCanBeChosenInte
     // What an option depends on is asked again on each pass.
     menu.offer = true;
     menu.show = false;
-    State().menuSelectCityOptionsReloadOnce = true;
+    State().menuSelectKeyboardReloadOnce = true;
     Host().RefreshPass();
     EXPECT_TRUE(menu.rows.Row(3).interactable);
     Tap(&menu.rows.Row(3));
