@@ -1,5 +1,6 @@
 #include "screens/economy/economy_report.h"
 
+#include "localisation/text_localization.h"
 #include "rules/flags.h"
 #include "screens/ui/layout.h"
 #include "screens/ui/parts.h"
@@ -51,6 +52,15 @@ void EconomyReport::FillHead(const LanguageData& data, int titleText, const std:
     menuIcon->SetPicture(Flags::flagImage(state.X.PlayerFlag));
     title->text = Txt(data, titleText);
     wMoney->text = moneyLine.empty() ? "$" + Functions::getFormatedAmount(state.X.Money) : moneyLine;
+}
+
+void EconomyReport::ReadLikeTheLanguage(platform::Widget& row) {
+    const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
+    if (auto* label = dynamic_cast<platform::Label*>(&row)) {
+        label->style.alignment = MirrorForDirection(label->style.alignment, !rtl);
+        label->style.rightToLeft = rtl;
+    }
+    for (const auto& child : row.Children()) ReadLikeTheLanguage(*child);
 }
 
 void EconomyReport::showGameMenu() { Open(ScreenId::menuSelectMain); }

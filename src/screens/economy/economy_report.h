@@ -39,6 +39,9 @@ protected:
     // The flag, the title and the money line ("$" and the amount unless a line is given).
     void FillHead(const LanguageData& data, int titleText, const std::string& moneyLine = {});
     void Back() override { goBack(); }
+    // A row just copied from a list's template reads the way the language does, as the screen's
+    // own texts do.
+    static void ReadLikeTheLanguage(platform::Widget& row);
 };
 
 }  // namespace gridfront

@@ -75,7 +75,9 @@ void showGameRanksAndPower::UpdatePanel() {
                             TotalPlayerAdmirals(state, p), allies});
     }
     for (const GameRankData& data : DataList) {
-        GameRankItem item(scrollViewCheck->AddRow());
+        platform::Widget& row = scrollViewCheck->AddRow();
+        ReadLikeTheLanguage(row);
+        GameRankItem item(row);
         item.UpdateUI(data);
         // The swatch is a plain box in the country's colour.
         if (item.countryColor) item.countryColor->background = data.CountryColor;

@@ -21,7 +21,7 @@ using actions::Pricing;
 
 constexpr int kMusic = 22;
 constexpr int kManyEffect = 2;
-constexpr float kLineHeight = 84;
+constexpr float kLineHeight = 100;
 constexpr float kHeadHeight = 28;
 
 // The row's name stems, in id order.
@@ -34,12 +34,12 @@ constexpr const char* kStems[] = {
 static_assert(std::size(kStems) == kTechnologies);
 
 // The columns of a row and of the heads over the list.
-constexpr Box kType = Columns(0, 0.17f).Inset(kGap, 4, kGap / 2, 4);
-constexpr Box kInfo = Columns(0.17f, 0.57f).Inset(kGap / 2, 4, kGap / 2, 4);
-constexpr Box kLevel = Columns(0.57f, 0.66f).Inset(kGap / 2, 4, kGap / 2, 4);
-constexpr Box kPrice = Columns(0.66f, 0.78f).Inset(kGap / 2, 4, kGap / 2, 4);
-constexpr Box kInformation = Columns(0.78f, 0.86f).Inset(kGap / 2, 18, kGap / 2, 18);
-constexpr Box kBuy = Columns(0.86f, 0.995f).Inset(kGap / 2, 18, kGap, 18);
+constexpr Box kType = Columns(0, 0.15f).Inset(kGap, 4, kGap / 2, 4);
+constexpr Box kInfo = Columns(0.15f, 0.6f).Inset(kGap / 2, 4, kGap / 2, 4);
+constexpr Box kLevel = Columns(0.6f, 0.68f).Inset(kGap / 2, 4, kGap / 2, 4);
+constexpr Box kPrice = Columns(0.68f, 0.79f).Inset(kGap / 2, 4, kGap / 2, 4);
+constexpr Box kInformation = Columns(0.79f, 0.87f).Inset(kGap / 2, 26, kGap / 2, 26);
+constexpr Box kBuy = Columns(0.87f, 0.995f).Inset(kGap / 2, 26, kGap, 26);
 
 std::string N0(int value) { return Functions::getFormatedAmount(value); }
 
