@@ -90,6 +90,32 @@ TEST(PlaytestUi, ANewGameOnMapTwoFromTheStartScreenATurnPassedAndTheSameLinesEac
     EXPECT_EQ(again.out, run.out);
 }
 
+// Research from the in-game menu takes its price from the money; the economy report and the
+// ranks follow from the same menu.
+TEST(PlaytestUi, ResearchThenTheEconomyReportAndTheRanksOnMapTwo) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/economy_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "showGameTechnologyScreen",
+                                               "showGameTechnologyScreen", "showGameEconomy",
+                                               "showGameRanksAndPower"}))
+        << run.out;
+    EXPECT_EQ(shown[0].After("Money"), "$2,500,000");
+    for (const char* text : {"$2,500,000", "1/(7)", "$1,000,000", "Research partners' discount: 0%"})
+        EXPECT_TRUE(shown[1].Has(text)) << text;
+    EXPECT_TRUE(shown[2].Has("$1,500,000")) << "the first step's $1,000,000 paid";
+    EXPECT_TRUE(shown[2].Has("2/(7)"));
+    EXPECT_TRUE(shown[3].Has("$1,500,000"));
+    // The turn's gain in the report is the income the map shows.
+    EXPECT_TRUE(shown[3].Has("Gained each turn: " + shown[0].After("Income"))) << run.out;
+    EXPECT_TRUE(shown[4].Has("Lumeria"));
+    EXPECT_TRUE(shown[4].Has("Dunmorra"));
+}
+
 // Each mistake gets its line and the script goes on; a link the game opens is printed.
 TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     testsupport::TempDir dir, scripts;
@@ -114,7 +140,7 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 8u) << run.out;
     const std::vector<std::string> expected{
-        "error: line 1: unknown command 'jump' (cell, press, type, key, frames or show)",
+        "error: line 1: unknown command 'jump' (cell, press, type, key, frames, wheel or show)",
         "error: line 2: no button [Nothing Here]",
         "error: line 3: no button [Settings] that can be pressed (1 shown off)",
         "error: line 4: no map is shown to press cell 1 1 on",
@@ -130,7 +156,7 @@ TEST(PlaytestUi, TheUsageTellsTheScriptsCommands) {
     const auto run = testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --help");
     EXPECT_EQ(run.status, 0);
     for (const char* part :
-         {"ui < SCRIPT", "cell X Y", "press TEXT [K]", "type K TEXT", "key NAME", "frames N", "show"})
+         {"ui < SCRIPT", "cell X Y", "press TEXT [K]", "type K TEXT", "key NAME", "frames N", "wheel TEXT N", "show"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     const auto wrong = testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) +
                                                "/tools/gridfront-playtest --data-dir /tmp ui --map 2");
