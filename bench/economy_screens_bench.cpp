@@ -1,8 +1,8 @@
 // The research screen and the market over map 23 late in a game, on SDL's software renderer into
 // an off-screen target of 1280 x 800. Targets: a frame of either (the engine's frame with the
 // screen's per-frame work, then its widgets drawn) at most 8 ms; opening either from the in-game
-// menu (its loads and its fill, which these screens run on the frame after they are shown) at
-// most 16 ms.
+// menu (its loads, its fill, which these screens run on the frame after they are shown, and that
+// frame drawn) at most 16 ms.
 #include <benchmark/benchmark.h>
 
 #include "play_scene.h"
@@ -40,7 +40,11 @@ void Opening(benchmark::State& bench, ScreenId id) {
         bench.SkipWithError("the screen did not come up");
         return;
     }
-    for (auto _ : bench) OpenFromTheMenu(play, id);
+    // Up to the first frame the player sees of it.
+    for (auto _ : bench) {
+        OpenFromTheMenu(play, id);
+        play.Draw(false);
+    }
 }
 
 void BM_TechnologyScreenFrame(benchmark::State& bench) { ScreenFrame(bench, ScreenId::showGameTechnologyScreen); }

@@ -28,7 +28,7 @@ constexpr float kHeadHeight = 28;
 constexpr platform::Color kRise{0, 255, 0, 255}, kFall{255, 0, 0, 255};
 
 // The columns of a row and of the heads over the list.
-constexpr float kEdges[] = {0, 0.2f, 0.32f, 0.44f, 0.56f, 0.68f, 0.78f, 0.89f, 0.995f};
+constexpr float kEdges[] = {0.005f, 0.2f, 0.32f, 0.44f, 0.56f, 0.68f, 0.78f, 0.89f, 0.995f};
 constexpr Box Column(int i) {
     return Columns(kEdges[i], kEdges[i + 1]).Inset(kGap / 2, 4, kGap / 2, 4);
 }
