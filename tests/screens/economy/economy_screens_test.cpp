@@ -103,6 +103,22 @@ TEST_F(EconomyScreens, ResearchShowsTheRowsAndAPurchasePaysTheShownPriceWithoutW
     EXPECT_TRUE(screen.rows[6].buy->interactable) << "a protection at $85,000";
     EXPECT_EQ(InFile(), file) << "the next save writes it";
 
+    // At their caps: a levelled row keeps its numbers, a flat one says it is complete.
+    State().X.TechTanks = 20;
+    State().X.TechNuclearWarHead = 50;
+    State().updatePlayerDataX();
+    SetMoney(90000000);
+    Choose(5);
+    EXPECT_EQ(screen.rows[11].level->text, "20/(20)");
+    EXPECT_EQ(screen.rows[23].level->text, "Fully developed");
+    EXPECT_NE(screen.rows[23].info->text.find(" (Fully developed)"), std::string::npos);
+    for (std::size_t id : {11u, 23u}) {
+        EXPECT_EQ(screen.rows[id].price->text, "---") << id;
+        EXPECT_FALSE(screen.rows[id].buy->interactable) << id;
+    }
+    SetMoney(100000);
+    Choose(5);
+
     // Refused: message 7, and its dialog leads back here with nothing changed.
     const std::string before = WriteSaveJson(SaveManager::Data());
     screen.buyTechnology(24);
