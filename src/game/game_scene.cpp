@@ -3,6 +3,7 @@
 #include "map/map_manager.h"
 #include "screens/economy/trade_screens.h"
 #include "screens/cities/cities_screens.h"
+#include "screens/economy/economy_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -33,6 +34,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddTradeScreens(screenSteps);
     AddDepotScreens(screenSteps);
     AddCityScreens(screenSteps, map_);
+    AddEconomyScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

@@ -49,11 +49,16 @@ std::string GetTechnologyName(int id) {
     return textId.empty() ? std::string("Unknown Technology") : RulesText::Shown(textId);
 }
 
-int GetTechnologyDiscountedCost(int originalCost, int numberOfPartners) {
-    if (numberOfPartners <= 0) return originalCost;
+int GetTechnologyDiscountPercent(int numberOfPartners) {
+    if (numberOfPartners <= 0) return 0;
     // Partners beyond 25 add nothing; capping first keeps 2 * partners from overflowing.
     const int discount = std::min(numberOfPartners, Constants::MaxResearchDiscountPercent / 2 + 1) * 2;
-    const int percent = std::min(discount, Constants::MaxResearchDiscountPercent);
+    return std::min(discount, Constants::MaxResearchDiscountPercent);
+}
+
+int GetTechnologyDiscountedCost(int originalCost, int numberOfPartners) {
+    if (numberOfPartners <= 0) return originalCost;
+    const int percent = GetTechnologyDiscountPercent(numberOfPartners);
     const float factor = 1.0f + static_cast<float>(percent) / -100.0f;
     const float price = factor * static_cast<float>(originalCost);
     const int truncated = static_cast<int>(price);

@@ -12,6 +12,8 @@ namespace gridfront::Technology {
 std::string GetTechnologyName(int techID);
 std::string GetTechnologyNameId(int techID);
 
+// The research partners' discount in percent: 2 a partner, at most 50; 0 without partners.
+int GetTechnologyDiscountPercent(int numberOfPartners);
 // A research price after the research partners' discount: unchanged without partners, else
 // lowered by 2 percent a partner, at most 50, in single precision, truncated, at least 1.
 int GetTechnologyDiscountedCost(int originalCost, int numberOfPartners);

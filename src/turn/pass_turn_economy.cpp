@@ -157,13 +157,19 @@ void HandleResourceProductionAndSales(Zorv_Handler& s, int playerID) {
 }
 
 std::int64_t CalculateTurnIncome(Zorv_Handler& s, int playerID) {
-    const int land = CountPlayerLandOwn(s, playerID);
-    const int cityIncome = CountPlayerCities(s, playerID)[1];
     s.getRelationsTradeOffersDataZ(playerID, s.Z.MapNumberPlayers);
     const int partners = s.Z.totalTradePartners;
     const PlayerCopy& own = playerID == s.X.PlayerID ? static_cast<const PlayerCopy&>(s.X) : s.Z;
-    return std::int64_t{cityIncome} + std::int64_t{land} * Constants::tileOwnershipProfit +
-           TradeIncome(s, playerID, own, partners);
+    return TurnIncomeOf(s, playerID, own, partners).Total();
+}
+
+TurnIncome TurnIncomeOf(const Zorv_Handler& s, int playerID, const PlayerCopy& own, int partners) {
+    TurnIncome income;
+    income.land = CountPlayerLandOwn(s, playerID);
+    income.landIncome = std::int64_t{income.land} * Constants::tileOwnershipProfit;
+    income.cityIncome = CountPlayerCities(s, playerID)[1];
+    income.trade = TradeIncome(s, playerID, own, partners);
+    return income;
 }
 
 std::int64_t TradeIncome(const Zorv_Handler& s, int playerID, const PlayerCopy& own, int partners) {

@@ -56,6 +56,16 @@ void HandleResourceProductionAndSales(Zorv_Handler& s, int playerID);
 // Land, cities and, with trade partners, transport ships: the country's income of one turn. The
 // human's ships are counted from its own copy X, a computer country's from Z.
 std::int64_t CalculateTurnIncome(Zorv_Handler& s, int playerID);
+// That income by its sources, for a country whose stocks are `own` and whose trade partners are
+// counted: what the pass adds and the economy report shows are the same sums.
+struct TurnIncome {
+    int land = 0;  // cells held
+    std::int64_t landIncome = 0;
+    int cityIncome = 0;
+    std::int64_t trade = 0;
+    std::int64_t Total() const { return landIncome + cityIncome + trade; }
+};
+TurnIncome TurnIncomeOf(const Zorv_Handler& s, int playerID, const PlayerCopy& own, int partners);
 // The trade part of it: with a partner or more, the country's transport ships (stocks `own` and
 // stacks) times its transport technology, its partners and the profit per ship; else 0.
 std::int64_t TradeIncome(const Zorv_Handler& s, int playerID, const PlayerCopy& own, int partners);

@@ -251,6 +251,32 @@ TEST(PlaytestUi, TheMainCityRecruitsAGeneralAndRisesALevelForTheMoneyTheMapShows
     EXPECT_EQ((*general)->UnitsGeneralType, 1);
 }
 
+// Research from the in-game menu takes its price from the money; the economy report and the
+// ranks follow from the same menu.
+TEST(PlaytestUi, ResearchThenTheEconomyReportAndTheRanksOnMapTwo) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/economy_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "showGameTechnologyScreen",
+                                               "showGameTechnologyScreen", "showGameEconomy",
+                                               "showGameRanksAndPower"}))
+        << run.out;
+    EXPECT_EQ(shown[0].After("Money"), "$2,500,000");
+    for (const char* text : {"$2,500,000", "1/(7)", "$1,000,000", "Research partners' discount: 0%"})
+        EXPECT_TRUE(shown[1].Has(text)) << text;
+    EXPECT_TRUE(shown[2].Has("$1,500,000")) << "the first step's $1,000,000 paid";
+    EXPECT_TRUE(shown[2].Has("2/(7)"));
+    EXPECT_TRUE(shown[3].Has("$1,500,000"));
+    // The turn's gain in the report is the income the map shows.
+    EXPECT_TRUE(shown[3].Has("Gained each turn: " + shown[0].After("Income"))) << run.out;
+    EXPECT_TRUE(shown[4].Has("Lumeria"));
+    EXPECT_TRUE(shown[4].Has("Dunmorra"));
+}
+
 }  // namespace
 
 }  // namespace gridfront

@@ -124,8 +124,9 @@ bool UiPlayer::Play(std::string_view command, int lineNumber) {
     if (word == "type") return Type(rest);
     if (word == "key") return KeyPress(rest);
     if (word == "frames") return Frames(rest);
+    if (word == "wheel") return Wheel(rest);
     if (word == "show") return rest.empty() ? Show() : Fail("show takes nothing after it");
-    return Fail("unknown command '" + std::string(word) + "' (cell, press, type, key, frames or show)");
+    return Fail("unknown command '" + std::string(word) + "' (cell, press, type, key, frames, wheel or show)");
 }
 
 bool UiPlayer::Fail(const std::string& what) {
@@ -231,6 +232,26 @@ bool UiPlayer::KeyPress(std::string_view rest) {
     }
     KeyDownUp(*key);
     return true;
+}
+
+bool UiPlayer::Wheel(std::string_view rest) {
+    const auto space = rest.find_last_of(" \t");
+    const auto notches = space == std::string_view::npos ? std::nullopt : WholeNumber(rest.substr(space + 1));
+    if (!notches || *notches < 1) return Fail("wheel takes a text in sight and the notches to turn, from 1");
+    std::string_view text = Trim(rest.substr(0, space));
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    for (const Seen& seen : Look()) {
+        if (seen.text != text) continue;
+        // The wheel turned toward the player, a notch a frame, with the pointer over the text.
+        for (int i = 0; i < *notches; ++i) {
+            Frame([&seen](platform::Input& input) {
+                input.SetPointer(seen.centre);
+                input.AddScroll(-1);
+            });
+        }
+        return true;
+    }
+    return Fail("nothing in sight reads [" + std::string(text) + "]");
 }
 
 bool UiPlayer::Frames(std::string_view rest) {
@@ -349,6 +370,8 @@ std::string UiUsage() {
            "                       arrows (Left...), W A S D C H M R U, F5 ...\n"
            "      frames N         N frames of 1/60 s of the game's clock (the game's waits pass in\n"
            "                       frames: a press and its release take two, a key two)\n"
+           "      wheel TEXT N     the mouse wheel turned N notches toward the player over the first\n"
+           "                       thing in sight that reads TEXT (a list scrolls on)\n"
            "      show             the shown screen's name, then every text in sight in reading order\n"
            "                       (top to bottom, along a line the way the language reads, a panel\n"
            "                       as a whole), a line each: a button [caption], one that cannot be\n"

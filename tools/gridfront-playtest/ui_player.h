@@ -72,6 +72,7 @@ private:
     bool Type(std::string_view rest);
     bool KeyPress(std::string_view rest);
     bool Frames(std::string_view rest);
+    bool Wheel(std::string_view rest);
     bool Show();
 
     platform::Canvas& canvas_;

@@ -48,6 +48,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
+    Opening{.id = ScreenId::popInformationView, .via = ScreenId::showGameTechnologyScreen, .question = 1, .view = 6},
     Opening{.id = ScreenId::popJoinForces, .own = Own::Army, .join = true},
     Opening{.id = ScreenId::popResourceView, .via = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::popSelectAdmiral, .own = Own::Fleet},
@@ -56,12 +57,17 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
     Opening{.id = ScreenId::popUnitUpgrades, .own = Own::Army},
     Opening{.id = ScreenId::popUnitView, .own = Own::Army},
+    Opening{.id = ScreenId::showGameEconomy},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
+    Opening{.id = ScreenId::showGameFactories},
     Opening{.id = ScreenId::showGameMainScreen},
+    Opening{.id = ScreenId::showGameMarket},
     Opening{.id = ScreenId::showGamePassTurnLoading},
+    Opening{.id = ScreenId::showGameRanksAndPower},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
     Opening{.id = ScreenId::showGameStartNewSinglePlayer, .over = StartRoad},
     Opening{.id = ScreenId::showGameStartScreen, .over = StartRoad},
+    Opening{.id = ScreenId::showGameTechnologyScreen},
     Opening{.id = ScreenId::showGameWeaponsDepot},
     Opening{.id = ScreenId::showGameWeaponsDepotBuy},
     Opening{.id = ScreenId::showGameWeaponsDepotSell},
@@ -241,6 +247,7 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         if (!RaiseMessage(screens, opening.message, opening.over)) problem = "the message could not be raised";
     } else if (!IsShown(screens, opening.id)) {
         if (opening.question > 0) state.optionViewScreen = opening.question;
+        if (opening.view > 0) state.optionViewText = opening.view;
         if (!screens.Open(screens.Shown(), opening.id))
             problem = std::string("the screen ") + std::string(EntryOf(opening.id).name) + " is not in the game yet";
     }

@@ -46,7 +46,9 @@ struct Opening {
     // The screen it is opened from, opened first over the road (a pop-up shows over its opener).
     std::optional<ScreenId> via = std::nullopt;
     int message = 0;    // the message dialog: the message code it shows
-    int question = 0;   // the yes-or-no question: which one (1 the disbanding of a stack)
+    int question = 0;   // the yes-or-no question: which one (1 the disbanding of a stack); the
+                        // information pop-up: what it tells of (1 a technology)
+    int view = 0;       // the information pop-up: which technology
     int endResult = 0;  // the end of the game: 1 won, 2 lost
     // Handed over as a press on the map hands them over: the cell of the human's first stack,
     // city or site of the kind (in `clickedPosition`), and a computer country still in the game

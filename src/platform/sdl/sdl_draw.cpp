@@ -238,7 +238,8 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
     const float radius = std::min({widget.cornerRadius * scale_, box.w / 2, box.h / 2});
     auto fill = [&](const SDL_FRect& r, Color c) {
         if (c.a == 0) return;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        // An opaque colour is a plain fill, which the software renderer does far faster.
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
     };
@@ -248,7 +249,7 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         if (c.a == 0) return;
         const float k = std::floor(std::min({radius, r.w / 2, r.h / 2}));
         if (k < 1) return fill(r, c);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         const SDL_FRect middle{r.x, r.y + k, r.w, r.h - 2 * k};
         SDL_RenderFillRectF(renderer_, &middle);

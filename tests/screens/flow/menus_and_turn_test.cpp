@@ -93,8 +93,12 @@ TEST_F(InGameMenu, TheOptionsThatOpenNoScreenOfTheirOwn) {
 TEST_F(InGameMenu, BackLeadsToTheLastReportScreenWhenThereIsOneElseToTheMapAndEscapeToTheMap) {
     SavedGame();
     OpenMenu();
-    // A report screen's code whose screen is not in the game yet leads to the map.
+    // A report screen's code leads to it; a code of no report screen to the map.
     State().screenRedirect = 300;
+    Tap(Menu().backButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameMarket);
+    OpenMenu();
+    State().screenRedirect = 301;
     Tap(Menu().backButton);
     EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
     OpenMenu();

@@ -14,7 +14,9 @@
 
 #include "map_screen_fixture.h"
 #include "rules/maps.h"
+#include "screens/economy/show_game_economy.h"
 #include "screens/flow/menu_select_difficulty.h"
+#include "screens/flow/menu_select_main.h"
 #include "screens/flow/menu_select_map.h"
 #include "screens/flow/menu_select_news.h"
 #include "screens/flow/option_picker.h"
@@ -30,6 +32,7 @@
 #include "screens/war/show_game_weapons_depot.h"
 #include "screens/war/show_game_weapons_depot_buy.h"
 #include "state/database.h"
+#include "state/functions.h"
 
 namespace gridfront::testing {
 namespace {
@@ -165,6 +168,15 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
     EXPECT_EQ(State().X.GameMap, 2);
     EXPECT_EQ(State().X.PlayerFlag, 12);
     canvas.Layout(1280, 800);
+    // The player reads the economy report first: the turn's gain it shows is the map's income.
+    Tap(MainScreen().menuButton);
+    Tap(Get<menuSelectMain>(ScreenId::menuSelectMain).options[6]);
+    ASSERT_EQ(Shown(), ScreenId::showGameEconomy);
+    auto& economy = Get<showGameEconomy>(ScreenId::showGameEconomy);
+    EXPECT_EQ(" $" + Functions::getFormatedAmountLong(economy.figures.profit), MainScreen().GetEveryTurnText->text);
+    Tap(economy.backButton);
+    ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);
+    Frames(2);
 
     const auto enemyCities = [&] {
         std::vector<Cell> cities;

@@ -73,7 +73,7 @@ constexpr Part<DeclaredScreen> kParts[] = {
      .image = &DeclaredScreen::picture},
 };
 
-DeclaredScreen::DeclaredScreen(Screens& owner) : Screen(owner, ScreenId::showGameMarket) {
+DeclaredScreen::DeclaredScreen(Screens& owner) : Screen(owner, ScreenId::showGamePlayerStatus) {
     frame = BuildFullScreen("Title");
     BuildParts(*this, kParts);
 }
@@ -112,7 +112,7 @@ TEST_F(Parts, FixedTextsAreFilledOnEachPassBeforeTheScreensOwnFillAndPressesActO
     auto& s = Declared();
     s.mapButton->onClick.Invoke();
     EXPECT_EQ(s.presses, 0) << "hidden";
-    ASSERT_TRUE(Host().Open(Host().Shown(), ScreenId::showGameMarket));
+    ASSERT_TRUE(Host().Open(Host().Shown(), ScreenId::showGamePlayerStatus));
     EXPECT_EQ(s.heading->text, "New game");
     EXPECT_EQ(s.headingInFill, "New game");
     EXPECT_EQ(s.mapText->text, "Map");
@@ -123,7 +123,7 @@ TEST_F(Parts, FixedTextsAreFilledOnEachPassBeforeTheScreensOwnFillAndPressesActO
     s.heading->text = "stale";
     Host().RefreshPass();
     EXPECT_EQ(s.heading->text, "stale");
-    State().showGameMarketReloadOnce = true;
+    State().showGamePlayerStatusReloadOnce = true;
     Host().RefreshPass();
     EXPECT_EQ(s.heading->text, "New game");
     EXPECT_EQ(s.fills, 2);
@@ -133,7 +133,7 @@ TEST_F(Parts, InArabicAStackedColumnAndItsTextsMirror) {
     StartGame();
     auto& s = Declared();
     SaveManager::PlayerSettings().langID = 2;
-    ASSERT_TRUE(Host().Open(Host().Shown(), ScreenId::showGameMarket));
+    ASSERT_TRUE(Host().Open(Host().Shown(), ScreenId::showGamePlayerStatus));
     EXPECT_EQ(s.note->style.alignment, TextAnchor::UpperRight);
     canvas.Layout(1280, 800);
     const auto& content = s.frame.content->ScreenRect();
@@ -161,7 +161,7 @@ constexpr Part<MisdeclaredScreen> kWrongField[] = {
     {.name = "text", .kind = PartKind::Text, .button = &MisdeclaredScreen::button},
 };
 
-MisdeclaredScreen::MisdeclaredScreen(Screens& owner, int mistake) : Screen(owner, ScreenId::showGameMarket) {
+MisdeclaredScreen::MisdeclaredScreen(Screens& owner, int mistake) : Screen(owner, ScreenId::showGamePlayerStatus) {
     if (mistake == 1)
         BuildParts(*this, kInLater);
     else
@@ -195,7 +195,7 @@ protected:
 
 constexpr MenuOption<DeclaredMenu> kOptions[] = {
     {.name = "Start", .text = 10013, .opens = ScreenId::showGameStartScreen},
-    {.name = "Market", .text = 10183, .opens = ScreenId::showGameMarket},
+    {.name = "History", .text = 10183, .opens = ScreenId::showGamePlayerStatus},
     {.name = "Act", .text = 10196, .action = &DeclaredMenu::act, .role = theme::ButtonRole::Main},
     {.name = "Offered",
      .text = 10195,
