@@ -1,7 +1,5 @@
 #include "actions/spy_dispatch.h"
 
-#include <array>
-
 #include "actions/war_action_checks.h"
 #include "combat/spy.h"
 #include "map/map_manager.h"
@@ -45,22 +43,6 @@ MessageCode Check(const Zorv_Handler& s, int m, int price, const TilePtr& cell) 
     return MessageCode::None;
 }
 
-// What a bribed commander leads, for the take-over the spy results offer: the kinds by the cell
-// copy's counts (transport ships are not offered).
-void CountBribedStack(Zorv_Handler& s, const MapTileEntry& cell) {
-    CellCopy& z = s.TileZ;
-    const std::array<int*, kUnitTypes + 1> counts = {
-        nullptr,         &z.dataTroops,       &z.dataAPC,         &z.dataTanks,
-        &z.dataArtillery, &z.dataAntiAir,     &z.dataDrones,      &z.dataTransportHelicopters,
-        &z.dataAttackHelicopters, &z.dataInterceptors, &z.dataBombers, nullptr,
-        &z.dataBattleships, &z.dataAircraftCarriers, &z.dataSubmarines, nullptr, nullptr};
-    for (int* c : counts)
-        if (c) *c = 0;
-    for (const UnitsDataEntry& u : Items(cell.UnitsData))
-        if (u.UnitType >= 1 && u.UnitType <= kUnitTypes && u.UnitQuantity >= 1)
-            if (int* c = counts[static_cast<std::size_t>(u.UnitType)]) *c = u.UnitQuantity;
-}
-
 void Resolve(MapManager& map, const TilePtr& cell, int m) {
     Zorv_Handler& s = map.State();
     if (m == kSatellite || m == kDrones) {
@@ -70,8 +52,9 @@ void Resolve(MapManager& map, const TilePtr& cell, int m) {
     }
     s.resultsSpyMission = Spy::GetSpyMissionResult(s, m, cell.get()) == 1;
     if (!s.resultsSpyMission) return;
+    // A bribe needs nothing more here: the rules counted the commander's forces into the cell copy
+    // for the take-over the spy results offer.
     if (WarOutcomes::ApplySpyEffect(map, *cell, m)) return;
-    if (m == 105 && s.spyDataA == 1 && cell->UnitsID >= 1 && cell->UnitsData) CountBribedStack(s, *cell);
     if (m == 212 && s.spyDataA == 1) s.Defender.spyFactoriesHalted = s.spyDataB;
 }
 
