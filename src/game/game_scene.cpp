@@ -6,6 +6,7 @@
 #include "screens/flow/show_game_main_screen.h"
 #include "screens/ui/screen.h"
 #include "screens/ui/sound.h"
+#include "screens/war/war_screens.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -23,6 +24,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     });
     ScreenSteps screenSteps;
     AddFlowScreens(screenSteps, {engine_, state_, map_});
+    AddWarScreens(screenSteps, map_);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

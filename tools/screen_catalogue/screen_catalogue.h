@@ -51,6 +51,10 @@ struct Opening {
     // (in `targetCountryID`).
     Own own = Own::None;
     bool foreignCountry = false;
+    // The mission approval: the war action (or spy mission) chosen against the first computer
+    // country's first city, handed over as its options menu hands it over.
+    int warAction = 0;
+    int spyMission = 0;
 };
 
 // The rows, one per screen class in the game.
