@@ -136,8 +136,9 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Zorv_Handler& s = State();
     globals.logLines.clear();
     s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = s.showCityOptionsMenu = s.showResourceOptionsMenu = true;
-    s.showUnitInformation = s.showJoinForcesPopup = s.showWarActionResults = s.markedStormAtSeaRange = true;
-    s.unitMoveToCity = s.showLoadUnit = s.showUnloadUnit = true;
+    // (The mission approval's rows open it, which ends the frame: tests/screens/war has them.)
+    s.showUnitInformation = s.showJoinForcesPopup = s.showWarActionResults = true;
+    s.unitMoveToCity = true;
     s.screenRedirect = 900;
     s.backToNews = true;
     s.errorMapShow = 38;
@@ -146,18 +147,15 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
 
     const std::vector<std::string> order = {"menuSelectUnitOptions", "menuSelectUnitOptionsAI", "menuSelectCityOptions",
                                             "menuSelectResourceOptions", "popUnitView", "popJoinForces",
-                                            "menuSelectWarResults", "popMissionApproval", "popCityJoinForces"};
-    ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
+                                            "menuSelectWarResults", "popCityJoinForces"};
+    ASSERT_EQ(globals.logLines.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
     for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showCityOptionsMenu, s.showResourceOptionsMenu,
-                      s.showUnitInformation, s.showJoinForcesPopup, s.showWarActionResults, s.markedStormAtSeaRange,
-                      s.unitMoveToCity, s.showLoadUnit, s.showUnloadUnit})
+                      s.showUnitInformation, s.showJoinForcesPopup, s.showWarActionResults, s.unitMoveToCity})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);
     EXPECT_FALSE(s.backToNews);
-    EXPECT_EQ(s.warSelectedMission, 118);  // the last approval row's mission
-    EXPECT_EQ(s.optionViewScreen, 2);
     // Row 18 opens the message dialog over the map, back to the map; row 19 is left for the map,
     // whose next showing drops it (a click on the ended game asks again).
     ASSERT_EQ(Shown(), ScreenId::popErrorShow);
