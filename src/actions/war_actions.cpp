@@ -270,26 +270,6 @@ WarOutcome DroneSwarm(MapManager& map, const TilePtr& target) {
 
 // ---- air raids ----
 
-// The research raid's news names Nuclear Warhead when it was hit, else the first technology hit,
-// and sums the levels of the others.
-void NameLostTechnology(Zorv_Handler& s, const BC::UnitCountMap& lost) {
-    s.wTechLostTypeID = s.wTechLostLevels = s.wOtherTechLevelsLost = 0;
-    const int* nuclear = lost.Find(kNuclearWarhead);
-    if (nuclear) {
-        s.wTechLostTypeID = kNuclearWarhead;
-        s.wTechLostLevels = *nuclear;
-    }
-    for (const auto& [tech, levels] : lost) {
-        if (nuclear && tech == kNuclearWarhead) continue;
-        if (nuclear || s.wTechLostTypeID != 0) {
-            s.wOtherTechLevelsLost = AddClamped(s.wOtherTechLevelsLost, levels);
-        } else {
-            s.wTechLostTypeID = tech;
-            s.wTechLostLevels = levels;
-        }
-    }
-}
-
 WarOutcome AirRaid(MapManager& map, const TilePtr& target, int a) {
     Zorv_Handler& s = map.State();
     MapTileEntry& cell = *target;
@@ -491,6 +471,24 @@ WarOutcome ArmShipping(MapManager& map, int a) {
 }
 
 }  // namespace
+
+void NameLostTechnology(WarRecord& s, const combat::UnitCountMap& lost) {
+    s.wTechLostTypeID = s.wTechLostLevels = s.wOtherTechLevelsLost = 0;
+    const int* nuclear = lost.Find(kNuclearWarhead);
+    if (nuclear) {
+        s.wTechLostTypeID = kNuclearWarhead;
+        s.wTechLostLevels = *nuclear;
+    }
+    for (const auto& [tech, levels] : lost) {
+        if (nuclear && tech == kNuclearWarhead) continue;
+        if (nuclear || s.wTechLostTypeID != 0) {
+            s.wOtherTechLevelsLost = AddClamped(s.wOtherTechLevelsLost, levels);
+        } else {
+            s.wTechLostTypeID = tech;
+            s.wTechLostLevels = levels;
+        }
+    }
+}
 
 WarOutcome SendWarAction(MapManager& map, int actionID) {
     const WarCheck check = PrepareAndCheckWarAction(map, actionID);

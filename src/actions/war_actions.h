@@ -4,12 +4,14 @@
 // applied to both countries and the target cell, the war news row written and the game saved.
 // As every player's action (actions/diplomacy_actions.h): one function for the screens, the tools
 // and the tests alike; a refusal changes and saves nothing.
+#include "combat/combat_math.h"
 #include "state/message_codes.h"
 #include "state/screen_requests.h"
 
 namespace gridfront {
 class MapManager;
-}
+struct WarRecord;
+}  // namespace gridfront
 
 namespace gridfront::actions {
 
@@ -36,5 +38,10 @@ struct WarOutcome {
 // lets the attacked computer country answer once the game is saved. A stack any action leaves
 // with no unit at all leaves the map.
 WarOutcome SendWarAction(MapManager& map, int actionID);
+
+// How the war news names what a research raid destroyed (technology id -> levels lost): Nuclear
+// Warhead with its levels when it was hit, else the first technology hit; the levels of the others
+// summed.
+void NameLostTechnology(WarRecord& record, const combat::UnitCountMap& lost);
 
 }  // namespace gridfront::actions

@@ -315,6 +315,30 @@ TEST_F(WarActions, LoadingAndUnloadingArmTheMapWithoutCountingOrSaving) {
     }
 }
 
+// The research raid's news names one technology and sums the levels of the rest.
+TEST_F(WarActions, AResearchRaidNamesNuclearWarheadFirstAndSumsTheOthers) {
+    const struct {
+        std::vector<std::pair<int, int>> lost;  // technology, levels, in the rule's order
+        int named, levels, others;
+    } cases[] = {
+        {{{12, 2}, {23, 5}, {17, 1}}, 23, 5, 3},
+        {{{12, 2}, {9, 4}, {17, 1}}, 12, 2, 5},
+        {{{23, 1}}, 23, 1, 0},
+        {{}, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        combat::UnitCountMap lost;
+        for (const auto& [tech, levels] : c.lost) lost.set(tech, levels);
+        WarRecord record;
+        record.wOtherTechLevelsLost = 9;  // left from an earlier raid
+        actions::NameLostTechnology(record, lost);
+        EXPECT_EQ(record.wTechLostTypeID, c.named);
+        EXPECT_EQ(record.wTechLostLevels, c.levels);
+        EXPECT_EQ(record.wOtherTechLevelsLost, c.others);
+    }
+}
+
 // An id no war action answers to does nothing but let the country hear of it.
 TEST_F(WarActions, AnIdWithoutAnActionChangesNothing) {
     Aim(kArmy);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,7 @@ TEST_F(WarGame, EveryWarActionTellsTheSameStoryInTheCellTheCopiesTheNewsAndTheSa
         S().targetCountryID = Owner(at);
         if (c.action == 118) GetTileInfo(S(), at)->IsCarryingUnit = true;
         const int troops = testsupport::SavedCopy(S(), 1).Troops;
+        const int halted = testsupport::SavedCopy(S(), Owner(at)).warFactoriesHalted;
         const std::size_t news = SaveManager::game().tblWarNews.size();
 
         const auto outcome = actions::SendWarAction(Map(), c.action);
@@ -208,6 +210,16 @@ TEST_F(WarGame, EveryWarActionTellsTheSameStoryInTheCellTheCopiesTheNewsAndTheSa
         // The raiders who fell leave the country's troops.
         if (c.action == 102 || c.action == 106 || c.action == 202 || c.action == 204) {
             EXPECT_EQ(troops - testsupport::SavedCopy(S(), 1).Troops, S().wTroopsAttackerLost());
+        }
+        // Every missile in stock is fired, whatever it hit.
+        if (c.action == 110 || c.action == 209 || c.action == 217) {
+            EXPECT_EQ(S().wBallisticAttackerLost(), 40);
+        }
+        if (std::set<int>{110, 111, 112, 209, 210, 217, 218}.contains(c.action)) {
+            EXPECT_EQ(testsupport::SavedCopy(S(), 1).BallisticMissiles, 0);
+        }
+        if (c.action == 207) {
+            EXPECT_EQ(S().Defender.warFactoriesHalted, halted + S().wIndustryAttackAttackerLost);
         }
         MapIsSound();
         CopiesAreSaved(S().Defender.PlayerID);
