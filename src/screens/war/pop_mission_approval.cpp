@@ -67,22 +67,39 @@ constexpr Part<Self> kParts[] = {
 };
 // clang-format on
 
-// The information rows of the list: their widgets and the height each keeps.
+// The information rows of the list and their widgets.
 struct InfoRow {
     const char* name;
     platform::Label* Self::*text;
     platform::Widget* Self::*row;
-    float height;
 };
 constexpr InfoRow kInfoRows[] = {
-    {"optionTextInfoA", &Self::optionTextInfoA, &Self::optionTextInfoAShow, 48},
-    {"optionTextInfoB", &Self::optionTextInfoB, &Self::optionTextInfoBShow, 260},
-    {"optionTextInfoC", &Self::optionTextInfoC, &Self::optionTextInfoCShow, 30},
-    {"optionTextInfoD", &Self::optionTextInfoD, &Self::optionTextInfoDShow, 110},
-    {"optionTextInfoE", &Self::optionTextInfoE, &Self::optionTextInfoEShow, 110},
-    {"optionTextInfoF", &Self::optionTextInfoF, &Self::optionTextInfoFShow, 90},
-    {"optionTextInfoG", &Self::optionTextInfoG, &Self::optionTextInfoGShow, 90},
+    {"optionTextInfoA", &Self::optionTextInfoA, &Self::optionTextInfoAShow},
+    {"optionTextInfoB", &Self::optionTextInfoB, &Self::optionTextInfoBShow},
+    {"optionTextInfoC", &Self::optionTextInfoC, &Self::optionTextInfoCShow},
+    {"optionTextInfoD", &Self::optionTextInfoD, &Self::optionTextInfoDShow},
+    {"optionTextInfoE", &Self::optionTextInfoE, &Self::optionTextInfoEShow},
+    {"optionTextInfoF", &Self::optionTextInfoF, &Self::optionTextInfoFShow},
+    {"optionTextInfoG", &Self::optionTextInfoG, &Self::optionTextInfoGShow},
 };
+
+// Room for a text of the body font across the pop-up: its lines as they wrap, counted with a
+// margin for the widest of the fonts and the taller lines of the right-to-left languages.
+constexpr float kLineHeight = 28;
+constexpr std::size_t kCharactersPerLine = 50;
+float RowHeight(const std::string& text) {
+    std::size_t lines = 0, run = 0;
+    for (char c : text + "\n") {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            lines += std::max<std::size_t>(1, (run + kCharactersPerLine - 1) / kCharactersPerLine);
+            run = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++run;  // one character, however many bytes it takes
+        }
+    }
+    return static_cast<float>(lines) * kLineHeight + 8;
+}
 
 bool Shipping(int action) { return action == kLoad || action == kUnload; }
 
@@ -98,7 +115,7 @@ popMissionApproval::popMissionApproval(Screens& owner, MapManager* map)
     scrollViewCheck = dynamic_cast<platform::ScrollList*>(frame.body->Find("scrollViewCheck"));
     scrollViewCheck->spacing = kGap / 2;
     for (const InfoRow& r : kInfoRows) {
-        auto& box = AddListBlock(*scrollViewCheck, std::string(r.name) + "Show", r.height);
+        auto& box = AddListBlock(*scrollViewCheck, std::string(r.name) + "Show", kLineHeight);
         auto& text = AddText(box, r.name, TextRole::Body, true);
         SetDesignAlignment(text, TextAnchor::UpperLeft);
         Place(text, Whole().Inset(kGap, 0, kGap, 0));
@@ -154,8 +171,10 @@ void popMissionApproval::Fill(const LanguageData& data) {
         const int m = state.spySelectedMission;
         menuTitle->text = Prepared(ReplaceAll(Raw(data, 10576), "{spyTarget}", target));
         menuSubTitle1->text = Prepared(ReplaceAll(Raw(data, 10578), "{money}", N0(a.Money)));
-        std::string limits = ReplaceAll(Raw(data, 10577) + "\r\n" + Raw(data, 10693), "{spyActions}",
-                                        N0(Spy::GetMaxSpyActions(a.TechEspionage)));
+        // A language without one of the two lines shows the other alone.
+        std::string limits = Raw(data, 10577);
+        if (const std::string used = Raw(data, 10693); !used.empty()) limits += (limits.empty() ? "" : "\r\n") + used;
+        limits = ReplaceAll(std::move(limits), "{spyActions}", N0(Spy::GetMaxSpyActions(a.TechEspionage)));
         menuSubTitle2->text = Prepared(ReplaceAll(std::move(limits), "{spyActionsUsed}", N0(a.spyActionsUsed)));
         optionImage->SetPicture(Spy::GetSpyMissionSprite(m));
         optionTextData->text = Prepared(Spy::GetSpyMissionText(m));
@@ -218,7 +237,9 @@ void popMissionApproval::Fill(const LanguageData& data) {
                                                : Txt(data, 11037);
     cancelActionText->text = Txt(data, 11038);
     for (std::size_t i = 0; i < std::size(kInfoRows); ++i) {
-        (this->*kInfoRows[i].row)->SetActive(shown[i]);
+        platform::Widget& row = *(this->*kInfoRows[i].row);
+        row.SetActive(shown[i]);
+        Place(row, Rect(0, 0, 10, RowHeight(info[i])));
         (this->*kInfoRows[i].text)->text = Prepared(info[i]);
     }
 }
