@@ -243,11 +243,7 @@ WarOutcome SeekAndDestroy(MapManager& map, const TilePtr& target) {
         }
         cell.UnitsData = NewList(std::move(kept));
     }
-    WarOutcomes::WriteStruckCell(map, target);
-    Count(s);
-    s.updateDefenderPlayerData();
-    Record(s);
-    return Finish(map);
+    return StandardEnding(map, target);
 }
 
 WarOutcome DroneSwarm(MapManager& map, const TilePtr& target) {
@@ -261,11 +257,7 @@ WarOutcome DroneSwarm(MapManager& map, const TilePtr& target) {
     s.wDronesAttackerLost() = r.TotalAttackerDronesLost();
     s.wAntiAirDefenderLost() = r.DefenderAALosses;
     TakeFromEntry(cell, unit::AntiAir, r.DefenderAALosses);
-    WarOutcomes::WriteStruckCell(map, target);
-    Count(s);
-    s.updateDefenderPlayerData();
-    Record(s);
-    return Finish(map);
+    return StandardEnding(map, target);
 }
 
 // ---- air raids ----
