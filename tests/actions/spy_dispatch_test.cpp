@@ -59,6 +59,7 @@ TEST_F(SpyMissions, EachRefusalNamesItsReasonAndChangesAndSavesNothing) {
         {"no mission", 0, kCity, none, M::NoSpyMissionChosen},
         {"own cell", 201, kHome, none, M::NoTarget},
         {"nobody's cell", 201, {20, 20, 0}, [](SpyMissions& t) { t.Place({20, 20, 0}, 0); }, M::NoTarget},
+        {"a cell the map lacks", 201, {40, 40, 0}, none, M::NoTarget},
         {"one short of the price", 201, kCity, [](SpyMissions& t) { t.Row(1)->Money = 54999; }, M::MissionNotAffordable},
         {"satellite at level 9 against a blackout", 301, kCity,
          [](SpyMissions& t) {

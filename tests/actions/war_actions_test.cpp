@@ -28,6 +28,7 @@ public:
     using PhaseTest::Level;
     using PhaseTest::Place;
     using PhaseTest::Row;
+    using PhaseTest::S;
 
 protected:
     void Populate() override {
@@ -80,6 +81,9 @@ TEST_F(WarActions, EachRefusalNamesItsReasonAndChangesAndSavesNothing) {
         {"nobody's cell", 108, {20, 20, 0}, [](WarActions& t) { t.Place({20, 20, 0}, 0); }, M::NoTarget,
          ReturnScreen::WarMissionApproval},
         {"another country's cell", 215, kThirds, none, M::NoTarget, ReturnScreen::WarMissionApproval},
+        {"a cell the map lacks", 108, {40, 40, 0}, none, M::NoTarget, ReturnScreen::WarMissionApproval},
+        {"a country the game lacks", 108, kArmy, [](WarActions& t) { t.S().targetCountryID = 9; }, M::NoTarget,
+         ReturnScreen::WarMissionApproval},
         {"actions used up", 108, kArmy, [](WarActions& t) { t.Row(1)->warActionsUsed = 3; }, M::NoWarActionsLeft,
          ReturnScreen::WarMissionApproval},
         {"loading with actions used up", 117, kOwnFleet, [](WarActions& t) { t.Row(1)->warActionsUsed = 3; },
@@ -156,8 +160,8 @@ TEST_F(WarActions, EachRefusalNamesItsReasonAndChangesAndSavesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        c.set(*this);
         Aim(c.at);
+        c.set(*this);
         const std::string before = InMemory();
         const auto outcome = Send(c.action);
         EXPECT_EQ(outcome.step, WarStep::Refused);
