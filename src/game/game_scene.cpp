@@ -12,6 +12,7 @@
 #include "screens/units/unit_screens.h"
 #include "screens/units/unit_works_screens.h"
 #include "screens/war/depot_screens.h"
+#include "screens/war/war_screens.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -35,6 +36,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddDepotScreens(screenSteps);
     AddCityScreens(screenSteps, map_);
     AddEconomyScreens(screenSteps);
+    AddWarScreens(screenSteps, map_);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

@@ -262,6 +262,9 @@ public:
     void HighlightUnloadableTiles(const Cell& admiralPosition);
     void ExecuteLoadUnitOperation(const Cell& admiralPos, const Cell& landGeneralPos);
     void ExecuteUnloadUnitOperation(const Cell& admiralPos, const Cell& unloadLandPos);
+    // Free land to put an army ashore on: land, walkable, not impassable and empty (a cell the
+    // store lacks: neither sea nor impassable in the map's tables).
+    bool IsFreeLand(const Cell& cell, const TilePtr& entry) const;
     void ClearAllTemporaryIndicators();
 
     // Join markers around a commander, and one country's mines shown to another.

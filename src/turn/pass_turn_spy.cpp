@@ -7,6 +7,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "map/map_tallies.h"
+#include "map/war_outcomes.h"
 #include "platform/random.h"
 #include "rules/difficulty.h"
 #include "state/numbers.h"
@@ -20,7 +21,6 @@ namespace {
 
 using E = AI_EventType;
 using PassTurn::HoldsMainCity;
-using PassTurn::LessButNotBelowZero;
 using PassTurn::OneOf;
 
 // Passes in 100 in which the phase goes on (the draw 0..99 must not be above this).
@@ -49,7 +49,7 @@ float RivalWeight(int level) {
     return 0;
 }
 
-void ApplyMissionEffect(MapManager& map, int playerID, int targetID, MapTileEntry& cell, int missionID) {
+void ApplyMissionEffect(MapManager& map, int playerID, MapTileEntry& cell, int missionID) {
     Zorv_Handler& s = map.State();
     const int A = s.spyDataA;
     const int B = s.spyDataB;
@@ -57,28 +57,6 @@ void ApplyMissionEffect(MapManager& map, int playerID, int targetID, MapTileEntr
         case 101:
         case 201:
             AwardXPToRandomLeader(s, playerID, kXPMilitaryIntelligence);
-            break;
-        case 102:
-            if (A >= 1 && cell.UnitsData) {
-                for (UnitsDataEntry& u : *cell.UnitsData)
-                    if (u.UnitType == unit::Troops) {
-                        u.UnitQuantity = LessButNotBelowZero(u.UnitQuantity, A);
-                        break;
-                    }
-            }
-            break;
-        case 103:
-            if (A == 1) {
-                // The commander is dead: his forces go back to the country's stocks, an army
-                // aboard his fleet too, and the stack leaves the map.
-                if (cell.UnitsData) AddDisbandedUnitsDefender(s, targetID, cell.UnitsData, false);
-                if (cell.IsCarryingUnit && cell.LoadedUnitData)
-                    AddDisbandedUnitsDefender(s, targetID, cell.LoadedUnitData, false);
-                DeleteUnitsOnTile(map, cell.TileLocation);
-            }
-            break;
-        case 104:
-            if (A == 1) cell.Indicator1 = Spy::DisruptionTurns;
             break;
         case 105:
             if (A == 1) {
@@ -101,30 +79,6 @@ void ApplyMissionEffect(MapManager& map, int playerID, int targetID, MapTileEntr
         case 204:
             AwardXPToRandomLeader(s, playerID, kXPTechnologyIntelligence);
             break;
-        case 205:
-            if (A == 1) s.Defender.Interceptors = LessButNotBelowZero(s.Defender.Interceptors, B);
-            break;
-        case 206:
-            // The sabotaged technology loses the levels the news reports, as the human's sabotage
-            // does; never below 1.
-            if (int* level = s.Defender.Technology(Spy::SabotageTechnology(A)))
-                *level = std::max(AddClamped(*level, -std::int64_t{B}), 1);
-            break;
-        case 207:
-            if (A == 1) s.Defender.Money = 0;
-            break;
-        case 208:
-            if (A == 1) {
-                s.Attacker.Money = AddClamped(s.Attacker.Money, B);
-                s.Defender.Money = LessButNotBelowZero(s.Defender.Money, B);
-            }
-            break;
-        case 210:
-            if (A == 1) s.Defender.BallisticMissiles = LessButNotBelowZero(s.Defender.BallisticMissiles, B);
-            break;
-        case 211:
-            if (A == 1) Diplomacy::quickUpdateRelations(s, playerID, targetID, 10, s.Attacker.MapNumberPlayers);
-            break;
         case 212:
             if (A == 1) s.Defender.spyFactoriesHalted = AddClamped(s.Defender.spyFactoriesHalted, B);
             break;
@@ -135,6 +89,7 @@ void ApplyMissionEffect(MapManager& map, int playerID, int targetID, MapTileEntr
             AwardXPToRandomLeader(s, playerID, kXPDrone);
             break;
         default:  // 202 and 209 act in the rules themselves; 213 only informs
+            WarOutcomes::ApplySpyEffect(map, cell, missionID);
             break;
     }
 }
@@ -315,7 +270,7 @@ void ExecuteMissionInternal(MapManager& map, int playerID, int targetID, const T
     s.Attacker.Money = AddClamped(s.Attacker.Money, -std::int64_t{cost});
     spyBudget -= cost;
     s.Attacker.spyActionsUsed = AddClamped(s.Attacker.spyActionsUsed, 1);
-    if (s.resultsSpyMission && targetTile) ApplyMissionEffect(map, playerID, targetID, *targetTile, missionID);
+    if (s.resultsSpyMission && targetTile) ApplyMissionEffect(map, playerID, *targetTile, missionID);
 
     s.spyPrimaryCountryID = playerID;
     s.spyTargetCountryID = targetID;

@@ -11,6 +11,7 @@
 #include "combat/storm_at_sea.h"
 #include "map/cell_store.h"
 #include "map/map_manager.h"
+#include "map/war_outcomes.h"
 #include "rules/maps.h"
 #include "state/kinds.h"
 #include "state/numbers.h"
@@ -42,10 +43,6 @@ int QuantityOf(const UnitList& units, int type) {
     const UnitsDataEntry* u = FirstOf(units, type);
     return u ? u->UnitQuantity : 0;
 }
-bool HasUnitsLeft(const MapTileEntry& tile) {
-    const auto& units = Items(tile.UnitsData);
-    return std::any_of(units.begin(), units.end(), [](const UnitsDataEntry& u) { return u.UnitQuantity > 0; });
-}
 bool IsFleet(const MapTileEntry& tile) { return tile.UnitsID >= 1 && tile.UnitsGeneralType == kAdmiral; }
 
 // The country a strike falls on: the stack's when a stack stands there, else the cell's.
@@ -73,19 +70,6 @@ void ApplyBarrage(Zorv_Handler& s, MapTileEntry& target, const BattleCalculator:
     }
 }
 
-// One side of a storm at sea: its ships lost (as many as it started with less what is left of
-// each kind) and its aircraft lost, taken off its national stock.
-void SettleSide(Zorv_Handler& s, bool attacker, const UnitList& left, const std::array<int, 4>& initialShips,
-                int interceptorsLost, int bombersLost, PlayerCopy& side) {
-    constexpr std::array kShips = {unit::AircraftCarriers, unit::Battleships, unit::Submarines, unit::TransportShips};
-    for (std::size_t i = 0; i < kShips.size(); ++i)
-        *s.LossCounter(kShips[i], attacker) = initialShips[i] - QuantityOf(left, kShips[i]);
-    *s.LossCounter(unit::Interceptors, attacker) = interceptorsLost;
-    *s.LossCounter(unit::Bombers, attacker) = bombersLost;
-    side.Interceptors = std::max(0, side.Interceptors - interceptorsLost);
-    side.Bombers = std::max(0, side.Bombers - bombersLost);
-}
-
 void StormAtSea(Zorv_Handler& s, MapTileEntry& attacker, MapTileEntry& target) {
     PlayerCopy& a = s.Attacker;
     PlayerCopy& d = s.Defender;
@@ -97,24 +81,7 @@ void StormAtSea(Zorv_Handler& s, MapTileEntry& attacker, MapTileEntry& target) {
         a.TechBattleships, a.TechSubmarines, a.TechTransportShips, a.Interceptors, a.Bombers, target.UnitsData.get(),
         d.TechAircraftCarriers, d.TechInterceptors, d.TechBombers, d.TechBattleships, d.TechSubmarines,
         d.TechTransportShips, d.Interceptors, d.Bombers);
-    s.resultsWarMission = r.OverallAttackerVictory;
-    s.wBattleResults = r.BattleOutcomeRankForNews;
-
-    attacker.UnitsData = NewList(r.AttackerRemainingUnits);
-    target.UnitsData = NewList(r.DefenderRemainingUnits);
-    SettleSide(s, true, r.AttackerRemainingUnits,
-               {r.InitialAttackerCarriers, r.InitialAttackerBattleships, r.InitialAttackerSubmarines,
-                r.InitialAttackerTransportShips},
-               r.AttackerInterceptorLosses_Dogfight,
-               AddClamped(r.AttackerBomberLosses_Interception, r.AttackerBomberLosses_ShipAA), a);
-    SettleSide(s, false, r.DefenderRemainingUnits,
-               {r.InitialDefenderCarriers, r.InitialDefenderBattleships, r.InitialDefenderSubmarines,
-                r.InitialDefenderTransportShips},
-               r.DefenderInterceptorLosses_Dogfight, r.DefenderBomberLosses_Interception, d);
-    s.wBattleshipsAttackerLost_Surface = r.AttackerBattleshipLosses_Surface;
-    s.wSubmarinesAttackerLost_Subsurface = r.AttackerSubmarineLosses_Subsurface;
-    s.wBattleshipsDefenderLost_Surface = r.DefenderBattleshipLosses_Surface;
-    s.wSubmarinesDefenderLost_Subsurface = r.DefenderSubmarineLosses_Subsurface;
+    WarOutcomes::ApplyStormAtSea(s, attacker, target, r);
 }
 
 void SubmarineStrike(Zorv_Handler& s, MapTileEntry& attacker, MapTileEntry& target) {
@@ -154,11 +121,7 @@ void FileNews(Zorv_Handler& s) {
     s.addWarNews();
 }
 
-// The struck cell written back, or its stack taken off when nothing of it is left.
-void WriteTarget(MapManager& map, const TilePtr& target) {
-    if (target->UnitsID >= 1 && !HasUnitsLeft(*target)) DeleteUnitsOnTile(map, target->TileLocation);
-    else map.UpdateMapTile(target->TileLocation, target, target->Ownership);
-}
+void WriteTarget(MapManager& map, const TilePtr& target) { WarOutcomes::WriteStruckCell(map, target); }
 
 }  // namespace
 
@@ -251,8 +214,7 @@ void ExecuteAttackInternal(MapManager& map, const TilePtr& attackerTile, const T
     FileNews(s);
 
     WriteTarget(map, defenderTile);
-    if (attacker.UnitsID >= 1 && !HasUnitsLeft(attacker)) DeleteUnitsOnTile(map, attacker.TileLocation);
-    else map.UpdateMapTile(attacker.TileLocation, attackerTile, attacker.Ownership);
+    WarOutcomes::WriteStruckCell(map, attackerTile);
     map.SaveMapDataToDatabase();
 }
 

@@ -10,6 +10,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "map/map_tallies.h"
+#include "map/war_outcomes.h"
 #include "platform/random.h"
 #include "rules/constants_technology.h"
 #include "state/kinds.h"
@@ -71,45 +72,13 @@ Kind KindOf(const MapTileEntry& tile) {
     return Kind::None;
 }
 
-// How an air raid went, as the war news tells it; the aircraft lost leave both countries' stocks.
-void RecordAirRaid(Zorv_Handler& s, const BC::AirMissionResult& r) {
-    s.resultsWarMission = r.OverallMissionSuccess;
-    s.wBattleResults = r.FinalBattleOutcomeRank;
-    s.warDogfightWonByAttacker = r.DogfightWonByAttacker ? 1 : 0;
-    s.warAntiAirPenetrated = r.AntiAirPenetrated ? 1 : 0;
-    s.warMissionAborted = r.MissionAborted ? 1 : 0;
-    s.warNewsStep1ID = r.NewsStep1OutcomeCode;
-    s.warNewsStep2ID = r.NewsStep2OutcomeCode;
-    s.warNewsStep3ID = r.NewsStep3OutcomeCode;
-    s.wInterceptorsAttackerLost() = AddClamped(r.AttackerInterceptorsLostDogfight, r.AttackerInterceptorsLostAA);
-    s.wBombersAttackerLost() = AddClamped(r.AttackerBombersLostDogfight, r.AttackerBombersLostAA);
-    s.wInterceptorsDefenderLost() = r.DefenderInterceptorsLostDogfight;
-    s.Attacker.Interceptors = LessButNotBelowZero(s.Attacker.Interceptors, s.wInterceptorsAttackerLost());
-    s.Attacker.Bombers = LessButNotBelowZero(s.Attacker.Bombers, s.wBombersAttackerLost());
-    s.Defender.Interceptors = LessButNotBelowZero(s.Defender.Interceptors, s.wInterceptorsDefenderLost());
-}
-
 void RecordMissiles(Zorv_Handler& s, const BC::MissileStrikeResult& r) {
-    s.wBattleResults = r.CasualtyLevel;
-    s.resultsWarMission = r.MissilesThatHitTarget > 0;
+    WarOutcomes::RecordMissileStrike(s, r);
     s.wBallisticAttackerLost() = r.AttackerMissilesLaunched;
-    s.wAntiBallisticDefenderLost() = r.DefenderAntiBallisticMissilesUsed;
-    s.wMissilesIntercepted = r.MissilesIntercepted;
-    s.wMissilesHit = r.MissilesThatHitTarget;
 }
 
-// A stack struck by missiles keeps what is left of it, and the war news counts what it lost.
 void StrikeStack(Zorv_Handler& s, MapTileEntry& cell, const BC::MissileStrikeResult& r) {
-    cell.UnitsData = NewList(r.DefenderRemainingUnits);
-    for (const auto& [type, lost] : r.DefenderUnitLosses)
-        if ((type >= unit::Troops && type <= unit::AntiAir) || (type >= unit::TransportShips && type <= unit::Submarines))
-            s.AddDefenderLost(type, lost);
-}
-
-bool StackEmptied(const MapTileEntry& cell) {
-    if (cell.UnitsID < 1) return false;
-    const auto& units = Items(cell.UnitsData);
-    return std::none_of(units.begin(), units.end(), [](const UnitsDataEntry& u) { return u.UnitQuantity > 0; });
+    WarOutcomes::StrikeStack(s, cell, r, WarOutcomes::CountedLosses::LandAndShips);
 }
 
 }  // namespace
@@ -341,7 +310,7 @@ void ExecuteStrategicAttackInternal(MapManager& map, int playerID, const TilePtr
             const auto r = BC::CalculateBombMilitaryTargets(s, playerID, defender, a.Interceptors, a.Bombers,
                                                             a.TechInterceptors, a.TechBombers, targetUnits, &cell,
                                                             actionID);
-            RecordAirRaid(s, r);
+            WarOutcomes::RecordAirMission(s, r);
             if (r.OverallMissionSuccess && !r.TargetDamage.empty())
                 BC::ApplyBombingDamageToTarget(s, &cell, r.TargetDamage, actionID);
             break;
@@ -349,7 +318,7 @@ void ExecuteStrategicAttackInternal(MapManager& map, int playerID, const TilePtr
         case kBombIndustry: {
             const auto r = BC::CalculateBombIndustrialTargets(s, playerID, defender, a.Interceptors, a.Bombers,
                                                               a.TechInterceptors, a.TechBombers, &cell);
-            RecordAirRaid(s, r);
+            WarOutcomes::RecordAirMission(s, r);
             s.wIndustryAttackAttackerLost = r.FactoriesHaltedTurns;
             s.Defender.warFactoriesHalted = AddClamped(s.Defender.warFactoriesHalted, r.FactoriesHaltedTurns);
             break;
@@ -357,7 +326,7 @@ void ExecuteStrategicAttackInternal(MapManager& map, int playerID, const TilePtr
         case kBombResearch: {
             const auto r = BC::CalculateBombResearchTargets(s, playerID, defender, a.Interceptors, a.Bombers,
                                                             a.TechInterceptors, a.TechBombers, &cell);
-            RecordAirRaid(s, r);
+            WarOutcomes::RecordAirMission(s, r);
             bool first = true;
             for (const auto& [tech, levels] : r.TechLevelsLost) {
                 if (first) {
@@ -373,7 +342,7 @@ void ExecuteStrategicAttackInternal(MapManager& map, int playerID, const TilePtr
         case kBlackjack: {
             const auto r = BC::CalculateOperationBlackjack(s, playerID, defender, a.Interceptors, a.Bombers,
                                                            a.TechInterceptors, a.TechBombers, &cell);
-            RecordAirRaid(s, r);
+            WarOutcomes::RecordAirMission(s, r);
             s.wBallisticDefenderLost() = r.BallisticMissilesDestroyed;
             s.Defender.BallisticMissiles = LessButNotBelowZero(s.Defender.BallisticMissiles, r.BallisticMissilesDestroyed);
             break;
@@ -382,7 +351,7 @@ void ExecuteStrategicAttackInternal(MapManager& map, int playerID, const TilePtr
             break;
     }
     // A stack with nothing left in it leaves the map, as after any other battle.
-    const bool emptied = StackEmptied(cell);
+    const bool emptied = WarOutcomes::StackEmptied(cell);
 
     if (s.resultsWarMission) {
         s.AddMemoryEvent(playerID, {turn, E::StrategicTargetHit, defender, cell.TileLocation});

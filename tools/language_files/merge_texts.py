@@ -2,9 +2,10 @@
 """Adds texts from "id<TAB>English text" lists to the English language file.
 
 An entry that is still empty takes the listed text; an entry that already has a text keeps it,
-and the difference is printed so that someone can choose. Run sync_language_files.py afterwards.
+and the difference is printed so that someone can choose. With --replace the listed text replaces
+the one there (for a text found to say the wrong thing). Run sync_language_files.py afterwards.
 
-    python3 tools/language_files/merge_texts.py assets/lang/texts_online.tsv [more.tsv ...]
+    python3 tools/language_files/merge_texts.py [--replace] assets/lang/texts_online.tsv [more.tsv ...]
 """
 import pathlib
 import re
@@ -14,7 +15,9 @@ from xml.sax.saxutils import escape
 ENGLISH = pathlib.Path(__file__).resolve().parents[2] / "assets" / "lang" / "1_en.xml"
 
 
-def main(paths):
+def main(args):
+    replace = "--replace" in args
+    paths = [a for a in args if a != "--replace"]
     text = ENGLISH.read_text(encoding="utf-8")
     added = 0
     for path in paths:
@@ -33,7 +36,11 @@ def main(paths):
             if current is None:
                 sys.exit(f"{path}:{number}: no entry {key} in {ENGLISH.name}")
             if current.group(1) != escape(value):
-                print(f"kept {key}: {current.group(1)!r} (list has {value!r})")
+                if replace:
+                    text = text[: current.start(1)] + escape(value) + text[current.end(1) :]
+                    added += 1
+                else:
+                    print(f"kept {key}: {current.group(1)!r} (list has {value!r})")
     ENGLISH.write_text(text, encoding="utf-8")
     print(f"{added} texts added")
 

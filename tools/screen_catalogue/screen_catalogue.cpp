@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "actions/war_action_checks.h"
+#include "map/cell_store.h"
 #include "map/map_tallies.h"
 #include "rules/generals.h"
 #include "scenarios/start_new_game.h"
@@ -50,6 +52,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
     Opening{.id = ScreenId::popInformationView, .via = ScreenId::showGameTechnologyScreen, .question = 1, .view = 6},
     Opening{.id = ScreenId::popJoinForces, .own = Own::Army, .join = true},
+    Opening{.id = ScreenId::popMissionApproval, .warAction = 215},
     Opening{.id = ScreenId::popResourceView, .via = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::popSelectAdmiral, .own = Own::Fleet},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
@@ -103,6 +106,19 @@ bool RaiseMessage(Screens& screens, int code, Over over) {
     Screen* from = screens.Shown();
     return from && from->RaiseMessage(static_cast<MessageCode>(code), over == Map ? ReturnScreen::Map
                                                                                   : ReturnScreen::StartScreen);
+}
+
+// The first city of a computer country, into the clicked cell and its copy, as the foreign cell's
+// menu leaves them for the war and spy options.
+bool AimAtForeignCity(Zorv_Handler& state) {
+    for (const auto& [key, tile] : state.mapTileData) {
+        if (!tile || tile->CityID < 1 || tile->Ownership < 1 || tile->Ownership == state.X.PlayerID) continue;
+        state.clickedPosition = tile->TileLocation;
+        state.targetCountryID = tile->Ownership;
+        actions::CopyTargetCell(state, tile);
+        return true;
+    }
+    return false;
 }
 
 // The seeded game's choices on the new-game screen, then its loading screen, which makes it.
@@ -238,6 +254,12 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         else problem = "the game has no computer country left";
     }
     if (opening.item > 0) state.selectedResourcesType = state.selectedWeaponType = opening.item;
+    if (opening.warAction > 0 || opening.spyMission > 0) {
+        if (!AimAtForeignCity(state)) problem = "the game has no city of a computer country";
+        state.warSelectedMission = opening.warAction;
+        state.spySelectedMission = opening.spyMission;
+        state.optionViewScreen = opening.spyMission > 0 ? 1 : 2;
+    }
     if (problem) co_return;
     if (opening.endResult > 0) {
         // The map screen opens the end of the game when the game asks for it.

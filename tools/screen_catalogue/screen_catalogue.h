@@ -62,6 +62,10 @@ struct Opening {
     int skillLevel = 0;
     // The resource or unit type a quantity dialog deals in, as its parent's row hands it over.
     int item = 0;
+    // The mission approval: the war action (or spy mission) chosen against the first computer
+    // country's first city, handed over as its options menu hands it over.
+    int warAction = 0;
+    int spyMission = 0;
 };
 
 // The rows, one per screen class in the game.

@@ -136,8 +136,8 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     Zorv_Handler& s = State();
     globals.logLines.clear();
     s.showUnitsOptionsMenu = s.showUnitsAIOptionsMenu = true;
-    s.showUnitInformation = s.showWarActionResults = s.markedStormAtSeaRange = true;
-    s.showLoadUnit = s.showUnloadUnit = true;
+    // (The mission approval's rows open it, which ends the frame: tests/screens/war has them.)
+    s.showUnitInformation = s.showWarActionResults = true;
     s.screenRedirect = 900;
     s.backToNews = true;
     s.errorMapShow = 38;
@@ -147,23 +147,20 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
     // the map's next showing.
     for (ScreenId opened : {ScreenId::menuSelectUnitOptions, ScreenId::menuSelectUnitOptionsAI, ScreenId::popUnitView}) {
         EXPECT_EQ(Shown(), opened) << EntryOf(opened).name;
-        EXPECT_TRUE(s.showLoadUnit) << "a later row waits";
+        EXPECT_TRUE(s.showWarActionResults) << "a later row waits";
         Host().Open(nullptr, ScreenId::showGameMainScreen);
         s.showEndGameScreen = true;  // which the map's showing drops
         Frame();
     }
 
-    const std::vector<std::string> order = {"menuSelectWarResults", "popMissionApproval"};
-    ASSERT_EQ(globals.logLines.size(), order.size()) << "the approval pop-up is said once for its three rows";
+    const std::vector<std::string> order = {"menuSelectWarResults"};
+    ASSERT_EQ(globals.logLines.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
-    for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showUnitInformation, s.showWarActionResults,
-                      s.markedStormAtSeaRange, s.showLoadUnit, s.showUnloadUnit})
+    for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showUnitInformation, s.showWarActionResults})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);
     EXPECT_FALSE(s.backToNews);
-    EXPECT_EQ(s.warSelectedMission, 118);  // the last approval row's mission
-    EXPECT_EQ(s.optionViewScreen, 2);
     // Row 18 opens the message dialog over the map, back to the map; row 19 is left for the map,
     // whose next showing drops it (a click on the ended game asks again).
     ASSERT_EQ(Shown(), ScreenId::popErrorShow);

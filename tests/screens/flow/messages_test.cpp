@@ -66,7 +66,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
              "whose relations with you are below Cordial."},
         {54, "This air mission needs 48 interceptors and 24 bombers; you have 1,500 interceptors and 7 bombers."},
         {57, "This air mission needs 72 interceptors and 48 bombers; you have 1,500 interceptors and 7 bombers."},
-        {52, "A commando raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
+        {52, "A raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
         {72, "Loading an army needs at least 20 transport ships in the fleet."},
         {88, "This map is still locked. Win a game on " + Maps::MapTitleText(4) + " at the Normal level to unlock it."},
         {89, "Well done! You have unlocked the map " + Maps::MapTitleText(4) + "."},
