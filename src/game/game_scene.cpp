@@ -1,6 +1,7 @@
 #include "game/game_scene.h"
 
 #include "map/map_manager.h"
+#include "screens/diplomacy/diplomacy_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -23,6 +24,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     });
     ScreenSteps screenSteps;
     AddFlowScreens(screenSteps, {engine_, state_, map_});
+    AddDiplomacyScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

@@ -17,6 +17,7 @@ enum class MessageCode : int {
     ResearchPactInForce = 10,    // a research pact is in force already
     TradeAgreementInForce = 11,  // a trade agreement is in force already
     NoMoneyToSend = 12,          // money to send with none in the treasury
+    QuantityNotValid = 13,       // more units of a type than the country holds
     UnitedNationsSupportInForce = 14,
     CommanderCutOffBySpies = 33,  // enemy agents hold the stack for some turns
     LeaderAssassinated = 36,

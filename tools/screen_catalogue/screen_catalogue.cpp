@@ -4,6 +4,7 @@
 
 #include "map/map_tallies.h"
 #include "scenarios/start_new_game.h"
+#include "screens/diplomacy/menu_diplomacy.h"
 #include "screens/flow/menu_select_news.h"
 #include "screens/flow/pop_single_player_continue.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -18,18 +19,26 @@ using enum Over;
 
 // Keep to the order of the screen table.
 constexpr std::array kOpenings = {
+    Opening{.id = ScreenId::menuDiplomacy, .via = ScreenId::showGameDiplomacy, .foreignCountry = true},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
+    Opening{.id = ScreenId::popCountryView},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
+    Opening{.id = ScreenId::popMilitaryAssistance, .via = ScreenId::menuDiplomacy, .foreignCountry = true},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
+    Opening{.id = ScreenId::showGameDiplomacy},
+    Opening{.id = ScreenId::showGameDiplomacyResults, .via = ScreenId::menuDiplomacy, .foreignCountry = true,
+            .diplomaticAction = 2},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameMainScreen},
+    Opening{.id = ScreenId::showGameNewsRelations},
+    Opening{.id = ScreenId::showGameNewsReward},
     Opening{.id = ScreenId::showGamePassTurnLoading},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
     Opening{.id = ScreenId::showGameStartNewSinglePlayer, .over = StartRoad},
@@ -162,6 +171,10 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
             if (!onMap) co_await ContinueSavedGame(screens, problem);
             break;
     }
+    if (opening.foreignCountry && !problem) {
+        if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
+        else problem = "the game has no computer country left";
+    }
     if (opening.via && !problem && !IsShown(screens, *opening.via)) {
         if (screens.Open(screens.Shown(), *opening.via)) co_await WaitFor(screens, *opening.via, problem);
         else problem = std::string("the screen ") + std::string(EntryOf(*opening.via).name) + " is not in the game yet";
@@ -171,15 +184,16 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
         else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
     }
-    if (opening.foreignCountry) {
-        if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
-        else problem = "the game has no computer country left";
-    }
     if (problem) co_return;
     if (opening.endResult > 0) {
         // The map screen opens the end of the game when the game asks for it.
         state.GameEndStatus = opening.endResult;
         state.showEndGameScreen = true;
+    } else if (opening.diplomaticAction > 0) {
+        // The action's row of the diplomacy menu, as the player chooses it.
+        auto* menu = screens.Get<menuDiplomacy>(ScreenId::menuDiplomacy);
+        if (menu && IsShown(screens, ScreenId::menuDiplomacy)) menu->selectedDiplomacyAction(opening.diplomaticAction);
+        else problem = "the diplomacy menu is not shown";
     } else if (opening.message > 0) {
         if (!RaiseMessage(screens, opening.message, opening.over)) problem = "the message could not be raised";
     } else if (!IsShown(screens, opening.id)) {

@@ -51,6 +51,9 @@ struct Opening {
     // (in `targetCountryID`).
     Own own = Own::None;
     bool foreignCountry = false;
+    // A diplomatic action taken toward that country from the diplomacy menu (the screen opens as
+    // the action's outcome).
+    int diplomaticAction = 0;
 };
 
 // The rows, one per screen class in the game.
