@@ -1,6 +1,7 @@
 #include "screens/diplomacy/pop_country_view.h"
 
 #include "combat/diplomacy.h"
+#include "localisation/language.h"
 #include "map/map_tallies.h"
 #include "rules/difficulty.h"
 #include "rules/flags.h"
@@ -20,9 +21,14 @@ using Self = popCountryView;
 
 constexpr int kMusic = 20;
 constexpr float kFlagWidth = 72, kFlagHeight = 48;
-// Lines of body text each block holds, its heading included.
+// Lines of body text each block holds: its heading and its figures.
 constexpr int kBlockLines[] = {4, 6, 3, 3, 8, 4};
-constexpr float kLine = 24;
+// The height of a line of body text: the Arabic face's lines are half as tall again.
+constexpr float kLine = 24, kArabicScriptLine = 36;
+
+float BlockHeight(std::size_t block, bool rightToLeft) {
+    return static_cast<float>(kBlockLines[block]) * (rightToLeft ? kArabicScriptLine : kLine) + kGap;
+}
 static_assert(std::size(kBlockLines) == popCountryView::kBlocks);
 
 std::string N0(int value) { return Functions::getFormatedAmount(value); }
@@ -50,7 +56,7 @@ popCountryView::popCountryView(Screens& owner) : Screen(owner, ScreenId::popCoun
     scrollViewCheck->spacing = kGap / 2;
     for (std::size_t i = 0; i < kBlocks; ++i) {
         const std::string name = std::string("optionTextInfo") + static_cast<char>('A' + i);
-        auto& box = AddListBlock(*scrollViewCheck, name + "Show", kBlockLines[i] * kLine + kGap, true);
+        auto& box = AddListBlock(*scrollViewCheck, name + "Show", BlockHeight(i, false), true);
         optionTextInfo[i] = &AddText(box, name, TextRole::Body);
         Place(*optionTextInfo[i], Whole().Inset(kGap, kGap / 2, kGap, kGap / 2));
         SetDesignAlignment(*optionTextInfo[i], platform::TextAnchor::UpperLeft);
@@ -94,7 +100,14 @@ void popCountryView::Fill(const LanguageData& data) {
         T(10411) + "\r\n" + line(10396, N0(x.totalMilitaryPower)) + line(10397, N0(x.totalEconomyPower)) +
             line(10398, N0(x.totalPower)) + "\r\n",
     };
-    for (std::size_t i = 0; i < kBlocks; ++i) optionTextInfo[i]->text = Prepared(blocks[i]);
+    // Each block has a panel of its own: the line breaks that end it would only leave a gap.
+    const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
+    for (std::size_t i = 0; i < kBlocks; ++i) {
+        Place(*optionTextInfo[i]->Parent(), Rect(0, 0, 10, BlockHeight(i, rtl)));
+        std::string block = blocks[i];
+        while (block.ends_with("\r\n")) block.resize(block.size() - 2);
+        optionTextInfo[i]->text = Prepared(block);
+    }
 }
 
 void popCountryView::goBack() { ReturnToMap(); }

@@ -1,8 +1,8 @@
 #include "screens/diplomacy/show_game_diplomacy.h"
 
 #include "combat/diplomacy.h"
-#include "localisation/language.h"
 #include "rules/flags.h"
+#include "screens/diplomacy/row_direction.h"
 #include "screens/ui/parts.h"
 #include "state/functions.h"
 #include "state/records.h"
@@ -19,15 +19,16 @@ constexpr int kListRedirect = 900;  // the in-game menu's way back leads here
 constexpr int kMusic = 5;
 constexpr float kIconWidth = 72;
 
-// The human's flag at the title's end, the countries in the middle, the money and the way to the
-// game's menu at the foot.
+// The human's flag at the title's end, the money over the countries, the way to the game's menu
+// at the foot.
 // clang-format off
 constexpr Part<Self> kParts[] = {
     {.name = "menuIcon", .kind = PartKind::Image, .in = "TitleBar", .box = AtEnd(kIconWidth, kTitleBar - 24, kMargin),
      .image = &Self::menuIcon},
-    {.name = "Container", .kind = PartKind::List, .in = "Content", .list = &Self::Container},
-    {.name = "MoneyText", .kind = PartKind::Text, .in = "Foot", .box = Columns(0, 0.5f),
+    {.name = "MoneyText", .kind = PartKind::Text, .in = "Content", .box = Band(Edge::Top, 32),
      .align = platform::TextAnchor::MiddleLeft, .label = &Self::MoneyText},
+    {.name = "Container", .kind = PartKind::List, .in = "Content", .box = Whole().Inset(0, 32 + kGap / 2, 0, 0),
+     .list = &Self::Container},
     {.name = "MenuButton", .kind = PartKind::Button, .in = "Foot", .box = Band(Edge::Right, kButtonWidth), .text = 10181,
      .buttonRole = ButtonRole::Main, .caption = "MenuText", .action = &Self::showGameMenu, .label = &Self::MenuText,
      .button = &Self::menuButton},
@@ -84,13 +85,7 @@ void showGameDiplomacy::RebuildList() {
     for (const GameDiplomacyData& record : DataList) {
         GameDiplomacyItem item(Container->AddRow());
         item.UpdateUI(record);
-        // Right to left the relation reads centred, on lines that come already in display order.
-        const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
-        item.countryName->style.alignment = rtl ? platform::TextAnchor::MiddleRight : platform::TextAnchor::MiddleLeft;
-        item.countryRelationsStatus->style.alignment =
-            rtl ? platform::TextAnchor::MiddleCenter : platform::TextAnchor::MiddleLeft;
-        item.countryRelationsStatus->style.lineSpacing = rtl ? -1 : 1;
-        for (platform::Label* label : {item.countryName, item.countryRelationsStatus}) label->style.rightToLeft = rtl;
+        ReadRowTheLanguagesWay({item.countryName, item.countryRelationsStatus});
         const int level = RowEntry(x.countryRelationsID, record.CountryID);
         // A relation outside war .. alliance (a damaged row) leads nowhere.
         const bool live = level >= 1 && level <= 10;

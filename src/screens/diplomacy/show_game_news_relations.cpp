@@ -5,6 +5,7 @@
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "screens/diplomacy/show_game_diplomacy_results.h"
+#include "screens/diplomacy/row_direction.h"
 #include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
@@ -134,6 +135,8 @@ void showGameNewsRelations::RebuildRows() {
     for (const GameNewsRelationsData& record : DataList) {
         GameNewsRelationsItem item(Container->AddRow());
         item.UpdateUI(record);
+        ReadRowTheLanguagesWay({item.txtSender, item.txtTarget});
+        ReadRowTheLanguagesWay({item.txtRelations}, true);
         const auto open = [this, record] {
             if (record.RelationsID <= 0) return;
             state.targetCountryID = record.TargetPlayerID;

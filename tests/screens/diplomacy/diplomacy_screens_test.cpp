@@ -388,7 +388,7 @@ TEST_F(Diplomacy, TheCountryViewCountsTheWarsAndTheLand) {
     EXPECT_NE(relations.find("Countries at war with you: 1\r\nAllies: 0"), std::string::npos) << relations;
     const std::string& land = view.optionTextInfo[2]->text;
     EXPECT_NE(land.find("Land: " + std::to_string(State().ownLandX) + " km"), std::string::npos) << land;
-    EXPECT_EQ(view.optionTextInfo[0]->text.rfind("News\r\nRelations news: 0\r\n", 0), 0u);
+    EXPECT_EQ(view.optionTextInfo[0]->text, "News\r\nRelations news: 0\r\nSpy news: 0\r\nWar news: 0");
     Press(platform::Key::Escape);
     EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
 }
