@@ -335,6 +335,23 @@ TEST_F(Diplomacy, ThePromotionOfTheTurnComesOnceBeforeTheNews) {
     EXPECT_EQ(Shown(), ScreenId::showGameNewsRelations) << "once a turn";
 }
 
+// The game shows no advertisement, but the request is made where the game makes it: on an even
+// turn with no promotion.
+TEST_F(Diplomacy, AnAdvertisementIsAskedForOnEvenTurnsWithoutAPromotion) {
+    const struct {
+        int turn;
+        bool asked;
+    } cases[] = {{2, true}, {3, false}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turn);
+        { testsupport::RowEdit(State(), 1)->TurnNumber = c.turn; }
+        Host().Open(Host().Shown(), ScreenId::showGameNewsRelations);
+        EXPECT_EQ(Shown(), ScreenId::showGameNewsRelations);
+        EXPECT_EQ(State().showingAds, c.asked);
+        Press(platform::Key::Escape);
+    }
+}
+
 TEST_F(Diplomacy, EachPromotionHasItsTurnAndItsConditions) {
     using Promotion = showGameNewsReward::Promotion;
     const struct {
