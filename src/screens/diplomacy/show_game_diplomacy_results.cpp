@@ -1,5 +1,8 @@
 #include "screens/diplomacy/show_game_diplomacy_results.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "actions/diplomacy_actions.h"
 #include "localisation/text.h"
 #include "platform/pictures.h"
@@ -58,7 +61,7 @@ constexpr Part<Self> kParts[] = {
 // clang-format on
 
 // Every sheet a diplomatic event can show, and the one of no news.
-constexpr const char* kSheets[] = {
+constexpr std::string_view kSheets[] = {
     "nrimproverelations_l", "nrimproverelationsno_l", "nrsourrelations_l", "nrsignpeacetreaty_l",
     "nrsignpeacetreatyno_l", "nrbreakpeacetreaty_l", "nrceasefire_l", "nrceasefireno_l", "nrsignalliance_l",
     "bringforces_l", "nrbreakalliance_l", "nrsignagreement_l", "nrrefusetosignagreement_l", "nrsendmoney_l",
@@ -75,9 +78,18 @@ showGameDiplomacyResults::showGameDiplomacyResults(Screens& owner) : Screen(owne
     BuildParts(*this, kParts);
     animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
     Place(*animation, Centred(GifPlayer::kWidgetSize * 0.8f, GifPlayer::kWidgetSize * 0.8f));
-    for (const char* sheet : kSheets)
-        if (auto texture = platform::Pictures::Get(std::string("Images/animations/") + sheet))
-            gifDataContainer.gifDatas.push_back({texture});
+    // The sheets are painted when first shown: painting them all would slow the game's start.
+    gifDataContainer.gifDatas.reserve(std::size(kSheets));
+}
+
+const GifData* showGameDiplomacyResults::Sheet(const std::string& key) {
+    if (const GifData* sheet = gifDataContainer.Find(key)) return sheet;
+    const bool known = std::find(std::begin(kSheets), std::end(kSheets), key) != std::end(kSheets);
+    if (!known) return nullptr;
+    auto texture = platform::Pictures::Get("Images/animations/" + key);
+    if (!texture) return nullptr;
+    gifDataContainer.gifDatas.push_back({texture});
+    return &gifDataContainer.gifDatas.back();
 }
 
 void showGameDiplomacyResults::OnShown() {
@@ -88,8 +100,7 @@ void showGameDiplomacyResults::OnShown() {
 void showGameDiplomacyResults::OnHidden() { gifPlayer.Hide(); }
 
 void showGameDiplomacyResults::PlayEvent() {
-    gifPlayer.gifData =
-        gifDataContainer.Find(Animations::GetDiplomacyGifs(state.relationsSelected, state.relationsRespond));
+    gifPlayer.gifData = Sheet(Animations::GetDiplomacyGifs(state.relationsSelected, state.relationsRespond));
     gifPlayer.Show(screens.RoutineRunner(), *animation);
     if (platform::Scheduler* runner = screens.RoutineRunner())
         runner->Start(this, SoundManager::PlaySoundThread(

@@ -2,6 +2,8 @@
 // One diplomatic event: the two countries with their flags and names, the event's sentence, its
 // animation and sound. An offer a computer country made to the human and that waits for an
 // answer is answered here, Agree or Refuse.
+#include <string>
+
 #include "screens/ui/animated_pictures.h"
 #include "screens/ui/screen.h"
 
@@ -34,6 +36,9 @@ protected:
     void Back() override { backToDiplomacyScreen(); }
 
 private:
+    // The sheet of an animation key, painted the first time it is asked for; none for a key of no
+    // diplomatic event.
+    const GifData* Sheet(const std::string& key);
     // The animation and the sound of the event as it stands.
     void PlayEvent();
     void Answer(bool agree);
