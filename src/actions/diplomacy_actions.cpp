@@ -46,6 +46,28 @@ MessageCode PendingVerdict(Zorv_Handler& s, int target, int action) {
     return RowEntry(x.relationsActionsID, target) > 0 ? MessageCode::AlreadyActedThisTurn : MessageCode::None;
 }
 
+// A step carried out toward the target: it uses up the turn's step toward that country, the game
+// is saved, and the diplomacy results get the human's own event (not one read from the news). The
+// target is in the Y copy.
+DiplomaticOutcome MarkSaveAndHandOver(Zorv_Handler& s, int target, int action) {
+    WorkingCopy& x = s.X;
+    s.getRelationsActionsDataX(x.PlayerID, x.MapNumberPlayers);
+    if (static_cast<std::size_t>(target) < x.relationsActionsID.size())
+        x.relationsActionsID[static_cast<std::size_t>(target)] = 1;
+    s.updateRelationsActionsX(1, x.PlayerID);
+    const bool saved = SaveManager::Save();
+
+    s.relationsSenderCountryID = x.PlayerID;
+    s.relationsTargetCountryID = target;
+    s.relationsSenderName = x.CountryName;
+    s.relationsTargetName = s.Y.CountryName;
+    s.relationsSenderFlag = x.PlayerFlag;
+    s.relationsTargetFlag = s.Y.PlayerFlag;
+    s.relationsActionID = action;
+    s.backToNews = false;
+    return {DiplomaticStep::CarriedOut, MessageCode::None, saved};
+}
+
 }  // namespace
 
 DiplomaticOutcome TakeDiplomaticAction(Zorv_Handler& s, int targetCountryID, int actionID) {
@@ -80,22 +102,42 @@ DiplomaticOutcome TakeDiplomaticAction(Zorv_Handler& s, int targetCountryID, int
         x.Money = AddClamped(x.Money, -cost);
         s.updatePlayerDataX();
     }
-    s.getRelationsActionsDataX(human, n);
-    if (static_cast<std::size_t>(targetCountryID) < x.relationsActionsID.size())
-        x.relationsActionsID[static_cast<std::size_t>(targetCountryID)] = 1;
-    s.updateRelationsActionsX(1, human);
-    const bool saved = SaveManager::Save();
+    return MarkSaveAndHandOver(s, targetCountryID, s.relationsSelected);
+}
 
-    // The event for the diplomacy results: the human's own step, not one read from the news.
-    s.relationsSenderCountryID = human;
-    s.relationsTargetCountryID = targetCountryID;
-    s.relationsSenderName = x.CountryName;
-    s.relationsTargetName = s.Y.CountryName;
-    s.relationsSenderFlag = x.PlayerFlag;
-    s.relationsTargetFlag = s.Y.PlayerFlag;
-    s.relationsActionID = s.relationsSelected;
-    s.backToNews = false;
-    return {DiplomaticStep::CarriedOut, MessageCode::None, saved};
+DiplomaticOutcome GiveMilitaryAssistance(Zorv_Handler& s, int targetCountryID, const AssistanceQuantities& quantities) {
+    s.getPlayerDataX(kHumanPlayerID);
+    WorkingCopy& x = s.X;
+    const int human = x.PlayerID, n = x.MapNumberPlayers;
+    if (human <= 0 || targetCountryID < 1 || targetCountryID > n || targetCountryID == human) return {};
+    s.getCountryRelationsDataX(human, n);
+    s.getRelationsActionsDataX(human, n);
+    if (RowEntry(x.countryRelationsID, targetCountryID) != kAllies || RowEntry(x.relationsActionsID, targetCountryID) > 0)
+        return {};
+
+    bool any = false;
+    for (std::size_t i = 0; i < quantities.size(); ++i) {
+        if (quantities[i] <= 0) continue;
+        any = true;
+        if (quantities[i] > *x.UnitStock(kAssistanceUnitTypes[i])) return {DiplomaticStep::Refused, MessageCode::InvalidQuantities};
+    }
+    if (!any) return {};
+
+    s.getPlayerDataY(targetCountryID);
+    for (std::size_t i = 0; i < quantities.size(); ++i) {
+        if (quantities[i] <= 0) continue;
+        int& given = *x.UnitStock(kAssistanceUnitTypes[i]);
+        int& received = *s.Y.UnitStock(kAssistanceUnitTypes[i]);
+        given -= quantities[i];
+        received = AddClamped(received, quantities[i]);
+    }
+    s.updatePlayerDataX();
+    s.updatePlayerDataY();
+    s.addRelationsNews(human, targetCountryID, x.CountryName, s.Y.CountryName, x.PlayerFlag, s.Y.PlayerFlag,
+                       kMilitaryAssistance, 0, 0, 0, 0, 0, std::vector<int>(quantities.begin(), quantities.end()));
+    s.relationsSelected = kMilitaryAssistance;
+    s.relationsRespond = 0;
+    return MarkSaveAndHandOver(s, targetCountryID, kMilitaryAssistance);
 }
 
 bool AnswerOffer(Zorv_Handler& s, int relationsNewsID, OfferAnswer answer) {

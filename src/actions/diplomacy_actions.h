@@ -11,6 +11,8 @@
 // - what it carries out it saves where the game saves that step, and says whether the file was
 //   written; steps the game keeps in memory until the next save (market and weapons trades,
 //   technology purchases, the answer to an offer) do not write the file.
+#include <array>
+
 #include "state/message_codes.h"
 
 namespace gridfront {
@@ -46,6 +48,21 @@ struct DiplomaticOutcome {
 // to the relations record (sender, target, names, flags, action; not from the news) and the game
 // saved.
 DiplomaticOutcome TakeDiplomaticAction(Zorv_Handler& s, int targetCountryID, int actionID);
+
+// The eight unit types an ally can be given, in the order of the dialog's fields and of the news
+// row's figures: armoured vehicles, tanks, artillery, anti-air, attack helicopters, interceptors,
+// battleships, submarines.
+inline constexpr std::array<int, 8> kAssistanceUnitTypes = {2, 3, 4, 5, 8, 9, 12, 14};
+using AssistanceQuantities = std::array<int, kAssistanceUnitTypes.size()>;
+
+// The human (country 1) gives an ally units from its national stocks, a quantity per type of
+// kAssistanceUnitTypes. Only toward another country of the game that is an ally and has not been
+// acted toward this turn (otherwise Nothing). A positive quantity above the human's stock of its
+// type is refused (InvalidQuantities) and nothing moves; quantities of 0 or below move nothing, and
+// when all are, Nothing happens. Otherwise the units move, the gift is told in the relations news
+// (the quantities as given), the country is marked as acted toward this turn, the event handed to
+// the relations record and the game saved (CarriedOut).
+DiplomaticOutcome GiveMilitaryAssistance(Zorv_Handler& s, int targetCountryID, const AssistanceQuantities& quantities);
 
 enum class OfferAnswer { Agree, Refuse };
 

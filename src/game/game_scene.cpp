@@ -4,6 +4,7 @@
 #include "screens/economy/trade_screens.h"
 #include "screens/cities/cities_screens.h"
 #include "screens/economy/economy_screens.h"
+#include "screens/diplomacy/diplomacy_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -37,6 +38,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddCityScreens(screenSteps, map_);
     AddEconomyScreens(screenSteps);
     AddWarScreens(screenSteps, map_);
+    AddDiplomacyScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

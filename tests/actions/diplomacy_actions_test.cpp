@@ -159,6 +159,83 @@ TEST_F(PlayerDiplomacy, WhatIsNotCarriedOutCostsNothingAndTheGiftsOpenTheirDialo
     }
 }
 
+class MilitaryAssistance : public PlayerDiplomacy {
+protected:
+    void Allies(int tanks) {
+        Level(1, 2, 10);
+        Row(1)->Tanks = tanks;
+        Row(1)->Submarines = 0;
+        Row(2)->Tanks = 40;
+    }
+    // Quantities in the order the gift takes them: armoured vehicles, tanks, ..., submarines.
+    static actions::AssistanceQuantities Tanks(int tanks, int submarines = 0) { return {0, tanks, 0, 0, 0, 0, 0, submarines}; }
+};
+
+TEST_F(MilitaryAssistance, TheUnitsGoToTheAllyTheStepIsMarkedToldAndSaved) {
+    const struct {
+        const char* what;
+        actions::AssistanceQuantities given;
+        int tanksLeft, tanksReceived;
+    } cases[] = {
+        {"the whole stock", Tanks(500), 0, 540},
+        // A negative quantity moves nothing, and the news keeps it as it was given.
+        {"a negative beside a gift", {-5, 200, 0, 0, 0, 0, 0, 0}, 300, 240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Allies(500);
+        const auto outcome = actions::GiveMilitaryAssistance(S(), 2, c.given);
+        EXPECT_EQ(outcome.step, DiplomaticStep::CarriedOut);
+        EXPECT_TRUE(outcome.saved);
+        EXPECT_EQ(Saved(1).Tanks, c.tanksLeft);
+        EXPECT_EQ(Saved(2).Tanks, c.tanksReceived);
+        EXPECT_EQ(Marks(1), (std::vector<int>{0, 0, 1, 0}));
+        ASSERT_EQ(News().size(), 1u);
+        EXPECT_EQ(News()[0].RelationsAction, 13);
+        EXPECT_EQ(News()[0].RelationsRespond, 0);
+        EXPECT_EQ(News()[0].RelationsDataArray, std::vector<int>(c.given.begin(), c.given.end()));
+        EXPECT_EQ(InFile(), InMemory());
+        EXPECT_EQ(S().relationsActionID, 13);
+        EXPECT_EQ(S().relationsSelected, 13);
+        EXPECT_EQ(S().relationsTargetCountryID, 2);
+        EXPECT_FALSE(S().backToNews);
+    }
+}
+
+TEST_F(MilitaryAssistance, AGiftBeyondTheStockOrToNoAllyMovesAndSavesNothing) {
+    const struct {
+        const char* what;
+        int target, level;
+        bool acted;
+        actions::AssistanceQuantities given;
+        DiplomaticStep step;
+        MessageCode message;
+    } cases[] = {
+        {"one tank more than the stock", 2, 10, false, Tanks(501), DiplomaticStep::Refused, MessageCode::InvalidQuantities},
+        {"a type of which there is none", 2, 10, false, Tanks(1, 1), DiplomaticStep::Refused,
+         MessageCode::InvalidQuantities},
+        {"nothing given", 2, 10, false, Tanks(0, -3), DiplomaticStep::Nothing, MessageCode::None},
+        {"to a friend, not an ally", 2, 9, false, Tanks(5), DiplomaticStep::Nothing, MessageCode::None},
+        {"after a step this turn", 2, 10, true, Tanks(5), DiplomaticStep::Nothing, MessageCode::None},
+        {"to itself", 1, 10, false, Tanks(5), DiplomaticStep::Nothing, MessageCode::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Allies(500);
+        Level(1, 2, c.level);
+        if (c.acted) Acted(2);
+        const std::string before = InMemory();
+        const auto written = SaveManager::FilesWritten();
+        const auto outcome = actions::GiveMilitaryAssistance(S(), c.target, c.given);
+        EXPECT_EQ(outcome.step, c.step);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(InMemory(), before);
+        EXPECT_EQ(SaveManager::FilesWritten(), written);
+    }
+}
+
 class OfferAnswers : public PlayerDiplomacy {
 protected:
     // Country 2's offer to `target`, waiting for an answer; its news row id.

@@ -17,9 +17,10 @@ namespace gridfront {
 namespace {
 
 // The script (a file) played on the data folder; what the game logs is left out.
-testsupport::CommandRun PlayScript(const testsupport::TempDir& dir, const std::string& script) {
+testsupport::CommandRun PlayScript(const testsupport::TempDir& dir, const std::string& script, int seed = 5) {
     return testsupport::RunCommand("(" + std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir '" +
-                                   dir.Path().string() + "' --seed 5 ui < '" + script + "' 2>/dev/null)");
+                                   dir.Path().string() + "' --seed " + std::to_string(seed) + " ui < '" + script +
+                                   "' 2>/dev/null)");
 }
 
 // What each `show` printed: the screen's name and the texts indented under it.
@@ -275,6 +276,38 @@ TEST(PlaytestUi, ResearchThenTheEconomyReportAndTheRanksOnMapTwo) {
     EXPECT_TRUE(shown[3].Has("Gained each turn: " + shown[0].After("Income"))) << run.out;
     EXPECT_TRUE(shown[4].Has("Lumeria"));
     EXPECT_TRUE(shown[4].Has("Dunmorra"));
+}
+
+// A relation soured a step a turn, a computer country's threat refused from the relations news,
+// then war declared: each step read in the results and the list, and kept in the save.
+TEST(PlaytestUi, DiplomacyOnMapTwoLowersTheRelationAnswersAThreatAndDeclaresWar) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/diplomacy_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script, 4);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    ASSERT_EQ(shown.size(), 13u) << run.out;
+    EXPECT_TRUE(shown[0].Has("[Neutral]"));
+    EXPECT_TRUE(shown[1].Has("[Improve relations - cost: $100,000]"));
+    EXPECT_TRUE(shown[2].Has("Lumeria has soured its relations with Marvosk."));
+    EXPECT_TRUE(shown[3].Has("[Strained]"));
+    EXPECT_EQ(shown[6].screen, "showGameDiplomacyResults");
+    EXPECT_TRUE(shown[6].Has("[Agree]") && shown[6].Has("[Refuse]")) << run.out;
+    EXPECT_TRUE(shown[7].Has("You stood up to the threats of Marvosk."));
+    EXPECT_FALSE(shown[7].Has("[Agree]"));
+    EXPECT_TRUE(shown[9].Has("[Tense]")) << "a refused threat costs one step";
+    EXPECT_TRUE(shown[11].Has("Lumeria has declared war on Marvosk!"));
+    EXPECT_TRUE(shown[12].Has("[At war]"));
+
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    for (const auto& row : save.save->game.tblCountryRelations)
+        if (row.CRPlayerID == 1) {
+            EXPECT_EQ(row.CountryRelationsCountryData.at(2), 1);
+        }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "map/map_tallies.h"
 #include "rules/generals.h"
 #include "scenarios/start_new_game.h"
+#include "screens/diplomacy/menu_diplomacy.h"
 #include "screens/flow/menu_select_news.h"
 #include "screens/flow/pop_single_player_continue.h"
 #include "screens/flow/show_game_main_screen.h"
@@ -25,6 +26,7 @@ using enum Over;
 constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuBuyResources, .item = 1},
     Opening{.id = ScreenId::menuBuyWeapons, .item = 3},
+    Opening{.id = ScreenId::menuDiplomacy, .via = ScreenId::showGameDiplomacy, .foreignCountry = true},
     Opening{.id = ScreenId::menuDiplomacySendMoney, .foreignCountry = true},
     Opening{.id = ScreenId::menuSelectCityCreateGeneral, .own = Own::City},
     Opening{.id = ScreenId::menuSelectCityDefenses, .own = Own::City},
@@ -47,11 +49,13 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popCityJoinForces, .own = Own::Army, .join = true},
     Opening{.id = ScreenId::popCityView, .via = ScreenId::menuSelectCityOptions, .own = Own::City},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
+    Opening{.id = ScreenId::popCountryView},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
     Opening{.id = ScreenId::popInformationView, .via = ScreenId::showGameTechnologyScreen, .question = 1, .view = 6},
     Opening{.id = ScreenId::popJoinForces, .own = Own::Army, .join = true},
+    Opening{.id = ScreenId::popMilitaryAssistance, .via = ScreenId::menuDiplomacy, .foreignCountry = true},
     Opening{.id = ScreenId::popMissionApproval, .warAction = 215},
     Opening{.id = ScreenId::popResourceView, .via = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::popSelectAdmiral, .own = Own::Fleet},
@@ -60,11 +64,16 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
     Opening{.id = ScreenId::popUnitUpgrades, .own = Own::Army},
     Opening{.id = ScreenId::popUnitView, .own = Own::Army},
+    Opening{.id = ScreenId::showGameDiplomacy},
+    Opening{.id = ScreenId::showGameDiplomacyResults, .via = ScreenId::menuDiplomacy, .foreignCountry = true,
+            .diplomaticAction = 2},
     Opening{.id = ScreenId::showGameEconomy},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameFactories},
     Opening{.id = ScreenId::showGameMainScreen},
     Opening{.id = ScreenId::showGameMarket},
+    Opening{.id = ScreenId::showGameNewsRelations},
+    Opening{.id = ScreenId::showGameNewsReward},
     Opening{.id = ScreenId::showGamePassTurnLoading},
     Opening{.id = ScreenId::showGameRanksAndPower},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
@@ -231,6 +240,9 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
     if (!problem && opening.own != Own::None) {
         if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
         else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
+    if (opening.foreignCountry && !problem) {
+        if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
+        else problem = "the game has no computer country left";
     }
     if (opening.via && !problem && !IsShown(screens, *opening.via)) {
         if (screens.Open(screens.Shown(), *opening.via)) co_await WaitFor(screens, *opening.via, problem);
@@ -265,6 +277,11 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         // The map screen opens the end of the game when the game asks for it.
         state.GameEndStatus = opening.endResult;
         state.showEndGameScreen = true;
+    } else if (opening.diplomaticAction > 0) {
+        // The action's row of the diplomacy menu, as the player chooses it.
+        auto* menu = screens.Get<menuDiplomacy>(ScreenId::menuDiplomacy);
+        if (menu && IsShown(screens, ScreenId::menuDiplomacy)) menu->selectedDiplomacyAction(opening.diplomaticAction);
+        else problem = "the diplomacy menu is not shown";
     } else if (opening.message > 0) {
         if (!RaiseMessage(screens, opening.message, opening.over)) problem = "the message could not be raised";
     } else if (!IsShown(screens, opening.id)) {

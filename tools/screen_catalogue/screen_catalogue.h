@@ -66,6 +66,9 @@ struct Opening {
     // country's first city, handed over as its options menu hands it over.
     int warAction = 0;
     int spyMission = 0;
+    // A diplomatic action taken toward that country from the diplomacy menu (the screen opens as
+    // the action's outcome).
+    int diplomaticAction = 0;
 };
 
 // The rows, one per screen class in the game.

@@ -129,9 +129,12 @@ constexpr float kAfterFlag = kGap + 48 + kGap;
 template <class V>
 void Visit(GameDiplomacyItem& i, const GameDiplomacyData& d, V& v) {
     v.Copy(i.countryID, d.CountryID);
-    v.Picture({"countryFlag", {}, kFlagBox}, i.countryFlag, &d.CountryFlag);
-    v.Text({"countryName", {}, Columns(0, 0.6f).Inset(kAfterFlag, 0, kGap, 0)}, i.countryName, &d.CountryName);
-    v.Text({"countryRelationsStatus", {}, Columns(0.6f, 1).Inset(kGap, 0, kGap, 0)}, i.countryRelationsStatus,
+    // The flag and the relation are the row's two presses.
+    v.Press({"flagButton", {}, Columns(0, 0.6f)}, i.flagButton);
+    v.Picture({"countryFlag", "flagButton", kFlagBox}, i.countryFlag, &d.CountryFlag);
+    v.Text({"countryName", "flagButton", Whole().Inset(kAfterFlag, 0, kGap, 0)}, i.countryName, &d.CountryName);
+    v.Press({"relationButton", {}, Columns(0.6f, 1).Inset(kGap / 2, 6, kGap / 2, 6)}, i.relationButton);
+    v.Text({"countryRelationsStatus", "relationButton", Whole().Inset(kGap, 0, kGap, 0)}, i.countryRelationsStatus,
            &d.CountryRelationsStatus);
 }
 
@@ -140,10 +143,15 @@ void Visit(GameNewsRelationsItem& i, const GameNewsRelationsData& d, V& v) {
     v.Copy(i.relationsID, d.RelationsID);
     v.Picture({"imgSender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgSender, &d.ImgSender);
     v.Text({"txtSender", {}, Columns(0, 0.5f).Inset(kGap + 40 + kGap, 0, kGap, 0).Tall(40)}, i.txtSender, &d.TxtSender);
-    v.Picture({"imgTarget", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgTarget, &d.ImgTarget);
-    v.Text({"txtTarget", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtTarget, &d.TxtTarget);
-    v.Text({"txtRelations", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtRelations, &d.TxtRelations);
-    v.Picture({"imgActionID", {}, layout::AtEnd(32, 32, kGap)}, i.imgActionID, &d.ImgActionID);
+    v.Picture({"imgTarget", {}, layout::RectAt({0.5f, 0}, kGap, 8, 40, 28)}, i.imgTarget, &d.ImgTarget);
+    v.Text({"txtTarget", {}, Columns(0.5f, 1).Inset(kGap + 40 + kGap, 0, kGap + 40, 0).Tall(40)}, i.txtTarget,
+           &d.TxtTarget);
+    // The sentence and the action's picture both open the event.
+    v.Press({"sentenceButton", {}, Whole().Inset(kGap / 2, 40, kGap + 40, 4)}, i.sentenceButton);
+    v.Text({"txtRelations", "sentenceButton", Whole().Inset(kGap / 2, 0, kGap / 2, 0)}, i.txtRelations,
+           &d.TxtRelations);
+    v.Press({"actionButton", {}, layout::AtEnd(36, 36, kGap / 2)}, i.actionButton);
+    v.Picture({"imgActionID", "actionButton", Whole(2)}, i.imgActionID, &d.ImgActionID);
     v.Copy(i.senderPlayerID, d.SenderPlayerID);
     v.Copy(i.targetPlayerID, d.TargetPlayerID);
     v.Copy(i.relationsActionID, d.RelationsActionID);

@@ -36,6 +36,7 @@ struct GameDiplomacyItem {
     platform::Image* countryFlag;
     platform::Label* countryName;
     platform::Label* countryRelationsStatus;
+    platform::Button *flagButton, *relationButton;
     void UpdateUI(const GameDiplomacyData& data);
 };
 
@@ -58,6 +59,7 @@ struct GameNewsRelationsItem {
     int relationsDataA = 0, relationsDataB = 0, relationsDataC = 0, relationsDataD = 0;
     platform::Image *imgSender, *imgTarget, *imgActionID;
     platform::Label *txtSender, *txtTarget, *txtRelations;
+    platform::Button *sentenceButton, *actionButton;
     void UpdateUI(const GameNewsRelationsData& data);
 };
 

@@ -1,8 +1,9 @@
 // A whole game on map 2 played through the screens as a player plays it, seeded: from the start
 // screen through the new-game screen and its pickers to the map, tanks bought in the weapons
 // depot, the human's general marching on country 2 (each turn's first step ordered from his menu)
-// and fighting, turns passed on the pass-turn screen and the news menu, until the last city of
-// country 2 falls and the end-of-game screen books the victory; then a new game.
+// and fighting, turns passed on the pass-turn screen and the news menu with the relations news
+// read, until the last city of country 2 falls and the end-of-game screen books the victory; then
+// a new game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +131,13 @@ protected:
         Tap(MainScreen().passTurnButton);
         ASSERT_EQ(Shown(), ScreenId::showGamePassTurnLoading);
         for (int i = 0; i < 300 && Shown() == ScreenId::showGamePassTurnLoading; ++i) Frame();
+        ASSERT_EQ(Shown(), ScreenId::menuSelectNews);
+        // The turn's relations news read, past the promotion of the turn when there is one.
+        Tap(Get<menuSelectNews>(ScreenId::menuSelectNews).relationsButton);
+        if (Shown() == ScreenId::showGameNewsReward) Press(platform::Key::Escape);
+        ASSERT_EQ(Shown(), ScreenId::showGameNewsRelations);
+        Frame();
+        Press(platform::Key::Escape);
         ASSERT_EQ(Shown(), ScreenId::menuSelectNews);
         Tap(Get<menuSelectNews>(ScreenId::menuSelectNews).backButton);
         ASSERT_EQ(Shown(), ScreenId::showGameMainScreen);

@@ -109,7 +109,8 @@ TEST(ListRowTemplates, HoldEveryWidgetTheirItemsFill) {
     {
         const auto row = GameDiplomacyItem::Template();
         GameDiplomacyItem item(*row);
-        EXPECT_TRUE(item.countryFlag && item.countryName && item.countryRelationsStatus);
+        EXPECT_TRUE(item.countryFlag && item.countryName && item.countryRelationsStatus && item.flagButton &&
+                    item.relationButton);
         item.UpdateUI(GameDiplomacyData{4, "Images/flags/flag_4", " Name", "Allied"});
         EXPECT_EQ(item.countryID, 4);
         EXPECT_EQ(item.countryName->text, " Name");
@@ -119,7 +120,7 @@ TEST(ListRowTemplates, HoldEveryWidgetTheirItemsFill) {
         const auto row = GameNewsRelationsItem::Template();
         GameNewsRelationsItem item(*row);
         EXPECT_TRUE(item.imgSender && item.imgTarget && item.imgActionID && item.txtSender && item.txtTarget &&
-                    item.txtRelations);
+                    item.txtRelations && item.sentenceButton && item.actionButton);
         item.UpdateUI(GameNewsRelationsData{7, "a", "b", "Sender", "Target", "News", "c", 1, 2, 3, 4, 5, 6, 8});
         EXPECT_EQ(item.txtRelations->text, "News");
         EXPECT_EQ(item.relationsID, 7);
