@@ -269,9 +269,6 @@ public:
 
     // Join markers around a commander, and one country's mines shown to another.
     bool HasAdjacentFriendlyGeneral(const Cell& position) const;
-    // Free land to put an army ashore on: land, walkable, not impassable and empty (a cell the
-    // store does not hold is free unless the map's tables make it sea or impassable).
-    bool IsFreeLand(const Cell& cell, const TilePtr& entry) const;
     void ShowJoinForcesIndicators(const Cell& sourceGeneralPosition);
     void RevealMines(int revealingPlayerID, int targetPlayerID);
 

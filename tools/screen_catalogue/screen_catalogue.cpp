@@ -240,6 +240,7 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
     if (!problem && opening.own != Own::None) {
         if (const auto cell = OwnCell(state, opening.own)) state.clickedPosition = *cell;
         else problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
+    }
     if (opening.foreignCountry && !problem) {
         if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
         else problem = "the game has no computer country left";
@@ -260,10 +261,6 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         } else {
             problem = std::string("the game has no ") + NameOf(opening.own) + " of the human's";
         }
-    }
-    if (opening.foreignCountry) {
-        if (const auto country = ForeignCountry(state)) state.targetCountryID = *country;
-        else problem = "the game has no computer country left";
     }
     if (opening.item > 0) state.selectedResourcesType = state.selectedWeaponType = opening.item;
     if (opening.warAction > 0 || opening.spyMission > 0) {
