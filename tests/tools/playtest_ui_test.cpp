@@ -144,7 +144,7 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 8u) << run.out;
     const std::vector<std::string> expected{
-        "error: line 1: unknown command 'jump' (cell, press, type, key, frames or show)",
+        "error: line 1: unknown command 'jump' (cell, press, type, key, frames, wheel or show)",
         "error: line 2: no button [Nothing Here]",
         "error: line 3: no button [Settings] that can be pressed (1 shown off)",
         "error: line 4: no map is shown to press cell 1 1 on",
@@ -175,7 +175,8 @@ TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) 
     EXPECT_TRUE(shown[1].Has("Total each turn: $2,700"));
     EXPECT_EQ(shown[2].texts, shown[0].texts);
     EXPECT_TRUE(shown[3].Has("Target: Dunmorra")) << run.out;
-    for (const char* row : {"[Spy Missions] (off)", "[Diplomacy] (off)", "[War Actions] (off)"})
+    EXPECT_TRUE(shown[3].Has("[Diplomacy]"));
+    for (const char* row : {"[Spy Missions] (off)", "[War Actions] (off)"})
         EXPECT_TRUE(shown[3].Has(row)) << row << ": their screens are not in the game yet";
 }
 
@@ -183,7 +184,7 @@ TEST(PlaytestUi, TheUsageTellsTheScriptsCommands) {
     const auto run = testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --help");
     EXPECT_EQ(run.status, 0);
     for (const char* part :
-         {"ui < SCRIPT", "cell X Y", "press TEXT [K]", "type K TEXT", "key NAME", "frames N", "show"})
+         {"ui < SCRIPT", "cell X Y", "press TEXT [K]", "type K TEXT", "key NAME", "frames N", "wheel TEXT N", "show"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     const auto wrong = testsupport::RunCommand(std::string(GRIDFRONT_BINARY_DIR) +
                                                "/tools/gridfront-playtest --data-dir /tmp ui --map 2");

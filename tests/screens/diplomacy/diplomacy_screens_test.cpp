@@ -147,7 +147,7 @@ TEST_F(Diplomacy, TheMenuShowsTheActionsOfTheRelationAndOfThePactsInForce) {
         EXPECT_EQ(ShownRows(), c.rows);
     }
     // A price follows its label; what the rules carry out nothing for is shown dimmed.
-    EXPECT_EQ(Menu().menuSubTitle->text, "Treasury: $1,500,000");
+    EXPECT_EQ(Menu().menuSubTitle->text, "Your money: $1,500,000");
     EXPECT_EQ(Menu().Row(11).Caption()->text, "Offer a research pact - cost: $25,000");
     EXPECT_EQ(Menu().Row(7).Caption()->text, "Break the alliance");
     EXPECT_FALSE(Menu().Row(16).interactable);

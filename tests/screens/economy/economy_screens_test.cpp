@@ -110,8 +110,8 @@ TEST_F(EconomyScreens, ResearchShowsTheRowsAndAPurchasePaysTheShownPriceWithoutW
     SetMoney(90000000);
     Choose(5);
     EXPECT_EQ(screen.rows[11].level->text, "20/(20)");
-    EXPECT_EQ(screen.rows[23].level->text, "Fully developed");
-    EXPECT_NE(screen.rows[23].info->text.find(" (Fully developed)"), std::string::npos);
+    EXPECT_EQ(screen.rows[23].level->text, "Highest level reached");
+    EXPECT_NE(screen.rows[23].info->text.find(" (Highest level reached)"), std::string::npos);
     for (std::size_t id : {11u, 23u}) {
         EXPECT_EQ(screen.rows[id].price->text, "---") << id;
         EXPECT_FALSE(screen.rows[id].buy->interactable) << id;
