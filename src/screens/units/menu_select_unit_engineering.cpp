@@ -20,7 +20,7 @@ using Self = menuSelectUnitEngineering;
 
 constexpr int kMusic = 36;
 constexpr int kFortifyDefence = 10;  // percent
-constexpr float kExplainHeight = 132;
+constexpr float kExplainHeight = 156;
 
 constexpr MenuOption<Self> kFortifyOption[] = {
     {.name = "Fortify", .text = 10495, .choose = &Self::selectedUnitAction, .value = 1, .shown = &Self::CanFortify},

@@ -20,7 +20,7 @@ using namespace theme;
 using Self = popUnitUpgrades;
 
 constexpr int kMusic = 31, kBoughtEffect = 2;
-constexpr float kHeaderHeight = 84, kColumnsHeight = 28, kSkillRowHeight = 84;
+constexpr float kHeaderHeight = 84, kColumnsHeight = 28, kSkillRowHeight = 96;
 
 // The columns of the rows and their headers, in fractions of the list's width.
 constexpr Box kIconColumn = Columns(0, 0.07f);
