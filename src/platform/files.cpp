@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,39 @@ void SetError(std::string* error, const std::string& what) {
     if (error) *error = what;
 }
 std::string Errno(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+// The process id in a temporary file name ".<name>.tmp.<pid>.<n>", when the name is one.
+std::optional<long> TemporaryFileOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    const auto tmp = name.rfind(".tmp.");
+    if (tmp == std::string::npos || tmp == 0) return std::nullopt;
+    const std::string rest = name.substr(tmp + 5);
+    const auto dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) return std::nullopt;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (i != dot && (rest[i] < '0' || rest[i] > '9')) return std::nullopt;
+    if (dot > 9) return std::nullopt;
+    return std::stol(rest.substr(0, dot));
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const auto owner = TemporaryFileOwner(it->path().filename().string());
+        if (!owner || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        // A write in progress belongs to a living process: only a dead writer's file is stale.
+        if (*owner == static_cast<long>(::getpid())) continue;
+        if (*owner > 0 && ::kill(static_cast<pid_t>(*owner), 0) == 0) continue;
+        if (*owner > 0 && errno == EPERM) continue;  // alive, under another user
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
 
 bool DataFolder::Set(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
@@ -33,6 +66,8 @@ bool DataFolder::Set(const std::filesystem::path& folder, std::string* error) {
         return false;
     }
     Folder() = folder;
+    // Writes cut short by a crash or a kill leave their temporary files behind.
+    RemoveStaleTemporaryFiles(folder);
     return true;
 }
 

@@ -23,6 +23,11 @@ public:
 // the temporary file is removed.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
+// Removes the temporary files that atomic writes of processes no longer running left in folder
+// (a write killed midway); a living process's write in progress is left alone. Setting the data
+// folder does this. How many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // How large a file of each kind may be, far above any real one: a late game's save on the
 // largest map is about 3 MB, a language file under 100 KB, the settings a few lines.
 enum class FileKind { Save, Settings, Asset };

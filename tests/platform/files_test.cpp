@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -54,6 +58,28 @@ TEST(DataFolder, IsCreatedWhenMissing) {
     EXPECT_EQ(DataFolder::File("Save.json"), dir / "a" / "b" / "Save.json");
     testsupport::WriteFile(dir / "plain", "x");
     EXPECT_FALSE(DataFolder::Set(dir / "plain"));
+}
+
+// Temporary files of writes killed midway are removed when the data folder is set; a living
+// writer's file, the game's own files and names that only look alike stay.
+TEST(DataFolder, SettingItRemovesTheTemporaryFilesOfDeadWriters) {
+    testsupport::TempDir dir;
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {".Save.json.tmp.999999999.0", false},     // no such process
+        {".Save.json.tmp.999999999.17", false},
+        {".settings.json.tmp.999999998.3", false},
+        {".Save.json.tmp." + alive + ".0", true},  // a write in progress elsewhere
+        {"Save.json", true},
+        {".Save.json.tmp.12x.0", true},            // not a name the writer makes
+        {"Save.json.tmp.999999999.0", true},
+        {".Save.json.tmp.999999999.", true},
+    };
+    for (const auto& [name, kept] : files) testsupport::WriteFile(dir / name, "x");
+    for (int i = 0; i < 1000; ++i) testsupport::WriteFile(dir / (".Save.json.tmp.999999997." + std::to_string(i)), "x");
+    ASSERT_TRUE(DataFolder::Set(dir.Path()));
+    for (const auto& [name, kept] : files) EXPECT_EQ(std::filesystem::exists(dir / name), kept) << name;
+    EXPECT_EQ(FilesIn(dir.Path()), 5u);
 }
 
 TEST(Preferences, NumbersSurviveAndBadFilesFallBackToTheDefault) {
