@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace platform {
@@ -150,6 +151,19 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     }
     return {};
 }
+
+std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::string_view prefix, std::string_view extension,
+                                  int from) {
+    int number = from < 0 ? 0 : from;
+    for (int tries = 0; tries < 100000; ++tries, number = NextFileNumber(number)) {
+        std::error_code ec;
+        const auto path = folder / (std::string(prefix) + std::to_string(number) + std::string(extension));
+        if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return number;
+    }
+    return std::nullopt;
+}
+
+int NextFileNumber(int used) { return used == std::numeric_limits<int>::max() || used < 0 ? 0 : used + 1; }
 
 std::size_t SizeCap(FileKind kind) {
     switch (kind) {

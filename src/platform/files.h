@@ -50,6 +50,14 @@ struct KeptAside {
 // path, or empty when it could not be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
+// The first number from `from` on whose file "<prefix><number><extension>" does not exist in folder:
+// numbers run from 0 to the largest int and wrap around, so a stored counter can neither overflow nor
+// lead a new file over an old one. Nothing when the first 100,000 numbers tried are all taken.
+std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::string_view prefix, std::string_view extension,
+                                  int from);
+// The number to store after `used`, wrapping to 0 past the largest int.
+int NextFileNumber(int used);
+
 // Fault injection for tests of the write path: the next atomic write fails at the given step.
 enum class WriteFault { None, HalfWritten, BeforeRename };
 void InjectWriteFaultForTests(WriteFault fault);
