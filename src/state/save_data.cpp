@@ -647,16 +647,37 @@ void CheckCell(MapTileEntry& cell) {
     if (cell.UnitsOwnership < 0 || cell.UnitsOwnership > kMaxPlayers) cell.UnitsOwnership = 0;
 }
 
+// Counts are never below 0 and technology levels never above their highest: a level far above
+// it multiplies the computer's strikes of a turn without bound. Money may be negative (a debt).
+void BringPlayerValuesIntoRange(std::array<int, kPlayerDataValues>& values) {
+    constexpr int kFirstTechnology = 23;
+    for (int i = 1; i < kPlayerDataValues; ++i) {
+        const int technology = i - kFirstTechnology + 1;
+        const int highest = technology >= 1 && technology <= kTechnologies
+                                ? kTechnologyMaxLevels[static_cast<std::size_t>(technology)]
+                                : std::numeric_limits<int>::max();
+        auto& value = values[static_cast<std::size_t>(i)];
+        value = std::clamp(value, 0, highest);
+    }
+}
+
 // Ids and lengths that index tables are brought into range, so that no reader of the save
 // indexes outside an array.
 void CheckSave(SaveData& save) {
     if (!ValidLanguage(save.playerSettings.langID)) save.playerSettings.langID = 1;
     GameStateData& g = save.game;
+    // The start counter only ever grows by one a start.
+    save.playerSettings.login = std::clamp(save.playerSettings.login, 0, 1000000000);
     std::erase_if(g.tblPlayerData, [](const TblPlayerData& r) { return r.PlayerID < 0 || r.PlayerID > kMaxPlayers; });
     for (auto& r : g.tblPlayerData) {
         if (r.GameMap < 0 || r.GameMap > kMaps) r.GameMap = 0;
         r.MapNumberPlayers = std::clamp(r.MapNumberPlayers, 0, kMaxPlayers);
+        r.TurnNumber = std::clamp(r.TurnNumber, 0, kMaxTurnNumber);
+        BringPlayerValuesIntoRange(r.PlayerData);
     }
+    for (auto& n : g.tblRelationsNews) n.RelationsTurnNumber = std::clamp(n.RelationsTurnNumber, 0, kMaxTurnNumber);
+    for (auto& n : g.tblSpyNews) n.SpyTurnNumber = std::clamp(n.SpyTurnNumber, 0, kMaxTurnNumber);
+    for (auto& n : g.tblWarNews) n.WarTurnNumber = std::clamp(n.WarTurnNumber, 0, kMaxTurnNumber);
     if (g.tblMapData) {
         auto& m = *g.tblMapData;
         if (m.MapID < 0 || m.MapID > kMaps) m.MapID = 0;

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "state/database.h"
+#include "state/records.h"
 #include "state_fixture.h"
 #include "support/save_fixture.h"
 #include "support/temp_dir.h"
@@ -166,6 +167,42 @@ TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
     EXPECT_EQ(cell.CitiesData->at(0).CityLevel, 10);
     EXPECT_TRUE(cell.UnitsGeneralSkills->empty());
     EXPECT_TRUE(cell.LoadedUnitData && cell.LoadedUnitData->empty()) << "absent lists become empty lists";
+}
+
+// Values at the ends of the 32-bit range come back within the game's own ranges: levels not above
+// their highest, counts not below 0, turn numbers and the start counter far from overflowing.
+TEST_F(SaveFileTest, PlayerValuesReadFromTheFileAreBroughtIntoTheirRanges) {
+    auto values = [](int v) {
+        std::string list = "[";
+        for (int i = 0; i < kPlayerDataValues; ++i) list += (i ? "," : "") + std::to_string(v);
+        return list + "]";
+    };
+    testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"playerSettings":{"login":2147483647},
+        "game":{"tblPlayerData":[{"_PlayerID":1,"_TurnNumber":2147483647,"_PlayerData":)" + values(2147483647) +
+                                                                 R"(},{"_PlayerID":2,"_TurnNumber":-4,"_PlayerData":)" +
+                                                                 values(-2147483647 - 1) + R"(}],
+        "tblWarNews":[{"_WarID":1,"_WarTurnNumber":2147483647}]}})"));
+    Reload();
+    ASSERT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
+    const auto& g = SaveManager::game();
+    ASSERT_EQ(g.tblPlayerData.size(), 2u);
+    const auto& high = g.tblPlayerData[0].PlayerData;
+    const auto& low = g.tblPlayerData[1].PlayerData;
+    EXPECT_EQ(g.tblPlayerData[0].TurnNumber, kMaxTurnNumber);
+    EXPECT_EQ(g.tblPlayerData[1].TurnNumber, 0);
+    EXPECT_EQ(g.tblWarNews[0].WarTurnNumber, kMaxTurnNumber);
+    EXPECT_LT(SaveManager::PlayerSettings().login, 2147483647);
+    EXPECT_EQ(high[0], 2147483647) << "money keeps its value";
+    EXPECT_EQ(low[0], -2147483647 - 1) << "a debt stays a debt";
+    struct Case {
+        int index;
+        int highest;
+    } cases[] = {{1, 2147483647},  {22, 2147483647}, {23, 7},  {24, 20},         {25, 10},
+                 {28, 5},          {45, 50},         {46, 10}, {47, 2147483647}, {82, 2147483647}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(high[static_cast<std::size_t>(c.index)], c.highest) << "value " << c.index;
+        EXPECT_EQ(low[static_cast<std::size_t>(c.index)], 0) << "value " << c.index;
+    }
 }
 
 TEST_F(SaveFileTest, TheComputerPlayersFocusAndSavingsAreNeverWritten) {
