@@ -21,6 +21,10 @@ WriteFault& PendingFault() {
     static WriteFault fault = WriteFault::None;
     return fault;
 }
+int& FaultyWrites() {
+    static int writes = 0;
+    return writes;
+}
 void SetError(std::string* error, const std::string& what) {
     if (error) *error = what;
 }
@@ -76,12 +80,15 @@ const std::filesystem::path& DataFolder::Path() { return Folder(); }
 
 std::filesystem::path DataFolder::File(std::string_view name) { return Folder() / std::string(name); }
 
-void InjectWriteFaultForTests(WriteFault fault) { PendingFault() = fault; }
+void InjectWriteFaultForTests(WriteFault fault, int writes) {
+    PendingFault() = fault;
+    FaultyWrites() = fault == WriteFault::None ? 0 : writes;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
     static std::atomic<unsigned> counter{0};
     const WriteFault fault = PendingFault();
-    PendingFault() = WriteFault::None;
+    if (fault != WriteFault::None && --FaultyWrites() <= 0) PendingFault() = WriteFault::None;
 
     const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string tempName = ".";

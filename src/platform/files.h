@@ -58,8 +58,9 @@ std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::stri
 // The number to store after `used`, wrapping to 0 past the largest int.
 int NextFileNumber(int used);
 
-// Fault injection for tests of the write path: the next atomic write fails at the given step.
+// Fault injection for tests of the write path: the next `writes` atomic writes fail at the given
+// step (WriteFault::None clears it).
 enum class WriteFault { None, HalfWritten, BeforeRename };
-void InjectWriteFaultForTests(WriteFault fault);
+void InjectWriteFaultForTests(WriteFault fault, int writes = 1);
 
 }  // namespace platform

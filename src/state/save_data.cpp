@@ -687,6 +687,35 @@ void CheckSave(SaveData& save) {
     }
 }
 
+// A game the save cannot be continued as: a country out of the game's numbers or there twice, a
+// human country that is not country 1, a map in play without the human country, or map cells whose
+// keys name no cell. Mending such a save (dropping rows or cells) would lose the player's country or
+// the map without a word, so the whole file is refused, and the caller keeps it aside.
+std::string GameProblem(const GameStateData& g, const std::vector<std::string>& cellKeys) {
+    for (const auto& key : cellKeys)
+        if (!ParseCellKey(key)) return "the save's map has a cell key \"" + key.substr(0, 40) + "\" that names no cell";
+    bool human = false;
+    std::vector<bool> seen(kMaxPlayers + 1);
+    for (const auto& r : g.tblPlayerData) {
+        if (r.PlayerID < 0 || r.PlayerID > kMaxPlayers)
+            return "the save has a country numbered " + std::to_string(r.PlayerID) + ", outside 0 to " +
+                   std::to_string(kMaxPlayers);
+        if (r.PlayerID > 0 && seen[static_cast<std::size_t>(r.PlayerID)])
+            return "the save has country " + std::to_string(r.PlayerID) + " twice";
+        seen[static_cast<std::size_t>(r.PlayerID)] = true;
+        if (r.IsHuman == 1 && r.PlayerID != kHumanPlayerID)
+            return "the save's human country is numbered " + std::to_string(r.PlayerID) + ", not " +
+                   std::to_string(kHumanPlayerID);
+        human = human || (r.IsHuman == 1 && r.PlayerID == kHumanPlayerID);
+    }
+    // Countries on a map in play, none of them the player's.
+    const bool mapInPlay = g.tblMapData && !g.tblMapData->TileDataByKey.empty();
+    const bool countries = std::any_of(g.tblPlayerData.begin(), g.tblPlayerData.end(),
+                                       [](const TblPlayerData& r) { return r.PlayerID >= 1; });
+    if (mapInPlay && countries && !human) return "the save's map is in play but its game has no human country";
+    return {};
+}
+
 }  // namespace
 
 std::string WriteSaveJson(const SaveData& save) {
@@ -727,6 +756,12 @@ SaveReadResult ReadSaveJson(std::string_view text) {
             return result;
         }
         save.game.tblMapData = std::make_shared<TblMapData>(std::move(*map));
+    }
+    // Checked as read, before the ranges below drop anything.
+    if (auto problem = GameProblem(save.game, file.game.map ? file.game.map->tileDataKeys : std::vector<std::string>{});
+        !problem.empty()) {
+        result.error = std::move(problem);
+        return result;
     }
     result.languageMended = !ValidLanguage(save.playerSettings.langID);
     CheckSave(save);

@@ -289,6 +289,7 @@ void showGameMainScreen::OnFrame() {
     if (state.mapLoaded) ReloadMap();
     RedrawRequest();
     MapRequests();
+    if (IsShown()) TellOfSaveTrouble(ReturnScreen::Map, {.fromMap = true});
 }
 
 void showGameMainScreen::HotKeys() {

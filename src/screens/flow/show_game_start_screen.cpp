@@ -251,6 +251,7 @@ void showGameStartScreen::OnFrame() {
         state.*flag = false;
         (this->*open)();
     }
+    if (IsShown()) TellOfSaveTrouble(ReturnScreen::StartScreen);
 }
 
 void showGameStartScreen::RebuildTokenRecord() {
