@@ -41,6 +41,16 @@ void AppendText(const platform::XmlNode& node, std::string& out) {
     }
 }
 
+// Cuts a text to at most cap bytes without splitting a character; true when it was longer.
+bool CutToCap(std::string& text, std::size_t cap) {
+    if (text.size() <= cap) return false;
+    std::size_t end = cap;
+    // Step back over continuation bytes to the start of the character that does not fit.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return true;
+}
+
 }  // namespace
 
 std::optional<int> LanguageData::GameTextPosition(int textId) {
@@ -131,16 +141,22 @@ LanguageFileParse ParseLanguageFile(std::string_view xml) {
         return result;
     }
     int position = 0;
+    std::string cut;
     for (const auto& child : root->children) {
         if (position == LanguageData::kEntryCount) break;
         std::string text;
         AppendText(child, text);
-        result.data.SetText(++position, std::move(text));
+        ++position;
+        if (CutToCap(text, LanguageData::kTextCap)) cut += (cut.empty() ? "" : ", ") + std::to_string(position);
+        result.data.SetText(position, std::move(text));
     }
     result.data.filledEntries = position;
     if (position < LanguageData::kEntryCount)
         result.problem = "it holds " + std::to_string(position) + " of the " +
                          std::to_string(LanguageData::kEntryCount) + " entries";
+    if (!cut.empty())
+        result.problem += (result.problem.empty() ? "" : "; ") + std::string("entries longer than ") +
+                          std::to_string(LanguageData::kTextCap) + " bytes were cut (positions " + cut + ")";
     return result;
 }
 

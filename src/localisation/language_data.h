@@ -7,6 +7,7 @@
 //   2043 .. 2142 _GENERALNAME<n>, n = 1 .. 100
 //   2143 .. 2242 _ADMIRALNAME<n>, n = 1 .. 100
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     static constexpr int kEntryCount = 2242;
     static constexpr int kFirstGameText = 10000;
     static constexpr int kLastGameText = 12000;
+    // The longest text an entry keeps, in bytes: the longest English text is a few hundred, and a
+    // huge entry would make the text layout of every screen that shows it grow without bound.
+    static constexpr std::size_t kTextCap = 4096;
 
     // Positions run from 1 to kEntryCount; nothing for an id the table has no field for.
     static std::optional<int> PositionOf(std::string_view fieldName);

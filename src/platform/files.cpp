@@ -1,12 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace platform {
@@ -19,11 +21,47 @@ WriteFault& PendingFault() {
     static WriteFault fault = WriteFault::None;
     return fault;
 }
+int& FaultyWrites() {
+    static int writes = 0;
+    return writes;
+}
 void SetError(std::string* error, const std::string& what) {
     if (error) *error = what;
 }
 std::string Errno(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+// The process id in a temporary file name ".<name>.tmp.<pid>.<n>", when the name is one.
+std::optional<long> TemporaryFileOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return std::nullopt;
+    const auto tmp = name.rfind(".tmp.");
+    if (tmp == std::string::npos || tmp == 0) return std::nullopt;
+    const std::string rest = name.substr(tmp + 5);
+    const auto dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) return std::nullopt;
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        if (i != dot && (rest[i] < '0' || rest[i] > '9')) return std::nullopt;
+    if (dot > 9) return std::nullopt;
+    return std::stol(rest.substr(0, dot));
+}
+
 }  // namespace
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::error_code ec;
+    int removed = 0;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const auto owner = TemporaryFileOwner(it->path().filename().string());
+        if (!owner || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        // A write in progress belongs to a living process: only a dead writer's file is stale.
+        if (*owner == static_cast<long>(::getpid())) continue;
+        if (*owner > 0 && ::kill(static_cast<pid_t>(*owner), 0) == 0) continue;
+        if (*owner > 0 && errno == EPERM) continue;  // alive, under another user
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
+}
 
 bool DataFolder::Set(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
@@ -33,6 +71,8 @@ bool DataFolder::Set(const std::filesystem::path& folder, std::string* error) {
         return false;
     }
     Folder() = folder;
+    // Writes cut short by a crash or a kill leave their temporary files behind.
+    RemoveStaleTemporaryFiles(folder);
     return true;
 }
 
@@ -40,12 +80,15 @@ const std::filesystem::path& DataFolder::Path() { return Folder(); }
 
 std::filesystem::path DataFolder::File(std::string_view name) { return Folder() / std::string(name); }
 
-void InjectWriteFaultForTests(WriteFault fault) { PendingFault() = fault; }
+void InjectWriteFaultForTests(WriteFault fault, int writes) {
+    PendingFault() = fault;
+    FaultyWrites() = fault == WriteFault::None ? 0 : writes;
+}
 
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error) {
     static std::atomic<unsigned> counter{0};
     const WriteFault fault = PendingFault();
-    PendingFault() = WriteFault::None;
+    if (fault != WriteFault::None && --FaultyWrites() <= 0) PendingFault() = WriteFault::None;
 
     const auto folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string tempName = ".";
@@ -115,6 +158,19 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     }
     return {};
 }
+
+std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::string_view prefix, std::string_view extension,
+                                  int from) {
+    int number = from < 0 ? 0 : from;
+    for (int tries = 0; tries < 100000; ++tries, number = NextFileNumber(number)) {
+        std::error_code ec;
+        const auto path = folder / (std::string(prefix) + std::to_string(number) + std::string(extension));
+        if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return number;
+    }
+    return std::nullopt;
+}
+
+int NextFileNumber(int used) { return used == std::numeric_limits<int>::max() || used < 0 ? 0 : used + 1; }
 
 std::size_t SizeCap(FileKind kind) {
     switch (kind) {

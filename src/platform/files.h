@@ -23,6 +23,11 @@ public:
 // the temporary file is removed.
 bool WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
 
+// Removes the temporary files that atomic writes of processes no longer running left in folder
+// (a write killed midway); a living process's write in progress is left alone. Setting the data
+// folder does this. How many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 // How large a file of each kind may be, far above any real one: a late game's save on the
 // largest map is about 3 MB, a language file under 100 KB, the settings a few lines.
 enum class FileKind { Save, Settings, Asset };
@@ -45,8 +50,17 @@ struct KeptAside {
 // path, or empty when it could not be moved.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
-// Fault injection for tests of the write path: the next atomic write fails at the given step.
+// The first number from `from` on whose file "<prefix><number><extension>" does not exist in folder:
+// numbers run from 0 to the largest int and wrap around, so a stored counter can neither overflow nor
+// lead a new file over an old one. Nothing when the first 100,000 numbers tried are all taken.
+std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::string_view prefix, std::string_view extension,
+                                  int from);
+// The number to store after `used`, wrapping to 0 past the largest int.
+int NextFileNumber(int used);
+
+// Fault injection for tests of the write path: the next `writes` atomic writes fail at the given
+// step (WriteFault::None clears it).
 enum class WriteFault { None, HalfWritten, BeforeRename };
-void InjectWriteFaultForTests(WriteFault fault);
+void InjectWriteFaultForTests(WriteFault fault, int writes = 1);
 
 }  // namespace platform

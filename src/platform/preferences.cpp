@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <system_error>
 
 #include "platform/files.h"
 #include "platform/json.h"
@@ -9,11 +12,18 @@
 namespace platform {
 namespace {
 Json Load() {
-    const auto text = ReadWholeFile(DataFolder::File(Preferences::kFileName));
-    if (!text) return Json::object();
-    auto doc = ParseJson(*text);
+    const auto path = DataFolder::File(Preferences::kFileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return Json::object();
+    const auto text = ReadWholeFile(path);
+    auto doc = text ? ParseJson(*text) : std::nullopt;
     if (!doc || !doc->is_object()) {
-        Log::Warning("the preferences file is unreadable; its values start again from their defaults");
+        // Kept aside, like the settings: the next write must not destroy what someone may want back.
+        const auto movedTo = MoveAside(path);
+        Log::Warning("the preferences file " + path.string() + " is unreadable" +
+                     (movedTo.empty() ? std::string(" and cannot be moved aside")
+                                      : "; it was kept as " + movedTo.filename().string()) +
+                     ", and its values start again from their defaults");
         return Json::object();
     }
     return *doc;

@@ -86,6 +86,8 @@ enum class MessageCode : int {
     UpdateAvailable = 86,
     MapLocked = 88,
     MapUnlocked = 89,  // the win opened the next map
+    SavedGameKeptAside = 90,  // the saved game could not be read; a copy is kept, a new one started
+    GameNotSaved = 91,        // a save could not be written to the data folder
 };
 
 }  // namespace gridfront

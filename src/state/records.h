@@ -29,6 +29,13 @@ inline constexpr int kWarDataValues = 68;
 inline constexpr int kMaxPlayers = 12;
 inline constexpr int kHumanPlayerID = 1;  // the human always plays country 1
 inline constexpr int kMaps = 23;  // maps 1..23
+// The highest level of technologies 1..24 (index 0 unused). The three protections (6 to 8) hold
+// the turns they still run, at most the 5 they are bought for.
+inline constexpr std::array<int, kTechnologies + 1> kTechnologyMaxLevels = {
+    0, 7, 20, 10, 20, 20, 5, 5, 5, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 50, 10};
+// No game comes near this turn; a turn number read from a save is held below it, so that passing
+// turns can never overflow it.
+inline constexpr int kMaxTurnNumber = 1000000;
 
 // Resource kind names in id order (1..18); index 0 is unused.
 extern const std::array<std::string_view, kResourceTypes + 1> kResourceNames;

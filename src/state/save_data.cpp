@@ -647,16 +647,37 @@ void CheckCell(MapTileEntry& cell) {
     if (cell.UnitsOwnership < 0 || cell.UnitsOwnership > kMaxPlayers) cell.UnitsOwnership = 0;
 }
 
+// Counts are never below 0 and technology levels never above their highest: a level far above
+// it multiplies the computer's strikes of a turn without bound. Money may be negative (a debt).
+void BringPlayerValuesIntoRange(std::array<int, kPlayerDataValues>& values) {
+    constexpr int kFirstTechnology = 23;
+    for (int i = 1; i < kPlayerDataValues; ++i) {
+        const int technology = i - kFirstTechnology + 1;
+        const int highest = technology >= 1 && technology <= kTechnologies
+                                ? kTechnologyMaxLevels[static_cast<std::size_t>(technology)]
+                                : std::numeric_limits<int>::max();
+        auto& value = values[static_cast<std::size_t>(i)];
+        value = std::clamp(value, 0, highest);
+    }
+}
+
 // Ids and lengths that index tables are brought into range, so that no reader of the save
 // indexes outside an array.
 void CheckSave(SaveData& save) {
     if (!ValidLanguage(save.playerSettings.langID)) save.playerSettings.langID = 1;
     GameStateData& g = save.game;
+    // The start counter only ever grows by one a start.
+    save.playerSettings.login = std::clamp(save.playerSettings.login, 0, 1000000000);
     std::erase_if(g.tblPlayerData, [](const TblPlayerData& r) { return r.PlayerID < 0 || r.PlayerID > kMaxPlayers; });
     for (auto& r : g.tblPlayerData) {
         if (r.GameMap < 0 || r.GameMap > kMaps) r.GameMap = 0;
         r.MapNumberPlayers = std::clamp(r.MapNumberPlayers, 0, kMaxPlayers);
+        r.TurnNumber = std::clamp(r.TurnNumber, 0, kMaxTurnNumber);
+        BringPlayerValuesIntoRange(r.PlayerData);
     }
+    for (auto& n : g.tblRelationsNews) n.RelationsTurnNumber = std::clamp(n.RelationsTurnNumber, 0, kMaxTurnNumber);
+    for (auto& n : g.tblSpyNews) n.SpyTurnNumber = std::clamp(n.SpyTurnNumber, 0, kMaxTurnNumber);
+    for (auto& n : g.tblWarNews) n.WarTurnNumber = std::clamp(n.WarTurnNumber, 0, kMaxTurnNumber);
     if (g.tblMapData) {
         auto& m = *g.tblMapData;
         if (m.MapID < 0 || m.MapID > kMaps) m.MapID = 0;
@@ -664,6 +685,35 @@ void CheckSave(SaveData& save) {
         m.Height = std::max(0, m.Height);
         for (auto& [key, cell] : m.TileDataByKey) CheckCell(*cell);
     }
+}
+
+// A game the save cannot be continued as: a country out of the game's numbers or there twice, a
+// human country that is not country 1, a map in play without the human country, or map cells whose
+// keys name no cell. Mending such a save (dropping rows or cells) would lose the player's country or
+// the map without a word, so the whole file is refused, and the caller keeps it aside.
+std::string GameProblem(const GameStateData& g, const std::vector<std::string>& cellKeys) {
+    for (const auto& key : cellKeys)
+        if (!ParseCellKey(key)) return "the save's map has a cell key \"" + key.substr(0, 40) + "\" that names no cell";
+    bool human = false;
+    std::vector<bool> seen(kMaxPlayers + 1);
+    for (const auto& r : g.tblPlayerData) {
+        if (r.PlayerID < 0 || r.PlayerID > kMaxPlayers)
+            return "the save has a country numbered " + std::to_string(r.PlayerID) + ", outside 0 to " +
+                   std::to_string(kMaxPlayers);
+        if (r.PlayerID > 0 && seen[static_cast<std::size_t>(r.PlayerID)])
+            return "the save has country " + std::to_string(r.PlayerID) + " twice";
+        seen[static_cast<std::size_t>(r.PlayerID)] = true;
+        if (r.IsHuman == 1 && r.PlayerID != kHumanPlayerID)
+            return "the save's human country is numbered " + std::to_string(r.PlayerID) + ", not " +
+                   std::to_string(kHumanPlayerID);
+        human = human || (r.IsHuman == 1 && r.PlayerID == kHumanPlayerID);
+    }
+    // Countries on a map in play, none of them the player's.
+    const bool mapInPlay = g.tblMapData && !g.tblMapData->TileDataByKey.empty();
+    const bool countries = std::any_of(g.tblPlayerData.begin(), g.tblPlayerData.end(),
+                                       [](const TblPlayerData& r) { return r.PlayerID >= 1; });
+    if (mapInPlay && countries && !human) return "the save's map is in play but its game has no human country";
+    return {};
 }
 
 }  // namespace
@@ -706,6 +756,12 @@ SaveReadResult ReadSaveJson(std::string_view text) {
             return result;
         }
         save.game.tblMapData = std::make_shared<TblMapData>(std::move(*map));
+    }
+    // Checked as read, before the ranges below drop anything.
+    if (auto problem = GameProblem(save.game, file.game.map ? file.game.map->tileDataKeys : std::vector<std::string>{});
+        !problem.empty()) {
+        result.error = std::move(problem);
+        return result;
     }
     result.languageMended = !ValidLanguage(save.playerSettings.langID);
     CheckSave(save);

@@ -17,6 +17,8 @@ struct State {
     int holds = 0;
     std::optional<std::string> heldText;  // the last save's text while writes are held
     std::uint64_t filesWritten = 0;
+    bool lastWriteFailed = false;
+    bool failureUntold = false;
 };
 
 State& S() {
@@ -29,9 +31,12 @@ bool WriteText(const std::string& text) {
     const auto path = platform::DataFolder::File(SaveManager::kFileName);
     if (!platform::WriteFileAtomic(path, text, &error)) {
         platform::Log::Error("the game could not be saved to " + path.string() + ": " + error);
+        if (!S().lastWriteFailed) S().failureUntold = true;
+        S().lastWriteFailed = true;
         return false;
     }
     ++S().filesWritten;
+    S().lastWriteFailed = false;
     return true;
 }
 
@@ -106,6 +111,14 @@ SaveManager::WriteHold::~WriteHold() {
 
 std::uint64_t SaveManager::FilesWritten() { return S().filesWritten; }
 
+std::optional<std::filesystem::path> SaveManager::TakeUntoldWriteFailure() {
+    if (!S().failureUntold) return std::nullopt;
+    S().failureUntold = false;
+    return platform::DataFolder::Path();
+}
+
+bool SaveManager::LastWriteFailed() { return S().lastWriteFailed || S().writingBlocked; }
+
 SaveData& SaveManager::Data() {
     if (!S().data) Load();
     return *S().data;
@@ -122,6 +135,7 @@ void SaveManager::Unload() {
     S().heldText.reset();
     S().problem = {};
     S().writingBlocked = false;
+    S().lastWriteFailed = S().failureUntold = false;
 }
 
 }  // namespace gridfront

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -42,6 +43,12 @@ public:
     static PlayerSettingsData& PlayerSettings();
     static GameStateData& game();
     static SaveData& Data();
+
+    // The data folder when a write has failed since the player was last told (then cleared), so the
+    // player hears of a failing folder once and again only after a write went through in between.
+    static std::optional<std::filesystem::path> TakeUntoldWriteFailure();
+    // Whether the last write of the file failed (a tool's exit status says so).
+    static bool LastWriteFailed();
 
     // What the last load had to do about a bad file, for the message dialog.
     using LoadProblem = platform::KeptAside;

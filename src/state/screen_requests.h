@@ -1,5 +1,7 @@
 #pragma once
 // The screens' redraw requests.
+#include <string>
+
 #include "state/message_codes.h"
 
 namespace gridfront {
@@ -44,11 +46,12 @@ enum class ReturnScreen : int {
 
 // What the message dialog shows when it opens next: the message code (0 none), where its close
 // button leads (1..23, any other value the main map screen; the map engine's messages use 100),
-// and the unit type that codes 16 and 47 name.
+// the unit type that codes 16 and 47 name, and the file or folder that codes 90 and 91 name.
 struct MessageRequest {
     int generalErrorShow = 0;
     int redirectToScreen = 0;
     int unitType = 0;
+    std::string path;
 };
 
 // The end-of-game screen's notice of a map just unlocked: due after the win that unlocked it, and
@@ -61,6 +64,8 @@ struct UnlockNoticeRequest {
 struct StartScreenRequests {
     // Post the account load on the next frame the start screen is shown.
     bool runConnectionToServer = false;
+    // The player was told that the saved game could not be read (once a run).
+    bool keptAsideSaveTold = false;
 };
 
 struct ScreenRequests {

@@ -53,6 +53,18 @@ constexpr std::array<Research, kTechnologies + 1> kResearch = {{
     {Constants::SatelliteMaxLevel, Constants::SatelliteCostEachLevel, false},
 }};
 
+// The save's reader holds levels to the same highest levels.
+static_assert([] {
+    for (int t = 1; t <= kTechnologies; ++t) {
+        const bool protection = t >= tech::Blackout && t <= tech::SafeBank;
+        if (!protection && kResearch[static_cast<std::size_t>(t)].maxLevel != kTechnologyMaxLevels[static_cast<std::size_t>(t)])
+            return false;
+    }
+    return kTechnologyMaxLevels[tech::Blackout] == Constants::BlackoutProtectionTime &&
+           kTechnologyMaxLevels[tech::UzbekGuards] == Constants::UzbekGuardsProtectionTime &&
+           kTechnologyMaxLevels[tech::SafeBank] == Constants::SafeBankProtectionTime;
+}());
+
 bool IsTechnology(int techID) { return techID >= 1 && techID <= kTechnologies; }
 bool HasLevel(int techID) { return IsTechnology(techID) && (techID < tech::Blackout || techID > tech::SafeBank); }
 

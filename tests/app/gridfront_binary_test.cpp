@@ -45,7 +45,15 @@ TEST(GridfrontBinary, UsesTheDataFolderItIsGiven) {
 }
 
 TEST(GridfrontBinary, StartsOnAFreshSaveWhenTheSavedOneCannotBeRead) {
-    for (const std::string bytes : {"{\"playerSettings\":{\"langID\":", "\x01\x02garbage", ""}) {
+    // A save that cannot be read, and one whose game lost the human country or names no cells by its
+    // keys: the game would otherwise drop the rows or cells and write the loss back.
+    const std::string noHuman = testsupport::CompleteSave(
+        R"({"game":{"tblPlayerData":[{"_PlayerID":-1,"_IsHuman":1,"_GameMap":2},{"_PlayerID":2,"_GameMap":2}]}})");
+    const std::string numberKeys = testsupport::CompleteSave(
+        R"({"game":{"tblPlayerData":[{"_PlayerID":1,"_IsHuman":1,"_GameMap":2}],)"
+        R"("tblMapData":{"_MapID":2,"_tileDataKeys":["1","2"],"_tileDataValues":[{},{}]}}})");
+    for (const std::string& bytes : {std::string("{\"playerSettings\":{\"langID\":"), std::string("\x01\x02garbage"),
+                                    std::string(), noHuman, numberKeys}) {
         testsupport::TempDir dir;
         testsupport::WriteFile(dir / "Save.json", bytes);
         auto run = Gridfront("--data-dir '" + dir.Path().string() + "' --frames 30");

@@ -81,6 +81,20 @@ TEST(LanguageFile, AnEntryIsAllTheTextItHolds) {
     EXPECT_EQ(parsed.data.Text(1), "Attack now! & win A\\n{money}");  // the escape stays for the readers
 }
 
+// A huge entry is cut at the cap on a character boundary, and the file says which entries were cut.
+TEST(LanguageFile, AHugeEntryIsCutAtTheCapWithoutSplittingACharacter) {
+    // Two-byte letters from an odd offset, so the cap falls inside one of them.
+    std::string huge = "x";
+    while (huge.size() < 15u * 1024 * 1024) huge += "\xC3\xA9";
+    const auto parsed = ParseLanguageFile("<resources><s>short</s><s>" + huge + "</s></resources>");
+    EXPECT_EQ(parsed.data.Text(1), "short");
+    const std::string& cut = parsed.data.Text(2);
+    ASSERT_LE(cut.size(), LanguageData::kTextCap);
+    EXPECT_GE(cut.size(), LanguageData::kTextCap - 1);
+    EXPECT_EQ(cut.back(), '\xA9');  // the last character is whole
+    EXPECT_NE(parsed.problem.find("cut (positions 2)"), std::string::npos) << parsed.problem;
+}
+
 TEST(LanguageFile, NamesOfElementsAreNeverRead) {
     const auto a = ParseLanguageFile(File(LanguageData::kEntryCount, 0, "", "string"));
     const auto b = ParseLanguageFile(File(LanguageData::kEntryCount, 0, "", "x"));

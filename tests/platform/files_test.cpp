@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -56,6 +61,43 @@ TEST(DataFolder, IsCreatedWhenMissing) {
     EXPECT_FALSE(DataFolder::Set(dir / "plain"));
 }
 
+// Temporary files of writes killed midway are removed when the data folder is set; a living
+// writer's file, the game's own files and names that only look alike stay.
+TEST(DataFolder, SettingItRemovesTheTemporaryFilesOfDeadWriters) {
+    testsupport::TempDir dir;
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> files = {
+        {".Save.json.tmp.999999999.0", false},     // no such process
+        {".Save.json.tmp.999999999.17", false},
+        {".settings.json.tmp.999999998.3", false},
+        {".Save.json.tmp." + alive + ".0", true},  // a write in progress elsewhere
+        {"Save.json", true},
+        {".Save.json.tmp.12x.0", true},            // not a name the writer makes
+        {"Save.json.tmp.999999999.0", true},
+        {".Save.json.tmp.999999999.", true},
+    };
+    for (const auto& [name, kept] : files) testsupport::WriteFile(dir / name, "x");
+    for (int i = 0; i < 1000; ++i) testsupport::WriteFile(dir / (".Save.json.tmp.999999997." + std::to_string(i)), "x");
+    ASSERT_TRUE(DataFolder::Set(dir.Path()));
+    for (const auto& [name, kept] : files) EXPECT_EQ(std::filesystem::exists(dir / name), kept) << name;
+    EXPECT_EQ(FilesIn(dir.Path()), 5u);
+}
+
+// A numbered file name starts at the stored counter, skips names in use and wraps past the largest
+// int instead of overflowing.
+TEST(DataFolder, FreeFileNumbersNeverOverflowOrReuseAName) {
+    testsupport::TempDir dir;
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const char* name : {"shot5.png", "shot6.png", "shot2147483647.png", "shot0.png"})
+        testsupport::WriteFile(dir / name, "x");
+    EXPECT_EQ(FreeFileNumber(dir.Path(), "shot", ".png", 5), 7);
+    EXPECT_EQ(FreeFileNumber(dir.Path(), "shot", ".png", 4), 4);
+    EXPECT_EQ(FreeFileNumber(dir.Path(), "shot", ".png", kMax), 1);  // past the largest, from 0 again
+    EXPECT_EQ(FreeFileNumber(dir.Path(), "shot", ".png", -3), 1);
+    EXPECT_EQ(NextFileNumber(kMax), 0);
+    EXPECT_EQ(NextFileNumber(41), 42);
+}
+
 TEST(Preferences, NumbersSurviveAndBadFilesFallBackToTheDefault) {
     testsupport::TempDir dir;
     const auto previous = DataFolder::Path();
@@ -72,9 +114,12 @@ TEST(Preferences, NumbersSurviveAndBadFilesFallBackToTheDefault) {
         ASSERT_TRUE(WriteFileAtomic(file, bad));
         EXPECT_EQ(Preferences::GetInt("ScreenShot", 0), 0) << bad;
     }
-    // A store over an unreadable file starts a fresh one.
+    // A store over an unreadable file starts a fresh one; the unreadable file is kept aside whole.
+    for (const auto& aside : std::filesystem::directory_iterator(dir.Path()))
+        if (aside.path().filename().string().starts_with("Preferences.unreadable")) std::filesystem::remove(aside);
     ASSERT_TRUE(WriteFileAtomic(file, "not json"));
     ASSERT_TRUE(Preferences::SetInt("ScreenShot", 4));
     EXPECT_EQ(Preferences::GetInt("ScreenShot"), 4);
+    EXPECT_EQ(ReadWholeFile(dir / "Preferences.unreadable-1.json"), "not json");
     if (!previous.empty()) DataFolder::Set(previous);
 }

@@ -101,14 +101,15 @@ TEST(DeepDocuments, AreRefusedPastTheLimitAndReadUpToIt) {
     EXPECT_TRUE(ParseXml(wideXml + "</r>").ok);
 }
 
-TEST(Preferences, ADeepFileFallsBackToTheDefaultAndIsReplacedOnlyByAStore) {
+TEST(Preferences, ADeepFileFallsBackToTheDefaultAndIsKeptAsideWhole) {
     for (std::size_t depth : {std::size_t{kMaxJsonDepth + 1}, std::size_t{100000}}) {
         testsupport::TempDir dir;
         ASSERT_TRUE(DataFolder::Set(dir.Path()));
         const std::string deep = "{\"shots\":" + NestedJson(depth) + "}";
         testsupport::WriteFile(dir / std::string(Preferences::kFileName), deep);
         EXPECT_EQ(Preferences::GetInt("shots", 7), 7);
-        EXPECT_EQ(ReadWholeFile(dir / std::string(Preferences::kFileName)), deep) << "reading leaves it as it is";
+        EXPECT_EQ(ReadWholeFile(dir / "Preferences.unreadable-1.json", FileKind::Save), deep)
+            << "the unreadable file is kept aside byte for byte";
         EXPECT_TRUE(Preferences::SetInt("shots", 3));
         EXPECT_EQ(Preferences::GetInt("shots"), 3);
     }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "state/database.h"
+#include "state/records.h"
 #include "state_fixture.h"
 #include "support/save_fixture.h"
 #include "support/temp_dir.h"
@@ -135,19 +136,19 @@ TEST_F(SaveFileTest, UnknownMembersAreIgnoredAndMissingOrMistypedOnesTakeTheirDe
 
 TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
     testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"playerSettings":{"langID":40},
-        "game":{"tblPlayerData":[{"_PlayerID":1,"_GameMap":99},{"_PlayerID":77},{"_PlayerID":-3}],
+        "game":{"tblPlayerData":[{"_PlayerID":1,"_GameMap":99,"_IsHuman":1}],
         "tblCountryRelations":[{"_CRPlayerID":1,"_CountryRelationsCountryData":[0,100]}],
         "tblWarNews":[{"_WarID":1,"_WarBattleData":[5]}],
-        "tblMapData":{"_MapID":40,"_tileDataKeys":["1_2_0","bad_key","3_4_0"],"_tileDataValues":[
+        "tblMapData":{"_MapID":40,"_tileDataKeys":["1_2_0","3_4_0"],"_tileDataValues":[
           {"_UnitsGeneralType":9,"_Ownership":-1,"_UnitsData":[{"_UnitType":0,"_UnitQuantity":5},
             {"_UnitType":3,"_UnitQuantity":-5}],"_ResourcesData":[{"_ResourceType":19}],
             "_CitiesData":[{"_CityLevel":99}],"_UnitsGeneralSkills":[{"_SkillType":13}]},
-          {}, null]}}})"));
+          null]}}})"));
     Reload();
     ASSERT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
     EXPECT_EQ(SaveManager::PlayerSettings().langID, 1);
     const auto& g = SaveManager::game();
-    ASSERT_EQ(g.tblPlayerData.size(), 1u) << "players outside 0..12 are dropped";
+    ASSERT_EQ(g.tblPlayerData.size(), 1u);
     EXPECT_EQ(g.tblPlayerData[0].GameMap, 0);
     zh->getCountryRelationsDataZ(1, 3);
     EXPECT_EQ(zh->Z.countryRelationsID, (std::vector<int>{0, 100, 0, 0})) << "a short row reads as level 0";
@@ -155,7 +156,7 @@ TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
     ASSERT_TRUE(g.tblMapData);
     EXPECT_EQ(g.tblMapData->MapID, 0);
     EXPECT_FALSE(Database::verifyMapCreated());
-    ASSERT_EQ(g.tblMapData->TileDataByKey.size(), 1u) << "a bad key and a missing cell are skipped";
+    ASSERT_EQ(g.tblMapData->TileDataByKey.size(), 1u) << "a missing cell is skipped";
     const auto& cell = **g.tblMapData->TileDataByKey.find("1_2_0");
     EXPECT_EQ(cell.TileLocation, (Cell{1, 2, 0})) << "the location comes from the key";
     EXPECT_EQ(cell.UnitsGeneralType, 0);
@@ -166,6 +167,78 @@ TEST_F(SaveFileTest, IdsAndLengthsReadFromTheFileAreBroughtIntoRange) {
     EXPECT_EQ(cell.CitiesData->at(0).CityLevel, 10);
     EXPECT_TRUE(cell.UnitsGeneralSkills->empty());
     EXPECT_TRUE(cell.LoadedUnitData && cell.LoadedUnitData->empty()) << "absent lists become empty lists";
+}
+
+// Values at the ends of the 32-bit range come back within the game's own ranges: levels not above
+// their highest, counts not below 0, turn numbers and the start counter far from overflowing.
+TEST_F(SaveFileTest, PlayerValuesReadFromTheFileAreBroughtIntoTheirRanges) {
+    auto values = [](int v) {
+        std::string list = "[";
+        for (int i = 0; i < kPlayerDataValues; ++i) list += (i ? "," : "") + std::to_string(v);
+        return list + "]";
+    };
+    testsupport::WriteFile(SaveFile(), testsupport::CompleteSave(R"({"playerSettings":{"login":2147483647},
+        "game":{"tblPlayerData":[{"_PlayerID":1,"_TurnNumber":2147483647,"_PlayerData":)" + values(2147483647) +
+                                                                 R"(},{"_PlayerID":2,"_TurnNumber":-4,"_PlayerData":)" +
+                                                                 values(-2147483647 - 1) + R"(}],
+        "tblWarNews":[{"_WarID":1,"_WarTurnNumber":2147483647}]}})"));
+    Reload();
+    ASSERT_FALSE(SaveManager::LastLoadProblem().badFileMovedAside);
+    const auto& g = SaveManager::game();
+    ASSERT_EQ(g.tblPlayerData.size(), 2u);
+    const auto& high = g.tblPlayerData[0].PlayerData;
+    const auto& low = g.tblPlayerData[1].PlayerData;
+    EXPECT_EQ(g.tblPlayerData[0].TurnNumber, kMaxTurnNumber);
+    EXPECT_EQ(g.tblPlayerData[1].TurnNumber, 0);
+    EXPECT_EQ(g.tblWarNews[0].WarTurnNumber, kMaxTurnNumber);
+    EXPECT_LT(SaveManager::PlayerSettings().login, 2147483647);
+    EXPECT_EQ(high[0], 2147483647) << "money keeps its value";
+    EXPECT_EQ(low[0], -2147483647 - 1) << "a debt stays a debt";
+    struct Case {
+        int index;
+        int highest;
+    } cases[] = {{1, 2147483647},  {22, 2147483647}, {23, 7},  {24, 20},         {25, 10},
+                 {28, 5},          {45, 50},         {46, 10}, {47, 2147483647}, {82, 2147483647}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(high[static_cast<std::size_t>(c.index)], c.highest) << "value " << c.index;
+        EXPECT_EQ(low[static_cast<std::size_t>(c.index)], 0) << "value " << c.index;
+    }
+}
+
+// A save whose game cannot be continued as a whole is never mended by dropping the player's country
+// or the map's cells: the file is kept aside byte for byte and the game starts afresh.
+TEST_F(SaveFileTest, AGameThatCannotBeContinuedAsAWholeIsKeptAside) {
+    const std::string cell = R"("_tileDataValues":[{"_Ownership":1}])";
+    const struct {
+        const char* game;
+        const char* reason;
+    } cases[] = {
+        {R"({"tblPlayerData":[{"_PlayerID":-1,"_IsHuman":1},{"_PlayerID":2}]})", "numbered -1"},
+        {R"({"tblPlayerData":[{"_PlayerID":1,"_IsHuman":1},{"_PlayerID":77}]})", "numbered 77"},
+        {R"({"tblPlayerData":[{"_PlayerID":1,"_IsHuman":1},{"_PlayerID":2},{"_PlayerID":2}]})", "country 2 twice"},
+        {R"({"tblPlayerData":[{"_PlayerID":3,"_IsHuman":1}]})", "human country is numbered 3"},
+        {R"({"tblPlayerData":[{"_PlayerID":1,"_IsHuman":1}],"tblMapData":{"_MapID":2,"_tileDataKeys":["505"],"_tileDataValues":[{}]}})",
+         "cell key \"505\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        const std::string text = testsupport::CompleteSave(std::string(R"({"game":)") + c.game + "}");
+        testsupport::WriteFile(SaveFile(), text);
+        Reload();
+        const auto& problem = SaveManager::LastLoadProblem();
+        ASSERT_TRUE(problem.badFileMovedAside);
+        EXPECT_NE(problem.reason.find(c.reason), std::string::npos) << problem.reason;
+        EXPECT_EQ(platform::ReadWholeFile(problem.movedTo, platform::FileKind::Save), text);
+        EXPECT_TRUE(SaveManager::game().tblPlayerData.empty()) << "a new game starts";
+        std::filesystem::remove(problem.movedTo);
+    }
+    // A map in play whose countries hold no human country.
+    const std::string noHuman = testsupport::CompleteSave(
+        R"({"game":{"tblPlayerData":[{"_PlayerID":2}],"tblMapData":{"_MapID":2,"_tileDataKeys":["1_1_0"],)" + cell + "}}}");
+    testsupport::WriteFile(SaveFile(), noHuman);
+    Reload();
+    EXPECT_NE(SaveManager::LastLoadProblem().reason.find("no human country"), std::string::npos)
+        << SaveManager::LastLoadProblem().reason;
 }
 
 TEST_F(SaveFileTest, TheComputerPlayersFocusAndSavingsAreNeverWritten) {

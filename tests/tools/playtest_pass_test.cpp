@@ -2,12 +2,14 @@
 // the same seed giving the same file, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/json.h"
 #include "state/save_data.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -131,6 +133,45 @@ TEST(PassToolAnswers, TheHumanAtWarDeclaresItBeforeThePass) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].CountryRelationsCountryData, (std::vector<int>{0, 100, 1}));
     EXPECT_EQ(rows[1].CountryRelationsCountryData, (std::vector<int>{0, 1, 100}));
+}
+
+// Every number a save holds for the countries, the market and the stacks, at the top of the 32-bit
+// range: the turns pass in a moment (no runaway strikes or loops) and nothing overflows. Under the
+// sanitizers this is where undefined arithmetic on saved values shows.
+TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestPassesItsTurns) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
+    auto save = platform::ParseJson(*SaveText(dir));
+    ASSERT_TRUE(save);
+    constexpr int kLargest = 2147483647;
+    auto& game = (*save)["game"];
+    for (auto& player : game["tblPlayerData"]) {
+        for (auto& value : player["_PlayerData"]) value = kLargest;
+        player["_TurnNumber"] = kLargest;
+    }
+    for (auto& market : game["tblMarket"])
+        for (auto& [key, value] : market.items())
+            if (key != "_MarketID") value = value.is_array() ? platform::Json(std::vector<int>(value.size(), kLargest)) : platform::Json(kLargest);
+    // Quantities, levels, experience and turn counters of every cell's stacks, cities and sites.
+    std::function<void(platform::Json&)> largest = [&](platform::Json& node) {
+        for (auto& [key, value] : node.items()) {
+            const bool count = key.find("Quantity") != std::string::npos || key.find("Level") != std::string::npos ||
+                               key.find("Experience") != std::string::npos || key.find("Turns") != std::string::npos;
+            if (count && value.is_number_integer()) value = kLargest;
+            else if (value.is_structured()) largest(value);
+        }
+    };
+    largest(game["tblMapData"]["_tileDataValues"]);
+    (*save)["playerSettings"]["login"] = kLargest;
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+    // The time limit only stops a runaway pass from stalling the suite.
+    const auto run = testsupport::RunCommand("timeout 300 " + std::string(GRIDFRONT_BINARY_DIR) +
+                                             "/tools/gridfront-playtest --data-dir '" + dir.Path().string() +
+                                             "' --seed 7 pass --turns 2 --war");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_TRUE(lines[0].starts_with("turn 1000001:")) << "the turn number was held to its bound: " << lines[0];
 }
 
 TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {

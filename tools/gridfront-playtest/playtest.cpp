@@ -404,8 +404,21 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
     return outcome;
 }
 
+int RunParsed(const ParsedArguments& parsed);
+
+// A run whose last save did not reach the disk failed, whatever it printed: the folder holds an
+// older game than the lines say.
 int Run(const std::vector<std::string>& args) {
     const ParsedArguments parsed = ParseArguments(args);
+    const int status = RunParsed(parsed);
+    if (status == 0 && SaveManager::LastWriteFailed()) {
+        std::fprintf(stderr, "gridfront-playtest: %s\n", CouldNotSave().c_str());
+        return 1;
+    }
+    return status;
+}
+
+int RunParsed(const ParsedArguments& parsed) {
     if (parsed.arguments.help) {
         std::fputs(Usage().c_str(), stdout);
         return 0;

@@ -137,6 +137,8 @@ std::optional<std::string> popErrorShow::MessageText(const LanguageData& data, c
             return ReplaceAll(std::move(text), "{difficulty}", Difficulty::difficultyTitleText(3));
         }
         case 89: return ReplaceAll(T(11949), "{unlockMapName}", Maps::MapTitleText(s.X.GameMap + 1));
+        case 90: return ReplaceAll(T(11996), "{path}", s.message.path);
+        case 91: return ReplaceAll(T(11997), "{path}", s.message.path);
         default: return std::nullopt;
     }
 }

@@ -289,6 +289,7 @@ void showGameMainScreen::OnFrame() {
     if (state.mapLoaded) ReloadMap();
     RedrawRequest();
     MapRequests();
+    if (IsShown()) TellOfSaveTrouble(ReturnScreen::Map, {.fromMap = true});
 }
 
 void showGameMainScreen::HotKeys() {
@@ -466,9 +467,14 @@ void ScreenShotManager::Update() {
         configured.empty() ? platform::DataFolder::Path() / "screenshots" : std::filesystem::path(configured);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const int number = platform::Preferences::GetInt("ScreenShot", 0);
-    platform::Application::Get().CaptureScreenshot(folder / ("screenshot" + std::to_string(number) + ".png"));
-    platform::Preferences::SetInt("ScreenShot", number + 1);
+    // The stored counter only says where to start looking: an old picture is never overwritten.
+    const auto number = platform::FreeFileNumber(folder, "screenshot", ".png", platform::Preferences::GetInt("ScreenShot", 0));
+    if (!number) {
+        platform::Log::Warning("no free screenshot name is left in " + folder.string());
+        return;
+    }
+    platform::Application::Get().CaptureScreenshot(folder / ("screenshot" + std::to_string(*number) + ".png"));
+    platform::Preferences::SetInt("ScreenShot", platform::NextFileNumber(*number));
 }
 
 }  // namespace gridfront

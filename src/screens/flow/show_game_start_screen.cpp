@@ -1,5 +1,7 @@
 #include "screens/flow/show_game_start_screen.h"
 
+#include <limits>
+
 #include "online/achievements.h"
 #include "online/server_requests.h"
 #include "platform/device.h"
@@ -126,7 +128,7 @@ void showGameStartScreen::OnShown() {
     state.showAds = state.requestInterstitial = state.rewardAdsRedirect = state.sawRewardScreen = false;
     state.showingAds = state.showRewardCoolDown = false;
     Settings().ads = 0;
-    Settings().login += 1;
+    if (Settings().login < std::numeric_limits<int>::max()) Settings().login += 1;
     SaveManager::Save();
     // A token table of no row or of several is replaced by the empty record.
     const int rows = Database::checkTokensTable();
@@ -249,6 +251,7 @@ void showGameStartScreen::OnFrame() {
         state.*flag = false;
         (this->*open)();
     }
+    if (IsShown()) TellOfSaveTrouble(ReturnScreen::StartScreen);
 }
 
 void showGameStartScreen::RebuildTokenRecord() {

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "screens/ui/layout.h"
+#include "state/save_manager.h"
 #include "screens/ui/sound.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
@@ -155,6 +156,21 @@ bool Screen::RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOption
     if (options.fromMap && Exists(ScreenId::popErrorShow)) KeepMapView();
     return screens.Open(this, ScreenId::popErrorShow,
                         options.keepSound ? Screens::SoundOnOpen::Keep : Screens::SoundOnOpen::Stop);
+}
+
+bool Screen::TellOfSaveTrouble(ReturnScreen returnTo, MessageOptions options) {
+    if (!Exists(ScreenId::popErrorShow)) return false;
+    const auto& load = SaveManager::LastLoadProblem();
+    if (load.badFileMovedAside && !load.movedTo.empty() && !state.startScreen.keptAsideSaveTold) {
+        state.startScreen.keptAsideSaveTold = true;
+        state.message.path = load.movedTo.string();
+        return RaiseMessage(MessageCode::SavedGameKeptAside, returnTo, options);
+    }
+    if (auto folder = SaveManager::TakeUntoldWriteFailure()) {
+        state.message.path = folder->string();
+        return RaiseMessage(MessageCode::GameNotSaved, returnTo, options);
+    }
+    return false;
 }
 
 bool Screen::Open(ScreenId target) { return screens.Open(this, target); }

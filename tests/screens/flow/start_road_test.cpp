@@ -8,6 +8,7 @@
 
 #include "../../online/game_server.h"
 #include "online/online_settings.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
@@ -25,6 +26,8 @@
 #include "screens/screen_fixture.h"
 #include "state/database.h"
 #include "state/settings.h"
+#include "support/save_fixture.h"
+#include "support/temp_dir.h"
 
 namespace gridfront::testing {
 namespace {
@@ -122,6 +125,45 @@ TEST_F(StartRoad, AReturningPlayerLoadsHisAccountAndAsksForTheVersion) {
     Press(Key::Escape);
     Tap(Start().playButton);
     EXPECT_EQ(Shown(), ScreenId::popErrorShow);
+}
+
+// A saved game that could not be read is told once, with where its copy is kept; a save that
+// could not be written is told once, and again only after a save in between went through.
+TEST_F(StartRoad, TroubleWithTheSaveFileIsToldToThePlayerOnce) {
+    const auto file = platform::DataFolder::File(SaveManager::kFileName);
+    testsupport::WriteFile(file, testsupport::CompleteSave(R"({"game":{"tblPlayerData":[{"_PlayerID":-1,"_IsHuman":1}]}})"));
+    SaveManager::Unload();
+    SaveManager::Load();
+    const auto keptAs = SaveManager::LastLoadProblem().movedTo;
+    ASSERT_FALSE(keptAs.empty());
+    Returning(12, 77);
+    StartGame();
+    Frame();
+    ASSERT_EQ(Shown(), ScreenId::popErrorShow);
+    const std::string told = Get<popErrorShow>(ScreenId::popErrorShow).popupText->text;
+    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
+    EXPECT_NE(told.find(keptAs.string()), std::string::npos) << told;
+    Press(Key::Escape);
+    Frame();
+    Frame();
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen) << "told once";
+
+    auto failedSaveIsTold = [&] {
+        platform::InjectWriteFaultForTests(platform::WriteFault::BeforeRename, 2);
+        EXPECT_FALSE(SaveManager::Save());
+        EXPECT_FALSE(SaveManager::Save());
+        Frame();
+        EXPECT_EQ(Shown(), ScreenId::popErrorShow);
+        const std::string text = Get<popErrorShow>(ScreenId::popErrorShow).popupText->text;
+        EXPECT_NE(text.find("could not be saved in " + platform::DataFolder::Path().string()), std::string::npos) << text;
+        Press(Key::Escape);
+        Frame();
+        Frame();
+        EXPECT_EQ(Shown(), ScreenId::showGameStartScreen) << "two failures in a row are told once";
+    };
+    failedSaveIsTold();
+    ASSERT_TRUE(SaveManager::Save());
+    failedSaveIsTold();
 }
 
 TEST_F(StartRoad, PlayAsksToContinueASavedGameAndElseClearsTheChoices) {
