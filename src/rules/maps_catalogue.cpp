@@ -73,6 +73,14 @@ const GameMaps::MapData* GameMaps::LoadMapData(const std::string& mapName) {
 
 const std::map<std::string, GameMaps::MapData>& GameMaps::MapsData() { return Facts(); }
 
+bool GameMaps::MapCanBeLoaded(int mapID) {
+    const std::string name = Maps::selectedMapName(mapID);
+    if (name.empty()) return false;
+    if (auto it = Templates().find(name); it != Templates().end()) return it->second && !it->second->cells.empty();
+    const auto loaded = LoadMapTemplate(name);
+    return loaded && !loaded->cells.empty();
+}
+
 const std::map<std::string, std::shared_ptr<const MapTemplate>>& GameMaps::MapTemplates() { return Templates(); }
 
 std::string GameMaps::TileSetPath(const std::string& category) {

@@ -69,6 +69,9 @@ public:
     // Reads a map's facts from its loaded template and keeps them; nothing without a template, a
     // terrain layer or a terrain tile set.
     static const MapData* LoadMapData(const std::string& mapName);
+    // Whether the map of that id has a template with cells to play on: a saved game on any other
+    // map cannot be continued.
+    static bool MapCanBeLoaded(int mapID);
     static const std::map<std::string, MapData>& MapsData();
     static const std::map<std::string, std::shared_ptr<const MapTemplate>>& MapTemplates();
     // The resource path of a tile category's terrain tile set: "Rectangle World Tiles/Tiles" for

@@ -88,6 +88,7 @@ enum class MessageCode : int {
     MapUnlocked = 89,  // the win opened the next map
     SavedGameKeptAside = 90,  // the saved game could not be read; a copy is kept, a new one started
     GameNotSaved = 91,        // a save could not be written to the data folder
+    SavedMapCannotBeLoaded = 92,  // the saved game's map has no template to play on
 };
 
 }  // namespace gridfront

@@ -174,6 +174,22 @@ TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestPassesItsTurns) {
     EXPECT_TRUE(lines[0].starts_with("turn 1000001:")) << "the turn number was held to its bound: " << lines[0];
 }
 
+// A saved game on a map that cannot be loaded is not played: the computer would march over sea
+// and rock and save that. The file stays as it was.
+TEST(PassToolEnd, AGameWhoseMapCannotBeLoadedIsNotContinued) {
+    testsupport::TempDir dir;
+    ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
+    auto save = platform::ParseJson(*SaveText(dir));
+    ASSERT_TRUE(save);
+    for (auto& player : (*save)["game"]["tblPlayerData"]) player["_GameMap"] = 99;
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+    const auto before = SaveText(dir);
+    const auto run = Playtest(dir, "--seed 7 pass --turns 1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("cannot be loaded"), std::string::npos) << run.out;
+    EXPECT_EQ(SaveText(dir), before);
+}
+
 TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {
     testsupport::TempDir dir;
     const auto run = Playtest(dir, "pass --turns 2");

@@ -19,6 +19,7 @@
 #include "platform/random.h"
 #include "rules/flags.h"
 #include "rules/maps.h"
+#include "rules/maps_catalogue.h"
 #include "scenarios/start_new_game.h"
 #include "state/database.h"
 #include "state/save_manager.h"
@@ -353,6 +354,9 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
     Zorv_Handler& state = services.state;
     if (Database::verifyPlayingGame() == 0 || !Database::verifyMapCreated())
         return {"the data folder holds no game to continue (make one with new)"};
+    const TblPlayerData* humanRow = Database::findPlayerData(kHumanPlayerID);
+    if (const int map = humanRow ? humanRow->GameMap : 0; !GameMaps::MapCanBeLoaded(map))
+        return {"the saved game's map " + std::to_string(map) + " cannot be loaded, so the game is not continued"};
     // The start screen's continue and the main map screen's opening of the saved map.
     state.getPlayerDataX(1);
     state.currentMapID = state.X.GameMap;

@@ -3,6 +3,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "rules/maps.h"
+#include "rules/maps_catalogue.h"
 #include "screens/ui/parts.h"
 #include "state/database.h"
 #include "state/zorv_handler.h"
@@ -31,6 +32,12 @@ void popSinglePlayerContinue::goBackButton() { Open(ScreenId::showGameStartScree
 
 void popSinglePlayerContinue::clickYes() {
     state.getPlayerDataX(1);
+    // Played on no map, the computer would move stacks over sea and rock and save that: the game
+    // is not continued, and its save stays as it is.
+    if (!GameMaps::MapCanBeLoaded(state.X.GameMap)) {
+        RaiseMessage(MessageCode::SavedMapCannotBeLoaded, ReturnScreen::StartScreen);
+        return;
+    }
     // The map of the saved game, whatever the pickers showed last.
     state.currentMapID = state.X.GameMap;
     state.currentMapName = Maps::selectedMapName(state.currentMapID);

@@ -188,6 +188,18 @@ TEST_F(StartRoad, PlayAsksToContinueASavedGameAndElseClearsTheChoices) {
     EXPECT_EQ(State().currentMapName, Maps::selectedMapName(6));
     EXPECT_TRUE(State().loadingMapProcess);
 
+    // Yes to a game whose map cannot be loaded: a message, and the save stays as it was.
+    Host().Open(nullptr, ScreenId::showGameStartScreen);
+    Database::findPlayerData(1)->GameMap = 0;
+    ASSERT_TRUE(SaveManager::Save());
+    const auto before = platform::ReadWholeFile(platform::DataFolder::File(SaveManager::kFileName), platform::FileKind::Save);
+    Host().Open(nullptr, ScreenId::popSinglePlayerContinue);
+    Tap(question.yesButton);
+    ASSERT_EQ(Shown(), ScreenId::popErrorShow);
+    EXPECT_NE(Get<popErrorShow>(ScreenId::popErrorShow).popupText->text.find("cannot be loaded"), std::string::npos);
+    EXPECT_EQ(platform::ReadWholeFile(platform::DataFolder::File(SaveManager::kFileName), platform::FileKind::Save), before);
+    Database::findPlayerData(1)->GameMap = 6;
+
     // No: the saved game goes, finished games stay, and the new-game screen opens.
     Database::addPlayerStatusData(TblPlayerStatus{1, 5});
     Host().Open(nullptr, ScreenId::popSinglePlayerContinue);
