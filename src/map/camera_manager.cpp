@@ -177,9 +177,12 @@ void CameraManager::FocusOnTile(const Cell& cell) {
 
 void CameraManager::Update() {
     if (!mainCamera) return;
-    if (HandleMobileControls()) return;
-    HandleZoom();
-    HandlePan();
+    if (!HandleMobileControls()) {
+        HandleZoom();
+        HandlePan();
+    }
+    // Which names can be read depends on the zoom just set.
+    if (MapManager::Instance) MapManager::Instance->ShowLegibleLabels(*mainCamera);
 }
 
 bool CameraManager::HandleMobileControls() {

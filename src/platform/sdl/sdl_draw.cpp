@@ -174,6 +174,7 @@ void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
             const Vec2 p = camera.WorldToScreenPoint(pivot) * scale_;
             const float px = sprite.pivotX * w, py = (1 - sprite.pivotY) * h;
             const Color tint = content.color;  // starts as the tile's own tint when the tile is set
+            if (tint.a == 0) continue;           // a hidden label
             const int flip = (tr.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (tr.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
             if (software_) {
                 // Whole pixels, so that the software renderer copies without scaling.
