@@ -355,7 +355,7 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         const float content = list.ContentHeight() * scale_;
         if (content > box.h + 0.5f && list.scrollBarWidth > 0) {
             const float w = list.scrollBarWidth * scale_;
-            const SDL_FRect track{box.x + box.w - w, box.y, w, box.h};
+            const SDL_FRect track{list.scrollBarAtLeft ? box.x : box.x + box.w - w, box.y, w, box.h};
             fill(track, list.scrollBarColor.WithAlpha(static_cast<std::uint8_t>(list.scrollBarColor.a / 3)));
             const float thumbH = std::max(w * 3, box.h * box.h / content);
             const float range = content - box.h;
