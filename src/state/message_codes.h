@@ -34,6 +34,7 @@ enum class MessageCode : int {
     UpdateAvailable = 86,
     MapLocked = 88,
     MapUnlocked = 89,  // the win opened the next map
+    PictureSaved = 95,  // the picture to share was saved in the player's pictures folder
 };
 
 }  // namespace gridfront

@@ -1,5 +1,7 @@
 #pragma once
 // The screens' redraw requests.
+#include <string>
+
 #include "state/message_codes.h"
 
 namespace gridfront {
@@ -49,6 +51,7 @@ struct MessageRequest {
     int generalErrorShow = 0;
     int redirectToScreen = 0;
     int unitType = 0;
+    std::string file;  // a file the message names
 };
 
 // The end-of-game screen's notice of a map just unlocked: due after the win that unlocked it, and
