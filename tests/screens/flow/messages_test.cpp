@@ -66,12 +66,36 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
              "whose relations with you are below Cordial."},
         {54, "This air mission needs 48 interceptors and 24 bombers; you have 1,500 interceptors and 7 bombers."},
         {57, "This air mission needs 72 interceptors and 48 bombers; you have 1,500 interceptors and 7 bombers."},
-        {52, "A commando raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
+        {52, "This raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
+        // The spy missions' and war actions' refusals, each by the check that fails.
+        {25, "This cell is not held by another country: there is nothing here to act against."},
+        {26, "You do not have enough money for this mission."},
+        {27, "A spy satellite needs Satellite technology at level 10."},
+        {28, "You cannot send more spies this turn: your espionage level allows no further mission."},
+        {29, "This mission needs an army or a fleet on the target cell."},
+        {30, "This country's Blackout technology hides it from this mission."},
+        {31, "This country's Elite Guards protect its leaders and commanders from assassination."},
+        {32, "This country's Safe Bank keeps its money from being stolen."},
+        {41, "You have no drones to send."},
+        {48, "Choose a war action first."},
+        {50, "This war action needs a city as its target."},
+        {51, "This war action needs an army or a fleet as its target."},
+        {53, "This country is your ally: an ally cannot be attacked."},
+        {60, "You have no ballistic missiles to launch."},
+        {62, "A stealth attack needs at least one submarine."},
+        {64, "A storm at sea needs one of your fleets to attack with and an enemy fleet under an admiral as its target."},
+        {66, "Every admiral's portrait is already in use."},
+        {67, "There is no free sea cell beside the city for a new admiral."},
+        {71, "This fleet already carries an army."},
+        {80, "Only a fleet under an admiral can take an army aboard or land it."},
         {72, "Loading an army needs at least 20 transport ships in the fleet."},
         {88, "This map is still locked. Win a game on " + Maps::MapTitleText(4) + " at the Normal level to unlock it."},
         {89, "Well done! You have unlocked the map " + Maps::MapTitleText(4) + "."},
     };
     for (const auto& c : cases) EXPECT_EQ(Raise(c.code), c.expected) << c.code;
+
+    State().message.file = "/home/player/Pictures/gridfront_1.png";
+    EXPECT_EQ(Raise(95), "A picture of the map was saved as /home/player/Pictures/gridfront_1.png.");
 
     State().message.unitType = 3;
     EXPECT_EQ(Raise(16), "The receiving commander cannot take " + Weapons::GetWeaponText(3) + ".");
@@ -87,7 +111,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
 }
 
 TEST_F(Messages, TheIconFollowsTheCode) {
-    for (int code : {76, 77}) EXPECT_EQ(popErrorShow::IconIndicator(code), 6);
+    for (int code : {76, 77, 95}) EXPECT_EQ(popErrorShow::IconIndicator(code), 6);
     for (int code : {78, 79}) EXPECT_EQ(popErrorShow::IconIndicator(code), 7);
     for (int code : {0, 1, 75, 80, 999}) EXPECT_EQ(popErrorShow::IconIndicator(code), 8);
 }
