@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/look.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_app.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
     platform::sdl::App::RunOptions run;
     run.frames = line.frames;
     run.screenshot = line.screenshot;
+    run.lookOfScene = [&gameScene] {
+        const auto view = gameScene.VisibleMap();
+        return view ? platform::LookOf(*view.map, *view.camera) : 0;
+    };
     // The map under the screens, while it is what the player looks at.
     const int status = app.Run(engine, run, [&gameScene](platform::sdl::Renderer2D& draw) {
         if (const auto view = gameScene.VisibleMap()) draw.DrawTileMap(*view.map, *view.camera);

@@ -39,6 +39,19 @@ float CameraManager::CalculateOrthographicSizeForContent(Vec3 contentWorldSize, 
     return std::max({halfHeight, halfWidth, kMinOrthographicSize});
 }
 
+float CameraManager::SizeBetweenBars(Vec3 contentWorldSize, float cellPaddingXY) const {
+    if (IsZero(currentCellSize) || !mainCamera) return 20;
+    const float screenW = static_cast<float>(std::max(1, mainCamera->pixelWidth));
+    const float screenH = static_cast<float>(std::max(1, mainCamera->pixelHeight));
+    // A window all bars would leave no room at all: the map then takes a pixel's worth.
+    const float freeW = std::max(1.0f, screenW - barInsets.left - barInsets.right);
+    const float freeH = std::max(1.0f, screenH - barInsets.top - barInsets.bottom);
+    const float halfHeight = (contentWorldSize.y + 2 * cellPaddingXY * currentCellSize.y) / 2 * screenH / freeH;
+    const float halfWidth =
+        (contentWorldSize.x + 2 * cellPaddingXY * currentCellSize.x) / 2 / mainCamera->Aspect() * screenW / freeW;
+    return std::max({halfHeight, halfWidth, kMinOrthographicSize});
+}
+
 void CameraManager::AdjustCamera(const platform::TileLayer* baseTilemap, const platform::TileLayer* overlayTilemap,
                                  const platform::TileLayer* ownershipTilemap, const platform::TileLayer* flagsTilemap,
                                  const platform::TileLayer* textTilemap, const platform::TileLayer* indicatorTilemap,
@@ -60,11 +73,13 @@ void CameraManager::AdjustCamera(const platform::TileLayer* baseTilemap, const p
         minX = std::min({minX, b.position.x, b.Max().x}), maxX = std::max({maxX, b.position.x, b.Max().x});
         minY = std::min({minY, b.position.y, b.Max().y}), maxY = std::max({maxY, b.position.y, b.Max().y});
     }
+    // The box's centre is the middle of its cells: the corner of the middle cell would put an odd
+    // count half a cell off, and the view locked on it would show the map off its middle.
     const int width = maxX - minX, height = maxY - minY;
-    const Cell centreCell{minX + width / 2, minY + height / 2, 0};
-    const Vec3 centre = baseTilemap->CellToWorld(centreCell);
     const float W = currentCellSize.x * static_cast<float>(width), H = currentCellSize.y * static_cast<float>(height);
-    coreMapWorldBounds = {{centre.x, centre.y, centre.z}, {W / 2, H / 2, 0}};
+    const Vec3 lowest = baseTilemap->CellToWorld({minX, minY, 0});
+    const Vec3 centre{lowest.x + W / 2, lowest.y + H / 2, lowest.z};
+    coreMapWorldBounds = {centre, {W / 2, H / 2, 0}};
     mapBoundsInitialized = true;
 
     const float reference =
@@ -76,16 +91,19 @@ void CameraManager::AdjustCamera(const platform::TileLayer* baseTilemap, const p
     const float bottom = reference * RectHeight(bottomPanel) / screenH;
     const float left = reference * aspect * RectWidth(leftPanel) / screenW;
     const float right = reference * aspect * RectWidth(rightPanel) / screenW;
-    const float panelFit = std::max({(H + top + bottom) / 2, (W + left + right) / 2 / aspect, kMinOrthographicSize});
+    barInsets = {RectHeight(topPanel), RectHeight(bottomPanel), RectWidth(leftPanel), RectWidth(rightPanel)};
 
-    currentMaxOrthographicSize = CalculateOrthographicSizeForContent({W, H, 0}, aspect, kMaxSizeCellPadding);
-    const float startSize = CalculateOrthographicSizeForContent({W, H, 0}, aspect, kStartSizeCellPadding);
-
+    // The whole map fits between the bars, at the fresh fit with a cell to spare on each side and
+    // zoomed out as far as two; a map fitted to the whole window would lie partly under them.
+    currentMaxOrthographicSize = SizeBetweenBars({W, H, 0}, kMaxSizeCellPadding);
+    const float startSize = SizeBetweenBars({W, H, 0}, kStartSizeCellPadding);
     const int mode = state_.mapCameraZoomPosition;
-    Vec2 target{centre.x + (right - left) / 2, centre.y - (top - bottom) / 2};
+    // The view moves up by half of what the top bar covers beyond the bottom one (the world's y
+    // runs up the screen), so the target shows in the middle of the space between them.
+    Vec2 target{centre.x + (right - left) / 2, centre.y + (top - bottom) / 2};
     if ((focusOnCity || mode == 2) && overlayTilemap) {
         const Vec3 city = FindMainCityPosition(overlayTilemap);
-        if (!IsZero(city)) target = {city.x + (right - left) / 2, city.y - (top - bottom) / 2};
+        if (!IsZero(city)) target = {city.x + (right - left) / 2, city.y + (top - bottom) / 2};
     }
     float size = camera.orthographicSize;
     Vec3 position = camera.position;
@@ -93,8 +111,11 @@ void CameraManager::AdjustCamera(const platform::TileLayer* baseTilemap, const p
         size = kCloseUpSize;
         position = {target.x, target.y, kCameraZ};
     } else if (mode == 0) {
-        size = std::max(std::min(startSize, panelFit), kMinOrthographicSize);
-        position = {centre.x, centre.y + H / 2 - size + currentCellSize.y, kCameraZ};
+        // The map in the middle of the space between the bars.
+        size = startSize;
+        const float unitsPerPixel = 2 * size / screenH;
+        position = {centre.x + (barInsets.right - barInsets.left) / 2 * unitsPerPixel,
+                    centre.y + (barInsets.top - barInsets.bottom) / 2 * unitsPerPixel, kCameraZ};
     } else {
         size = restoreOrthoSize.value_or(camera.orthographicSize);
         position = restorePosition && !forceRecenterPosition ? *restorePosition : Vec3{target.x, target.y, kCameraZ};
@@ -126,15 +147,21 @@ void CameraManager::ClampCameraPosition() {
                              std::max(std::max(w / kReferenceWidth, 1.0f), std::max(h / kReferenceHeight, 1.0f));
         marginX *= factor, marginY *= factor;
     }
+    // The space between the bars may show no more than the margin beyond the map; where it is
+    // wider than the map and both margins, the map's centre stays in its middle.
     const float halfW = camera.orthographicSize * camera.Aspect(), halfH = camera.orthographicSize;
-    auto clampAxis = [](float value, float centre, float extent, float margin, float half) {
-        float low = centre - extent - margin + half, high = centre + extent + margin - half;
-        if (low > high) low = high = centre;
+    const float unitsPerPixel = 2 * camera.orthographicSize / std::max(1.0f, h);
+    auto clampAxis = [](float value, float centre, float extent, float margin, float half, float lowBar,
+                        float highBar) {
+        float low = centre - extent - margin + half - lowBar, high = centre + extent + margin - half + highBar;
+        if (low > high) low = high = (low + high) / 2;
         return std::clamp(value, low, high);
     };
     const WorldBounds& b = coreMapWorldBounds;
-    camera.position.x = clampAxis(camera.position.x, b.center.x, b.extents.x, marginX, halfW);
-    camera.position.y = clampAxis(camera.position.y, b.center.y, b.extents.y, marginY, halfH);
+    camera.position.x = clampAxis(camera.position.x, b.center.x, b.extents.x, marginX, halfW,
+                                  barInsets.left * unitsPerPixel, barInsets.right * unitsPerPixel);
+    camera.position.y = clampAxis(camera.position.y, b.center.y, b.extents.y, marginY, halfH,
+                                  barInsets.bottom * unitsPerPixel, barInsets.top * unitsPerPixel);
 }
 
 void CameraManager::FocusOnTile(const Cell& cell) {
@@ -150,9 +177,12 @@ void CameraManager::FocusOnTile(const Cell& cell) {
 
 void CameraManager::Update() {
     if (!mainCamera) return;
-    if (HandleMobileControls()) return;
-    HandleZoom();
-    HandlePan();
+    if (!HandleMobileControls()) {
+        HandleZoom();
+        HandlePan();
+    }
+    // Which names can be read depends on the zoom just set.
+    if (MapManager::Instance) MapManager::Instance->ShowLegibleLabels(*mainCamera);
 }
 
 bool CameraManager::HandleMobileControls() {

@@ -38,6 +38,12 @@ public:
     platform::Vec3 currentCellSize;
     bool mapBoundsInitialized = false;
     float currentMaxOrthographicSize = 50;
+    // The window pixels the bars cover at each edge, as the last fit found them: the map is
+    // fitted to and held within the space between them.
+    struct Insets {
+        float top = 0, bottom = 0, left = 0, right = 0;
+    };
+    Insets barInsets;
 
     static constexpr float kMinOrthographicSize = 2;
     static constexpr float kCloseUpSize = 5;
@@ -61,6 +67,8 @@ public:
                       std::optional<float> restoreOrthoSize, std::optional<platform::Vec3> restorePosition);
     float CalculateOrthographicSizeForContent(platform::Vec3 contentWorldSize, float cameraAspect,
                                               float cellPaddingXY) const;
+    // The size at which the content with its padding just fits between the bars.
+    float SizeBetweenBars(platform::Vec3 contentWorldSize, float cellPaddingXY) const;
     platform::Vec3 FindMainCityPosition(const platform::TileLayer* overlayTilemap) const;
     void ClampCameraPosition();
     void FocusOnTile(const Cell& cell);

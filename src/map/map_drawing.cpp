@@ -1,9 +1,12 @@
 // Drawing a cell: what each overlay kind shows for its drawing owner, the ownership frames, the
 // flag and indicator badges and the name labels, and the caches that keep them.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "localisation/language.h"
 #include "map/map_manager.h"
+#include "platform/camera.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 #include "rules/cities.h"
@@ -283,12 +286,13 @@ MapManager::TilePtrConst MapManager::CreateScaledTile(const TilePtrConst& tile, 
 MapManager::TilePtrConst MapManager::LabelTile(const std::string& text, int type) {
     auto texture = CreateTextTexture(text, kLabelWidth, kLabelHeight, type);
     if (!texture) return nullptr;
-    if (auto it = labelTiles_.find(texture.get()); it != labelTiles_.end()) return it->second;
+    if (auto it = labelTiles_.find({texture.get(), type}); it != labelTiles_.end()) return it->second;
     auto tile = std::make_shared<platform::Tile>();
     tile->name = texture->name;
     tile->sprite = platform::Sprite::Whole(texture, kLabelPixelsPerUnit, 0.5f, 0.0f);
     tile->transform.offset = {0, -grid->cellSize.y / 2};
-    labelTiles_.emplace(texture.get(), tile);
+    labelTiles_.emplace(std::pair{texture.get(), type}, tile);
+    if (auto fit = labelFits_.find(texture.get()); fit != labelFits_.end()) labelPlaces_[tile.get()] = {fit->second, type};
     return tile;
 }
 
@@ -296,23 +300,77 @@ void MapManager::SetTileText(const Cell& position, const std::string& text, int 
     if (textTilemap) PutTile(textTilemap, position, LabelTile(text, type));
 }
 
+namespace {
+
+// The words of a text and the first n of them again with "…" after them.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        if (space > at) words.push_back(text.substr(at, space - at));
+        at = space + 1;
+    }
+    return words;
+}
+std::string Shortened(const std::vector<std::string>& words, std::size_t n) {
+    std::string out;
+    for (std::size_t i = 0; i < n && i < words.size(); ++i) out += (i ? " " : "") + words[i];
+    return out + "\u2026";
+}
+
+struct FittedText {
+    std::string shown;
+    float size = 0;
+    platform::TextMeasure measure;
+};
+
+// The largest size, from the language's own down to the smallest label size, at which the text
+// shows whole in the box (wrapped at word ends). Failing that, at the smallest size, as many words
+// from the start as fit with "…" after them; a first word too long even for that shrinks further,
+// so no word is ever cut. `prepare` puts a text in its reading direction.
+template <class Prepare>
+FittedText FitLabel(const std::string& text, platform::TextStyle style, int width, int height, float minSize,
+                    Prepare&& prepare) {
+    platform::ITextRenderer& renderer = platform::TextRenderer::Get();
+    const auto attempt = [&](const std::string& candidate, float size) {
+        style.size = size;
+        FittedText f{prepare(candidate), size, {}};
+        f.measure = renderer.Measure(f.shown, style, width, height);
+        return f;
+    };
+    const float largest = style.size;
+    for (float size = largest; size >= minSize; size -= 1)
+        if (FittedText f = attempt(text, size); f.measure.fits) return f;
+    const std::vector<std::string> words = Words(text);
+    for (std::size_t n = words.size() > 0 ? words.size() - 1 : 0; n >= 1; --n)
+        if (FittedText f = attempt(Shortened(words, n), minSize); f.measure.fits) return f;
+    const std::string first = words.size() > 1 ? Shortened(words, 1) : text;
+    FittedText f = attempt(first, minSize);
+    for (float size = minSize - 1; size >= 1 && !f.measure.fits; size -= 1) f = attempt(first, size);
+    return f;
+}
+
+}  // namespace
+
 std::shared_ptr<const platform::Texture> MapManager::CreateTextTexture(const std::string& text, int width, int height,
                                                                        int type) {
     const int language = SaveManager::PlayerSettings().langID;
+    // Every language starts from the same size and fits its names to the box by the same rule, so
+    // a name reads as large in Arabic as in English wherever it fits.
     std::string font = "Fonts/NotoSans-Regular";
-    float size = 32;
-    if (language == 2 || language == 18 || language == 22) font = "Fonts/NotoSansArabic-Regular", size = 23;
-    else if (language == 3) font = "Fonts/NotoSansHebrew-Regular", size = 30;
+    const float size = 32;
+    const bool rightToLeft = language == 2 || language == 3 || language == 18 || language == 22;
+    if (language == 2 || language == 18 || language == 22) font = "Fonts/NotoSansArabic-Regular";
+    else if (language == 3) font = "Fonts/NotoSansHebrew-Regular";
     else if (language == 16) font = "Fonts/NotoSansBengali-Regular";
     else if (language == 23) font = "Fonts/NotoSansGeorgian-Regular";
     else if (language == 35) font = "Fonts/NotoSansThai-Regular";
-    const std::string shown =
-        type == 2 ? Language::checkLanguageDirection(Language::GlobalLanguageVariable, text) : text;
     std::string colourText = Maps::getTileTextColor(state_.currentMapID);
     if (!colourText.empty() && colourText.front() != '#') colourText.insert(colourText.begin(), '#');
     const Color colour = platform::ParseHtmlColor(colourText).value_or(Color::Black());
 
-    LabelKey key{shown, font, size, Packed(colour)};
+    LabelKey key{(type == 2 ? "2:" : "1:") + text, font, size, Packed(colour)};
     if (auto it = labelTextures_.find(key); it != labelTextures_.end()) return it->second;
     platform::TextStyle style;
     style.font = platform::Fonts::Load(font).value_or(platform::Fonts::Default());
@@ -321,11 +379,73 @@ std::shared_ptr<const platform::Texture> MapManager::CreateTextTexture(const std
     style.style = platform::FontStyle::Bold;
     style.alignment = platform::TextAnchor::MiddleCenter;
     style.wrap = true;
-    auto texture = std::make_shared<platform::Texture>(platform::TextRenderer::Get().RenderToTexture(shown, style, width, height));
+    style.rightToLeft = rightToLeft;
+    // A shortened site name is put in its reading direction after the cut, so the words kept are
+    // the first ones read.
+    const FittedText fitted = FitLabel(text, style, width, height, kLabelMinSize, [&](const std::string& t) {
+        return type == 2 ? Language::checkLanguageDirection(Language::GlobalLanguageVariable, t) : t;
+    });
+    style.size = fitted.size;
+    auto texture = std::make_shared<platform::Texture>(
+        platform::TextRenderer::Get().RenderToTexture(fitted.shown, style, width, height));
     texture->filter = platform::FilterMode::Bilinear;
-    texture->name = shown;
+    texture->name = fitted.shown;
+    labelFits_[texture.get()] = {fitted.measure.ink, fitted.size};
     labelTextures_.emplace(std::move(key), texture);
     return texture;
+}
+
+void MapManager::ShowLegibleLabels(const platform::Camera& camera) {
+    if (!textTilemap) return;
+    const float screenPixelsPerLabelPixel = camera.PixelsPerUnit() / kLabelPixelsPerUnit;
+    const auto rank = [](int type) { return type == 1 ? 0 : type == 3 ? 1 : 2; };
+    struct Candidate {
+        Cell cell;
+        platform::RectF box;  // world units, x, y the lower left corner
+        int rank;
+    };
+    std::vector<Candidate> candidates;
+    const platform::Grid& g = textTilemap->GetGrid();
+    const auto show = [&](const Cell& cell, bool shown) {
+        const auto tile = textTilemap->GetTile(cell);
+        const Color wanted = shown ? tile->color : tile->color.WithAlpha(0);
+        if (textTilemap->GetColor(cell) != wanted) textTilemap->SetColor(cell, wanted);
+    };
+    for (const auto& [cell, content] : textTilemap->AllCells()) {
+        if (!content.tile || !content.tile->sprite) continue;
+        const auto place = labelPlaces_.find(content.tile.get());
+        if (place == labelPlaces_.end()) continue;
+        const LabelFit& fit = place->second.fit;
+        if (fit.size * screenPixelsPerLabelPixel < kLegibleLabelPixels || fit.ink.width <= 0) {
+            show(cell, false);
+            continue;
+        }
+        const platform::Sprite& sprite = *content.tile->sprite;
+        const platform::Vec3 corner = textTilemap->CellToWorld(cell);
+        const float pivotX = corner.x + textTilemap->tileAnchor.x * g.cellSize.x + content.transform.offset.x;
+        const float pivotY = corner.y + textTilemap->tileAnchor.y * g.cellSize.y + content.transform.offset.y;
+        const float unit = 1 / sprite.pixelsPerUnit;
+        const float left = pivotX - sprite.pivotX * sprite.WorldWidth();
+        const float top = pivotY + (1 - sprite.pivotY) * sprite.WorldHeight();
+        candidates.push_back({cell,
+                              {left + fit.ink.x * unit, top - (fit.ink.y + fit.ink.height) * unit, fit.ink.width * unit,
+                               fit.ink.height * unit},
+                              rank(place->second.type)});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
+    // Two names that touch read as one: a tenth of a cell stays free between them.
+    const float gap = 0.1f * g.cellSize.x;
+    std::vector<platform::RectF> shown;
+    for (const Candidate& c : candidates) {
+        const platform::RectF& r = c.box;
+        const bool overlaps = std::any_of(shown.begin(), shown.end(), [&](const platform::RectF& o) {
+            return r.x < o.x + o.width + gap && o.x < r.x + r.width + gap && r.y < o.y + o.height + gap &&
+                   o.y < r.y + r.height + gap;
+        });
+        show(c.cell, !overlaps);
+        if (!overlaps) shown.push_back(r);
+    }
 }
 
 }  // namespace gridfront

@@ -144,8 +144,16 @@ public:
     static TilePtrConst CreateScaledTile(const TilePtrConst& tile, const platform::TileLayer* layer);
     void SetTileText(const Cell& position, const std::string& text, int type);
     // A name label texture; the same text, type, font, size and colour give the same texture.
+    // The text fits the box: it shrinks from the language's size to a smallest one, wrapping at
+    // word ends, and then keeps as many words from its start as fit, with "…" after them.
     std::shared_ptr<const platform::Texture> CreateTextTexture(const std::string& text, int width, int height,
                                                                int type);
+    // Hides the name labels too small to read at the camera's zoom, and those that would print
+    // over a label already shown (city names first, then commanders, then sites).
+    void ShowLegibleLabels(const platform::Camera& camera);
+    // Texture pixels of the smallest label size, and the screen pixels a label's size must reach.
+    static constexpr float kLabelMinSize = 20;
+    static constexpr float kLegibleLabelPixels = 10;
 
     // The new game's set-up script of a map number (the scenarios provide it); none runs nothing.
     std::function<void(int mapNumber)> loadMapData;
@@ -196,7 +204,18 @@ private:
     std::map<std::string, TilePtrConst, std::less<>> pictureTiles_;
     using LabelKey = std::tuple<std::string, std::string, float, std::uint32_t>;  // text, font, size, colour
     std::map<LabelKey, std::shared_ptr<const platform::Texture>> labelTextures_;
-    std::map<const platform::Texture*, TilePtrConst> labelTiles_;
+    std::map<std::pair<const platform::Texture*, int>, TilePtrConst> labelTiles_;  // by texture and type
+    // What a label's texture holds: where its glyphs ink and the size they were drawn at.
+    struct LabelFit {
+        platform::RectF ink;
+        float size = 0;
+    };
+    std::map<const platform::Texture*, LabelFit> labelFits_;
+    struct LabelPlace {
+        LabelFit fit;
+        int type = 0;
+    };
+    std::map<const platform::Tile*, LabelPlace> labelPlaces_;
     TilePtrConst LabelTile(const std::string& text, int type);
     // The field of an upper layer (the base layer for Tilemap).
     platform::TileLayer*& LayerRef(platform::MapLayer layer);

@@ -211,6 +211,8 @@ void MapManager::CreateOwnershipFrameTiles(int mapNumber) {
     pictureTiles_.clear();
     labelTextures_.clear();
     labelTiles_.clear();
+    labelFits_.clear();
+    labelPlaces_.clear();
     for (int number = 1; number <= state_.X.MapNumberPlayers; ++number) {
         const auto colour = platform::ParseHtmlColor(Maps::getOwnershipColorByString(mapNumber, number));
         if (!colour) continue;

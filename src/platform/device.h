@@ -59,8 +59,8 @@ public:
 
 // The system's share sheet: a text, a link and, when asked, a picture of the screen as it is
 // drawn. The desktop has none: its stand-in copies the text and the link to the clipboard and
-// saves the picture in the player's pictures folder. Whether anything was sent is never known,
-// so nothing is reported back.
+// saves the picture in the player's pictures folder. Whether anything was sent is never known;
+// the file the picture goes to is told, so the player can be told where to find it.
 struct ShareRequest {
     std::string text;
     std::string link;
@@ -71,14 +71,20 @@ struct ShareRequest {
 class IShareSheet {
 public:
     virtual ~IShareSheet() = default;
-    virtual void Share(const ShareRequest& request) = 0;
+    // The file the picture is saved as, when the sheet keeps it in a file; empty otherwise.
+    virtual std::string Share(const ShareRequest& request) = 0;
 };
 
-// Headless: remembers what it was asked to share.
+// Headless: remembers what it was asked to share and keeps pictures in no file, unless a test
+// names one.
 class RecordingShareSheet final : public IShareSheet {
 public:
-    void Share(const ShareRequest& request) override { shared.push_back(request); }
+    std::string Share(const ShareRequest& request) override {
+        shared.push_back(request);
+        return request.withPicture ? pictureFile : std::string();
+    }
     std::vector<ShareRequest> shared;
+    std::string pictureFile;
 };
 
 class ShareSheet {

@@ -59,6 +59,15 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// Where a text lands in a width x height box as the renderer would draw it: the rectangle its
+// glyphs ink (texture pixels from the top left; empty for no text), its count of lines, and
+// whether all of it shows (no line wider than the box, none left out for want of height).
+struct TextMeasure {
+    RectF ink;
+    int lines = 0;
+    bool fits = true;
+};
+
 // Draws texts. The SDL back end installs the real one; headless, texts come out as transparent
 // textures of the asked size.
 class ITextRenderer {
@@ -67,6 +76,9 @@ public:
     // The text drawn into a transparent width x height texture. Lines beyond the height are left
     // out from the last (one line always stays); what still does not fit is cut.
     virtual Texture RenderToTexture(const std::string& text, const TextStyle& style, int width, int height) = 0;
+    // Without fonts a glyph counts as 0.6 of the size wide and a line as 1.2 of it tall, words
+    // wrapping at the box's width; the SDL back end measures the real glyphs.
+    virtual TextMeasure Measure(const std::string& text, const TextStyle& style, int width, int height);
 };
 
 // For tests: keeps every request.

@@ -27,6 +27,7 @@ TileLayer::TileLayer(const Grid* grid, std::string name, std::string sortingLaye
 
 void TileLayer::SetTile(CellPos cell, std::shared_ptr<const Tile> tile) {
     bounds_.reset();
+    ++version_;
     if (!tile) {
         cells_.erase(cell);
         return;
@@ -44,7 +45,10 @@ std::shared_ptr<const Tile> TileLayer::GetTile(CellPos cell) const {
 }
 
 void TileLayer::SetColor(CellPos cell, Color color) {
-    if (auto it = cells_.find(cell); it != cells_.end()) it->second.color = color;
+    if (auto it = cells_.find(cell); it != cells_.end() && !(it->second.color == color)) {
+        it->second.color = color;
+        ++version_;
+    }
 }
 
 Color TileLayer::GetColor(CellPos cell) const {
@@ -53,7 +57,10 @@ Color TileLayer::GetColor(CellPos cell) const {
 }
 
 void TileLayer::SetTransform(CellPos cell, const CellTransform& transform) {
-    if (auto it = cells_.find(cell); it != cells_.end()) it->second.transform = transform;
+    if (auto it = cells_.find(cell); it != cells_.end() && !(it->second.transform == transform)) {
+        it->second.transform = transform;
+        ++version_;
+    }
 }
 
 CellTransform TileLayer::GetTransform(CellPos cell) const {
@@ -64,6 +71,7 @@ CellTransform TileLayer::GetTransform(CellPos cell) const {
 void TileLayer::ClearAllTiles() {
     cells_.clear();
     bounds_.reset();
+    ++version_;
 }
 
 CellBounds TileLayer::GetCellBounds() const {

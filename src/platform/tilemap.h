@@ -2,6 +2,7 @@
 // The map's tile layers: one grid carrying seven layers, drawn bottom to top. Each cell of a
 // layer holds a tile (a sprite with a tint), a colour and its own offset, scale and rotation.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -99,6 +100,8 @@ public:
     Vec3 CellToWorld(CellPos cell) const;
     const Grid& GetGrid() const { return *grid_; }
     const Cells& AllCells() const { return cells_; }
+    // Counts the changes of what the layer holds (tiles, colours, placements).
+    std::uint64_t Version() const { return version_; }
 
 private:
     const Grid* grid_;
@@ -107,6 +110,7 @@ private:
     int sortingOrder_ = 0;
     Cells cells_;
     mutable std::optional<CellBounds> bounds_;
+    std::uint64_t version_ = 0;
 };
 
 // One grid with the seven layers of the game's map.

@@ -202,9 +202,11 @@ public:
     float spacing = 0;
     float padding = 0;
     float scrollStep = 40;  // pixels per wheel notch
-    // The bar drawn at the list's edge while its rows do not all fit.
+    // The bar drawn at the list's edge while its rows do not all fit: the right edge, or the left
+    // one in a mirrored layout.
     Color scrollBarColor{200, 200, 200, 160};
     float scrollBarWidth = 6;
+    bool scrollBarAtLeft = false;
 
     // The row template (kept hidden; rows are copies of it).
     void SetRowTemplate(std::unique_ptr<Widget> row);

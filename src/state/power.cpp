@@ -19,9 +19,12 @@ namespace gridfront {
 //                  carriers 35, submarines 12); the kinds that only strike get values of their own.
 //   stack power    sum of quantity x weight (troops: quantity / 10).
 //   commander      stack power x (10 + level) / 10.
-//   health         stack power / reference power, in 0..1. Land reference: 10,000 troops,
-//                  1,000 APCs, 500 tanks, 300 artillery, 300 anti-air; sea reference: 50 transport
-//                  ships, 30 battleships, 10 carriers, 30 submarines.
+//   health         stack power / reference power, in 0..1. The reference is the largest stack a
+//                  new game places (a computer country's at difficulty 5): land 2,500 troops,
+//                  350 APCs, 200 tanks, 100 artillery, 50 anti-air; sea 35 transport ships,
+//                  10 battleships, 7 carriers, 7 submarines. Every army a new game places is then
+//                  at least 0.4 healthy, so only a stack that has lost most of its strength counts
+//                  as weak, and a healthy one next to an empty city takes it instead of shelling it.
 //   military       sum over unit types of stock x weight x (10 + level of the kind's technology) / 10
 //                  (missiles: NuclearWarHead and Satellite), plus the forces on the map (stacks, carried
 //                  stacks, city and site garrisons), times (100 + 5 MilitaryIndustry + 3 CommandNetwork
@@ -48,9 +51,9 @@ std::int64_t StackValue(const std::vector<UnitsDataEntry>* units) {
     return sum;
 }
 
-const std::vector<UnitsDataEntry> kLandReference = {{0, 0, 1, 10000}, {0, 0, 2, 1000}, {0, 0, 3, 500},
-                                                    {0, 0, 4, 300},   {0, 0, 5, 300}};
-const std::vector<UnitsDataEntry> kSeaReference = {{0, 0, 11, 50}, {0, 0, 12, 30}, {0, 0, 13, 10}, {0, 0, 14, 30}};
+const std::vector<UnitsDataEntry> kLandReference = {{0, 0, 1, 2500}, {0, 0, 2, 350}, {0, 0, 3, 200},
+                                                    {0, 0, 4, 100},  {0, 0, 5, 50}};
+const std::vector<UnitsDataEntry> kSeaReference = {{0, 0, 11, 35}, {0, 0, 12, 10}, {0, 0, 13, 7}, {0, 0, 14, 7}};
 
 std::int64_t Positive(int v) { return v > 0 ? v : 0; }
 

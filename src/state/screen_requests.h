@@ -51,7 +51,7 @@ struct MessageRequest {
     int generalErrorShow = 0;
     int redirectToScreen = 0;
     int unitType = 0;
-    std::string path;
+    std::string path;  // the file or folder a message names
 };
 
 // The end-of-game screen's notice of a map just unlocked: due after the win that unlocked it, and

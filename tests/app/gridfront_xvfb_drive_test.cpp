@@ -62,9 +62,9 @@ TEST(GridfrontUnderXvfb, APlayerStartsAGameMovesHisGeneralAndReachesTheSecondTur
         click(1012, 192) + click(200, 124) + click(1145, 752) +  // the difficulty picker: 1, select
         click(1012, 260) + click(524, 314) +                // the flag picker: a flag
         click(1125, 752, 3) +                               // start: the loading screen, then the map
-        "xdotool mousemove --window \\$wid 901 291; sleep 0.4; xdotool click 1; sleep 0.1; xdotool click 1; "
+        "xdotool mousemove --window \\$wid 870 343; sleep 0.4; xdotool click 1; sleep 0.1; xdotool click 1; "
         "sleep 0.8; " +                                     // the general, twice
-        click(843, 349, 1.5) +                              // one cell down to the left
+        click(819, 394, 1.5) +                              // one cell down to the left
         click(1146, 764, 5) +                               // end the turn; the news menu
         click(956, 36, 1.5) +                               // back to the map
         "kill \\$pid; wait \\$pid; true";

@@ -48,29 +48,86 @@ protected:
     platform::Camera camera;
 };
 
-TEST_F(MapCamera, AFreshFitShowsTheWholeMapWithItsTopEdgeJustAboveTheMap) {
+TEST_F(MapCamera, AFreshFitShowsTheWholeMapWithACellToSpare) {
     CameraManager& c = Fit(22, 11, 200, 100);
     EXPECT_FLOAT_EQ(c.currentMaxOrthographicSize, 7.5f);
-    EXPECT_FLOAT_EQ(camera.orthographicSize, 5.5f);
-    EXPECT_EQ(camera.position, (Vec3{11, 6, -10}));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 6.5f) << "eleven rows and one to spare above and below";
+    EXPECT_EQ(camera.position, (Vec3{11, 5.5f, -10})) << "the middle of the cells";
     EXPECT_EQ(c.coreMapWorldBounds.center.x, 11);
-    EXPECT_EQ(c.coreMapWorldBounds.center.y, 5);
+    EXPECT_EQ(c.coreMapWorldBounds.center.y, 5.5f);
     EXPECT_EQ(c.coreMapWorldBounds.extents, (Vec3{11, 5.5f, 0}));
     EXPECT_TRUE(c.mapBoundsInitialized);
 }
 
-TEST_F(MapCamera, PanelsCountAgainstAReferenceHeightOfTwentyWhenTheCurrentSizeIsOutOfRange) {
+// The bars of the map screen in window pixels at the three window sizes: the map is fitted into
+// the space between them whatever the camera's size before, and the clamp holds that space to the
+// map and its margin of nine cells.
+TEST_F(MapCamera, TheFitAndTheClampUseTheSpaceBetweenTheBars) {
     struct Case {
-        float size;
-        float fitted;
+        int w, h;            // the map's cells
+        int width, height;   // the window
+        float top, bottom, right;
+        float sizeBefore;
     };
-    // A top panel of a tenth of the screen: 2 world units at the reference height 20, 0.8 at 8.
-    for (const Case c : {Case{60, 6.5f}, Case{1.5f, 6.5f}, Case{4, 5.9f}}) {
-        platform::Widget panel;
-        panel.SetRect(0, 0, 200, 10);
-        panel.Layout({0, 0, 200, 100});
-        Fit(22, 11, 200, 100, &panel, c.size);
-        EXPECT_NEAR(camera.orthographicSize, c.fitted, 1e-5f) << "camera size " << c.size;
+    const Case cases[] = {
+        {22, 11, 1024, 640, 48, 56, 0, 60},  {22, 11, 1280, 800, 60, 70, 0, 4},
+        {37, 21, 1920, 1080, 81, 95, 0, 1.5f}, {37, 21, 1024, 640, 48, 56, 288, 5},
+        {64, 40, 1280, 800, 60, 70, 360, 12},
+    };
+    // Each map holds the one before, so its cells are added to the same layer.
+    auto& c = GetEngine().Add<CameraManager>(State(), &camera);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h) + " in " + std::to_string(k.width) + "x" +
+                     std::to_string(k.height));
+        const auto bar = [&](float x, float y, float w, float h) {
+            auto widget = std::make_unique<platform::Widget>();
+            widget->SetRect(x, y, w, h);
+            widget->Layout({0, 0, static_cast<float>(k.width), static_cast<float>(k.height)});
+            return widget;
+        };
+        const auto top = bar(0, 0, static_cast<float>(k.width), k.top);
+        const auto bottom = bar(0, static_cast<float>(k.height) - k.bottom, static_cast<float>(k.width), k.bottom);
+        const auto right = bar(static_cast<float>(k.width) - k.right, 0, k.right, static_cast<float>(k.height));
+        for (int y = 0; y < k.h; ++y)
+            for (int x = 0; x < k.w; ++x) terrain.SetTile({x, y, 0}, tile);
+        camera.pixelWidth = k.width, camera.pixelHeight = k.height;
+        camera.orthographicSize = k.sizeBefore;
+        State().mapCameraZoomPosition = 0;
+        c.AdjustCamera(&terrain, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, top.get(), bottom.get(),
+                       nullptr, k.right > 0 ? right.get() : nullptr, false, true, std::nullopt, std::nullopt);
+
+        // The map's corners on the window, within the free space with a cell to spare on the
+        // tighter axis, centred in it.
+        const platform::Vec2 low = camera.WorldToScreenPoint({0, 0, 0});
+        const platform::Vec2 high =
+            camera.WorldToScreenPoint({static_cast<float>(k.w), static_cast<float>(k.h), 0});
+        const float cell = camera.PixelsPerUnit(), freeRight = static_cast<float>(k.width) - k.right;
+        const float freeBottom = static_cast<float>(k.height) - k.bottom;
+        EXPECT_GE(high.y, k.top + cell - 0.01f) << "map top under the top bar";
+        EXPECT_LE(low.y, freeBottom - cell + 0.01f) << "map bottom under the bottom bar";
+        EXPECT_GE(low.x, cell - 0.01f);
+        EXPECT_LE(high.x, freeRight - cell + 0.01f) << "map under the side menu";
+        const float spareX = low.x + (freeRight - high.x), spareY = (high.y - k.top) + (freeBottom - low.y);
+        EXPECT_NEAR(std::min(spareX, spareY), 2 * cell, 0.05f) << "not zoomed out further than the fit needs";
+        EXPECT_NEAR(low.x, freeRight - high.x, 0.05f);
+        EXPECT_NEAR(high.y - k.top, freeBottom - low.y, 0.05f);
+
+        // Dragged far to the upper left, then to the lower right: the free space shows nine cells
+        // beyond the map and no more (the margin grows on windows larger than 1920 x 1080 only).
+        for (const float far : {-1000.0f, 1000.0f}) {
+            camera.orthographicSize = 4;
+            camera.position = {far, -far, -10};
+            c.ClampCameraPosition();
+            const platform::Vec2 corner = camera.WorldToScreenPoint(far < 0 ? Vec3{-9, static_cast<float>(k.h) + 9, 0}
+                                                                            : Vec3{static_cast<float>(k.w) + 9, -9, 0});
+            if (far < 0) {
+                EXPECT_NEAR(corner.x, 0, 0.05f);
+                EXPECT_NEAR(corner.y, k.top, 0.05f);
+            } else {
+                EXPECT_NEAR(corner.x, freeRight, 0.05f);
+                EXPECT_NEAR(corner.y, freeBottom, 0.05f);
+            }
+        }
     }
 }
 

@@ -81,6 +81,22 @@ TEST_F(Defeat, ACountryThatLosesItsLastCityHandsEverythingOverAndLeaves) {
     EXPECT_TRUE(SaveWritten());
 }
 
+// A country that loses its last city in a battle leaves the game at once: it answers neither the
+// battle nor the capture (an answer would draw after the battle's one draw, and send news).
+TEST_F(Defeat, ACountryBeatenForItsLastCityMakesNoAnswer) {
+    City({-12, 27, 0}, 3, 100, 2, true);
+    for (auto& row : SaveManager::game().tblCountryRelations)
+        if (row.CRPlayerID == 3) row.CountryRelationsCountryData[1] = 10;  // its answer to the conquest draws nothing
+    City({-19, 27, 0}, 2, 100, 3, true);
+    Stack({-20, 27, 0}, 1, {Troops(10000)});
+    rnd.Int(1);  // the battle, won
+    Move({-20, 27, 0}, {-19, 27, 0});
+    EXPECT_EQ(Get({-19, 27, 0})->Ownership, 1);
+    EXPECT_EQ(Level(2, 1), 0) << "out of the game";
+    for (const auto& news : RelationsNews()) EXPECT_NE(news.SenderCountryID, 2) << "action " << news.RelationsAction;
+    EXPECT_EQ(S().GameEndStatus, 0);
+}
+
 TEST_F(Defeat, TheLastComputerCountryDefeatedWinsTheGame) {
     SaveManager::game().tblCountryRelations.clear();  // a relation row missing changes nothing
     City({-19, 27, 0}, 2, 0, 3, true);

@@ -3,6 +3,7 @@
 #include "localisation/language.h"
 #include "localisation/test_language.h"
 #include "map_fixture.h"
+#include "platform/camera.h"
 #include "platform/text.h"
 #include "rules/flags.h"
 #include "rules/resources_manager.h"
@@ -226,14 +227,14 @@ TEST_F(CellDrawing, LabelsTakeTheFontOfTheLanguageAndTheMapsTextColour) {
     struct Case {
         int language;
         const char* font;
-        float size;
+        bool rightToLeft;
     };
     const Case cases[] = {
-        {1, "Fonts/NotoSans-Regular", 32},         {2, "Fonts/NotoSansArabic-Regular", 23},
-        {18, "Fonts/NotoSansArabic-Regular", 23},  {22, "Fonts/NotoSansArabic-Regular", 23},
-        {3, "Fonts/NotoSansHebrew-Regular", 30},   {16, "Fonts/NotoSansBengali-Regular", 32},
-        {23, "Fonts/NotoSansGeorgian-Regular", 32}, {35, "Fonts/NotoSansThai-Regular", 32},
-        {37, "Fonts/NotoSans-Regular", 32},
+        {1, "Fonts/NotoSans-Regular", false},          {2, "Fonts/NotoSansArabic-Regular", true},
+        {18, "Fonts/NotoSansArabic-Regular", true},    {22, "Fonts/NotoSansArabic-Regular", true},
+        {3, "Fonts/NotoSansHebrew-Regular", true},     {16, "Fonts/NotoSansBengali-Regular", false},
+        {23, "Fonts/NotoSansGeorgian-Regular", false}, {35, "Fonts/NotoSansThai-Regular", false},
+        {37, "Fonts/NotoSans-Regular", false},
     };
     MapManager& m = Map();
     for (const Case& c : cases) {
@@ -242,7 +243,8 @@ TEST_F(CellDrawing, LabelsTakeTheFontOfTheLanguageAndTheMapsTextColour) {
         ASSERT_FALSE(text.requests.empty());
         const auto& style = text.requests.back().style;
         EXPECT_EQ(style.font.path, c.font) << c.language;
-        EXPECT_EQ(style.size, c.size) << c.language;
+        EXPECT_EQ(style.size, 32) << "a short name keeps the one starting size in every language: " << c.language;
+        EXPECT_EQ(style.rightToLeft, c.rightToLeft) << c.language;
     }
     State().currentMapID = 6;
     m.UpdateTileVisuals(kCell, Stack(3, 1, 0, "Dark"), 1);
@@ -265,6 +267,72 @@ TEST_F(CellDrawing, ASiteNameIsPreparedForItsReadingDirectionAndACityNameIsDrawn
     m.UpdateTileVisuals(kCell, city, 1);
     EXPECT_EQ(NameOn(m.textTilemap), hebrew);
     Language::GlobalLanguageVariable = previous;
+}
+
+}  // namespace
+
+namespace {
+
+// The headless renderer measures a glyph as 0.6 of the size and a line as 1.2 of it, in the label's
+// 250 x 50 box.
+TEST_F(CellDrawing, ANameShrinksThenWrapsThenLosesWholeWordsToFitItsBox) {
+    struct Case {
+        const char* name;
+        const char* shown;
+        float size;
+    };
+    const Case cases[] = {
+        {"Dunmorra", "Dunmorra", 32},
+        {"Aluminium Works", "Aluminium Works", 27},              // one line at the size that holds it
+        {"Quirin Ktetanium Mine", "Quirin Ktetanium Mine", 20},  // two lines at the smallest size
+        {"Northern Strategic Petroleum Reserve Complex", "Northern Strategic Petroleum Reserve\u2026", 20},
+        {"Supercalifragilisticexpialidocious", "Supercalifragilisticexpialidocious", 12},  // one word: smaller still
+    };
+    MapManager& m = Map();
+    for (const Case& c : cases) {
+        m.UpdateTileVisuals(kCell, Stack(3, 1, 0, c.name), 1);
+        ASSERT_FALSE(text.requests.empty());
+        const auto& drawn = text.requests.back();
+        EXPECT_EQ(drawn.text, c.shown) << c.name;
+        EXPECT_EQ(drawn.style.size, c.size) << c.name;
+        EXPECT_TRUE(text.Measure(drawn.text, drawn.style, drawn.width, drawn.height).fits) << c.name;
+    }
+}
+
+TEST_F(CellDrawing, NamesTooSmallToReadOrOverAnotherAreHidden) {
+    MapManager& m = Map();
+    // A city and two commanders a cell and three cells to its right, their names more than two
+    // cells wide; a commander far off whose long name is drawn at the smallest size.
+    const Cell city{0, 0, 0}, beside{1, 0, 0}, next{3, 0, 0}, far{10, 5, 0};
+    m.UpdateTileVisuals(beside, Stack(3, 1, 0, "Commander Avalon"), 1);
+    m.UpdateTileVisuals(next, Stack(3, 1, 0, "Commander Brandt"), 1);
+    MapTileEntry c = City(1);
+    c.CitiesData->front().CityName = "Port Aldermoor";
+    m.UpdateTileVisuals(city, c, 1);
+    m.UpdateTileVisuals(far, Stack(3, 1, 0, "Quirin Ktetanium Mine"), 1);
+    const auto shown = [&](const Cell& cell) { return m.textTilemap->GetColor(cell).a != 0; };
+
+    platform::Camera camera;
+    camera.pixelWidth = 1280, camera.pixelHeight = 800;
+    struct Zoom {
+        float pixelsPerCell;
+        bool names, smallest;
+    };
+    // 32-pixel names read from 31.25 screen pixels a cell, the 20-pixel ones from 50.
+    for (const Zoom z : {Zoom{30, false, false}, Zoom{40, true, false}, Zoom{60, true, true}, Zoom{20, false, false}}) {
+        camera.orthographicSize = 800 / z.pixelsPerCell / 2;
+        m.ShowLegibleLabels(camera);
+        EXPECT_EQ(shown(city), z.names) << z.pixelsPerCell;
+        EXPECT_FALSE(shown(beside)) << "the city's name comes first";
+        EXPECT_EQ(shown(next), z.names) << "clear of the city's name: " << z.pixelsPerCell;
+        EXPECT_EQ(shown(far), z.smallest) << z.pixelsPerCell;
+    }
+    // The city gone, the first commander's name shows and hides the second one's.
+    m.UpdateTileVisuals(city, Entry(0, 0), 0);
+    camera.orthographicSize = 10;
+    m.ShowLegibleLabels(camera);
+    EXPECT_TRUE(shown(beside));
+    EXPECT_FALSE(shown(next));
 }
 
 }  // namespace

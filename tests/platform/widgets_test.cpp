@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/look.h"
+#include "platform/tilemap.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -218,3 +225,43 @@ TEST(Sliders, KeepTheirValueInRange) {
 }
 
 }  // namespace
+
+// The look of a frame changes with what would be drawn differently, and only with that.
+TEST(Looks, FollowWhatIsDrawn) {
+    platform::Canvas canvas;
+    auto& label = canvas.root.Add<platform::Label>("Text");
+    label.SetRect(0, 0, 100, 20);
+    auto& hidden = canvas.root.Add<platform::Label>("Hidden");
+    hidden.SetActive(false);
+    canvas.Layout(320, 200);
+    const auto look = [&] { return platform::LookOf(canvas); };
+    const std::uint64_t before = look();
+    EXPECT_EQ(look(), before);
+    hidden.text = "not shown";
+    EXPECT_EQ(look(), before) << "a hidden widget draws nothing";
+    const std::vector<std::function<void()>> changes = {
+        [&] { label.text = "other"; },
+        [&] { label.style.color = platform::Color::White(); },
+        [&] { label.SetRect(5, 0, 100, 20), canvas.Layout(320, 200); },
+        [&] { hidden.SetActive(true); },
+    };
+    for (const auto& change : changes) {
+        const std::uint64_t was = look();
+        change();
+        EXPECT_NE(look(), was);
+    }
+
+    platform::TileMap map;
+    platform::Camera camera;
+    platform::TileLayer& layer = map.Layer(platform::MapLayer::Text);
+    const auto tile = std::make_shared<platform::Tile>();
+    layer.SetTile({1, 1, 0}, tile);
+    const std::uint64_t shown = platform::LookOf(map, camera);
+    layer.SetColor({1, 1, 0}, tile->color);
+    EXPECT_EQ(platform::LookOf(map, camera), shown) << "the colour it had";
+    layer.SetColor({1, 1, 0}, tile->color.WithAlpha(0));
+    EXPECT_NE(platform::LookOf(map, camera), shown);
+    const std::uint64_t tinted = platform::LookOf(map, camera);
+    camera.Pan({1, 0});
+    EXPECT_NE(platform::LookOf(map, camera), tinted);
+}

@@ -169,4 +169,47 @@ TEST(SdlApplication, ScreenshotsQuitAndNoticesReachTheRun) {
     EXPECT_FALSE(Application::Get().IsFullScreen());
 }
 
+// Changes a label's text on one frame of the run.
+struct RenameOnFrame : Component {
+    void Update() override {
+        if (++frames == 10) label->text = "changed";
+    }
+    Label* label = nullptr;
+    int frames = 0;
+};
+
+// A window where nothing changes draws its first picture, then one a second and its last; a change
+// is drawn on the frame it happens. The frames keep their pace without being drawn.
+TEST(SdlApplication, AnIdleWindowDrawsOnlyWhatChanges) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    sdl::App app;
+    std::string error;
+    ASSERT_TRUE(app.Start({"test", 320, 200, true}, &error)) << error;
+    auto& label = app.canvas.root.Add<Label>("Text");
+    label.SetRect(10, 10, 200, 40);
+    label.text = "still";
+    Engine engine;
+    auto& rename = engine.Add<RenameOnFrame>();
+    rename.label = &label;
+    sdl::App::RunOptions run;
+    run.frames = 30;
+    const Uint64 start = SDL_GetTicks64();
+    EXPECT_EQ(app.Run(engine, run), 0);
+    const Uint64 took = SDL_GetTicks64() - start;
+    EXPECT_EQ(app.FramesDrawn(), 3) << "the first, the changed and the last";
+    EXPECT_GE(took, 400u) << "at most 60 frames a second";
+
+    // A scene drawn under the widgets without a look of its own is drawn on every frame.
+    int scenes = 0;
+    EXPECT_EQ(app.Run(engine, run, [&scenes](sdl::Renderer2D&) { ++scenes; }), 0);
+    EXPECT_EQ(scenes, 30);
+    // With its look, only when it changes.
+    scenes = 0;
+    std::uint64_t look = 1;
+    run.lookOfScene = [&look] { return look; };
+    EXPECT_EQ(app.Run(engine, run, [&scenes](sdl::Renderer2D&) { ++scenes; }), 0);
+    EXPECT_EQ(scenes, 2);
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 // window sizes of the guide, in English and in Arabic, and its widgets' boxes looked at as the
 // last layout placed them: nothing outside the window, no text over another, every text whole in
 // its box (measured with the fonts the game draws with), and in Arabic the back control, the
-// docked menus and the texts on the other side.
+// docked menus, the texts, every widget within its parent and the lists' scroll bars on the other
+// side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,9 @@ struct Placed {
     bool fits = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool sided = false;  // changes sides in a right-to-left language: a back control, a docked menu
+    RectF parent;        // the parent's box (the window for the root)
+    bool list = false;
+    bool barAtLeft = false;  // a list's scroll bar
 };
 
 bool Inside(const RectF& inner, const RectF& outer, float slack = 0.5f) {
@@ -88,16 +92,16 @@ class Survey {
 public:
     Survey(platform::sdl::FontLibrary& fonts, float scale, bool menu) : fonts_(fonts), scale_(scale), menu_(menu) {}
 
-    std::vector<Placed> Of(const Widget& root) {
+    std::vector<Placed> Of(const Widget& root, const RectF& window) {
         out_.clear();
-        Walk(root, std::string(root.name), nullptr, 0);
+        Walk(root, std::string(root.name), nullptr, 0, window);
         return out_;
     }
 
 private:
     RectF Pixels(const RectF& r) const { return {r.x * scale_, r.y * scale_, r.width * scale_, r.height * scale_}; }
 
-    void Walk(const Widget& w, const std::string& path, const RectF* clip, int depth) {
+    void Walk(const Widget& w, const std::string& path, const RectF* clip, int depth, const RectF& parent) {
         if (!w.IsActiveSelf()) return;
         const RectF box = Pixels(w.ScreenRect());
         if (clip && !Inside(box, *clip)) return;
@@ -105,6 +109,11 @@ private:
         p.path = path;
         p.name = w.name;
         p.box = box;
+        p.parent = parent;
+        if (w.Kind() == WidgetKind::ScrollList) {
+            p.list = true;
+            p.barAtLeft = static_cast<const platform::ScrollList&>(w).scrollBarAtLeft;
+        }
         p.sided = w.name == "BackButton" || (menu_ && depth == 1 && w.name == "Panel");
         std::string text;
         platform::TextStyle style;
@@ -137,7 +146,7 @@ private:
         std::map<std::string, int> seen;
         for (const auto& child : w.Children()) {
             const int k = seen[child->name]++;
-            Walk(*child, path + "/" + child->name + (k ? "#" + std::to_string(k) : ""), inner, depth + 1);
+            Walk(*child, path + "/" + child->name + (k ? "#" + std::to_string(k) : ""), inner, depth + 1, box);
         }
     }
 
@@ -197,6 +206,16 @@ std::vector<std::string> Unmirrored(const std::vector<Placed>& english, const st
                 faults.push_back(ar.path + " stays on the " + (enSide < 0 ? "left " : "right ") + Show(ar.box) +
                                  " where English has it " + Show(en.box));
         }
+        // Everything else turns round within its parent: what sits off the parent's middle in
+        // English sits on the other side of it in Arabic.
+        const float enOff = en.box.x + en.box.width / 2 - (en.parent.x + en.parent.width / 2);
+        const float arOff = ar.box.x + ar.box.width / 2 - (ar.parent.x + ar.parent.width / 2);
+        const float near = std::max(2.0f, en.parent.width / 50);
+        if (!ar.sided && std::fabs(enOff) > near && !(enOff * arOff < 0))
+            faults.push_back(ar.path + " " + Show(ar.box) + " stays on the " + (enOff < 0 ? "left" : "right") +
+                             " of its parent where English has it " + Show(en.box));
+        if (ar.list && ar.barAtLeft == en.barAtLeft)
+            faults.push_back(ar.path + " keeps its scroll bar on the " + (ar.barAtLeft ? "left" : "right"));
         if (!ar.text.empty() && !en.text.empty() && Left(en.alignment) && !Right(ar.alignment))
             faults.push_back(ar.path + " " + Quote(ar.text) + " is not aligned right");
         if (ar.name == "BackArrow" && ar.text != "\u2192")
@@ -211,10 +230,11 @@ TEST(ScreenChecks, FindEveryPlantedFault) {
     ASSERT_TRUE(fonts.Ready());
     auto build = [](Widget& root, bool mirrored) {
         root.Stretch();
-        // In the mirror every text but "Whole" turns to the right.
+        // In the mirror every box but "Kept" and the second back control changes sides, every
+        // text but "Whole" turns to the right, and the list keeps its scroll bar where it was.
         auto text = [&root, mirrored](const char* name, float x, float y, float w, float h, const char* words) {
             auto& label = root.Add<platform::Label>(name);
-            label.SetRect(x, y, w, h);
+            label.SetRect(mirrored ? 1280 - x - w : x, y, w, h);
             label.text = words;
             label.style.size = 16;
             const bool turned = mirrored && std::string_view(name) != "Whole";
@@ -231,6 +251,11 @@ TEST(ScreenChecks, FindEveryPlantedFault) {
         back.SetRect(mirrored ? 1220 : 10, 10, 40, 40);
         auto& stuck = root.Add<platform::Button>("BackButton");
         stuck.SetRect(10, 60, 40, 40);
+        auto& start = root.Add<platform::Button>("Start");
+        start.SetRect(mirrored ? 20 : 1060, 740, 200, 50);
+        auto& kept = root.Add<platform::Button>("Kept");
+        kept.SetRect(1060, 680, 200, 50);
+        root.Add<platform::ScrollList>("List").SetRect(mirrored ? 580 : 400, 100, 300, 200);
     };
     platform::Widget english("Planted"), arabic("Planted");
     build(english, false);
@@ -238,7 +263,8 @@ TEST(ScreenChecks, FindEveryPlantedFault) {
     english.Layout({0, 0, 1280, 800});
     arabic.Layout({0, 0, 1280, 800});
     const WindowSize size{1280, 800};
-    const auto en = Survey(fonts, 1, false).Of(english);
+    const RectF whole{0, 0, 1280, 800};
+    const auto en = Survey(fonts, 1, false).Of(english, whole);
     const auto faults = Faults(en, size);
     auto said = [&faults](const std::string& part) {
         return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });
@@ -250,10 +276,13 @@ TEST(ScreenChecks, FindEveryPlantedFault) {
     EXPECT_FALSE(said("Hidden")) << "a hidden widget is not looked at";
     EXPECT_EQ(faults.size(), 3u);
 
-    const auto mirror = Unmirrored(en, Survey(fonts, 1, false).Of(arabic), size);
-    ASSERT_EQ(mirror.size(), 2u) << ::testing::PrintToString(mirror);
-    EXPECT_NE(mirror[1].find("Planted/BackButton#1 stays on the left"), std::string::npos) << mirror[1];
+    const auto mirror = Unmirrored(en, Survey(fonts, 1, false).Of(arabic, whole), size);
+    ASSERT_EQ(mirror.size(), 4u) << ::testing::PrintToString(mirror);
     EXPECT_NE(mirror[0].find("Planted/Whole \"Fits\" is not aligned right"), std::string::npos) << mirror[0];
+    EXPECT_NE(mirror[1].find("Planted/BackButton#1 stays on the left"), std::string::npos) << mirror[1];
+    EXPECT_NE(mirror[2].find("Planted/Kept (1060,680 200x50) stays on the right of its parent"), std::string::npos)
+        << mirror[2];
+    EXPECT_NE(mirror[3].find("Planted/List keeps its scroll bar on the right"), std::string::npos) << mirror[3];
 }
 
 // The seeded game, made once for the whole test through the screens as a player makes it, and
@@ -359,7 +388,9 @@ TEST_F(EveryScreen, EveryScreenFitsTheWindowAtEverySizeInEnglishAndArabic) {
                 // moves on by itself (the loading screens) stays for all three.
                 canvas.scale = theme::ScaleFor(static_cast<float>(size.height));
                 canvas.Layout(static_cast<float>(size.width), static_cast<float>(size.height));
-                const auto placed = Survey(fonts, canvas.scale, menu).Of(Host().Shown()->Root());
+                const auto placed = Survey(fonts, canvas.scale, menu)
+                                        .Of(Host().Shown()->Root(), {0, 0, static_cast<float>(size.width),
+                                                                     static_cast<float>(size.height)});
                 auto faults = Faults(placed, size);
                 if (language == languages::kEnglish) english[static_cast<int>(s)] = placed;
                 else

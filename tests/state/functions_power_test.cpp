@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/random.h"
+#include "rules/difficulty.h"
 #include "state/functions.h"
 #include "state/power.h"
 #include "state/working_copy.h"
@@ -98,6 +99,34 @@ TEST(Power, StacksAreWeighedWithTroopsCountedPerTen) {
     EXPECT_EQ(Power::GetUnitStackHealthPercentage(&vast), 1.0f);
     // Three battleships are a larger share of a fleet than of an army.
     EXPECT_GT(Power::GetUnitStackHealthPercentage(&fleet), 0.03f);
+}
+
+// A computer army the new game places must not count as weak, or it shells an empty city next to
+// it turn after turn instead of walking in. The largest start stack is the full one.
+TEST(Power, EveryComputerStartStackIsHealthyAndTheLargestIsFull) {
+    for (int d = 1; d <= 5; ++d) {
+        const std::vector<UnitsDataEntry> army = {{1, 2, unit::Troops, Difficulty::SetStartAIMapUnitTroops(d)},
+                                                  {1, 2, unit::ArmoredVehicles, Difficulty::SetStartAIMapUnitAPCs(d)},
+                                                  {1, 2, unit::Tanks, Difficulty::SetStartAIMapUnitTanks(d)},
+                                                  {1, 2, unit::Artillery, Difficulty::SetStartAIMapUnitArtillery(d)},
+                                                  {1, 2, unit::AntiAir, Difficulty::SetStartAIMapUnitAntiAir(d)}};
+        const std::vector<UnitsDataEntry> fleet = {
+            {1, 2, unit::TransportShips, Difficulty::SetStartAIMapUnitTransportShips(d)},
+            {1, 2, unit::Battleships, Difficulty::SetStartAIMapUnitBattleships(d)},
+            {1, 2, unit::AircraftCarriers, Difficulty::SetStartAIMapUnitAircraftCarriers(d)},
+            {1, 2, unit::Submarines, Difficulty::SetStartAIMapUnitSubmarines(d)}};
+        for (const auto* stack : {&army, &fleet}) {
+            const float health = Power::GetUnitStackHealthPercentage(stack);
+            EXPECT_GE(health, 0.4f) << "difficulty " << d << (stack == &army ? " army" : " fleet");
+            if (d == 5) {
+                EXPECT_EQ(health, 1.0f) << (stack == &army ? "army" : "fleet");
+            }
+        }
+    }
+    const std::vector<UnitsDataEntry> lessThanFull = {{1, 2, unit::Troops, 2500}, {1, 2, unit::ArmoredVehicles, 350},
+                                                      {1, 2, unit::Tanks, 199}, {1, 2, unit::Artillery, 100},
+                                                      {1, 2, unit::AntiAir, 50}};
+    EXPECT_LT(Power::GetUnitStackHealthPercentage(&lessThanFull), 1.0f);
 }
 
 TEST(Power, MapHoldingsCountOnlyTheCountrysOwn) {

@@ -23,16 +23,16 @@ protected:
     const Cell here{0, 20, 0};
     const Cell next{1, 20, 0};
 
-    // Health: middling 0.42 (between the weak stack's 0.4 and the joins' 0.65), full 1.0, weak 0.24.
-    static SharedList<UnitsDataEntry> Mid() { return Groups(2, {{unit::Troops, 10000}, {unit::ArmoredVehicles, 1000}}); }
+    // Health: middling 0.43 (between the weak stack's 0.4 and the joins' 0.65), full 1.0, weak 0.24.
+    static SharedList<UnitsDataEntry> Mid() { return Groups(2, {{unit::Troops, 2500}, {unit::ArmoredVehicles, 350}}); }
     static SharedList<UnitsDataEntry> Full() {
-        return Groups(2, {{unit::Troops, 10000},
-                          {unit::ArmoredVehicles, 1000},
-                          {unit::Tanks, 500},
-                          {unit::Artillery, 300},
-                          {unit::AntiAir, 300}});
+        return Groups(2, {{unit::Troops, 2500},
+                          {unit::ArmoredVehicles, 350},
+                          {unit::Tanks, 200},
+                          {unit::Artillery, 100},
+                          {unit::AntiAir, 50}});
     }
-    static SharedList<UnitsDataEntry> Weak() { return Groups(2, {{unit::Troops, 10000}, {unit::ArmoredVehicles, 500}}); }
+    static SharedList<UnitsDataEntry> Weak() { return Groups(2, {{unit::Troops, 2500}, {unit::ArmoredVehicles, 180}}); }
     static SharedList<UnitsDataEntry> Ships() {
         return Groups(2, {{unit::TransportShips, 30}, {unit::Battleships, 5}});
     }
@@ -95,10 +95,10 @@ TEST_F(Scoring, TheBaseOfEveryKindOfOption) {
              return General();
          },
          PTM::moves::RangedAttack, 1, 960, "Ranged Attack"},
-        // A garrison worth more than 40 % of the stack (4,000 against 9,000); the battle gives 25 %.
+        // A garrison worth more than 40 % of the stack (1,300 against 3,050); the battle gives 25 %.
         {"ranged at a strong garrison",
          [&] {
-             Site(next, enemy(), Wood, 40000);
+             Site(next, enemy(), Wood, 13000);
              return General();
          },
          PTM::moves::RangedAttack, 1, 360 * 3.25f, "Ranged Attack"},

@@ -400,8 +400,9 @@ private:
 class PrintingShareSheet final : public platform::IShareSheet {
 public:
     explicit PrintingShareSheet(std::FILE* out) : out_(out) {}
-    void Share(const platform::ShareRequest& request) override {
+    std::string Share(const platform::ShareRequest& request) override {
         std::fprintf(out_, "share %s %s\n", request.text.c_str(), request.link.c_str());
+        return {};  // no picture is kept
     }
 
 private:

@@ -2,12 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/look.h"
 #include "platform/pictures.h"
 
 namespace platform::sdl {
@@ -89,7 +91,9 @@ bool App::Start(const WindowOptions& options, std::string* error) {
 
 int App::Run(Engine& engine, const RunOptions& options, const std::function<void(Renderer2D&)>& drawScene) {
     Window& window = *window_;
-    const double frameSeconds = 1.0 / window.RefreshRate();
+    // A display without vertical sync gets at most 60 frames a second, whatever its refresh.
+    const double frameSeconds = 1.0 / std::min(window.RefreshRate(), window.VSync() ? 1000 : 60);
+    constexpr double kRedrawAnyway = 1.0;  // seconds: what changes unseen (a picture in place) shows by then
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     Input& input = Input::Get();
@@ -115,8 +119,12 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
         }
         window.Present();
         draw_->EndFrame();
+        ++framesDrawn_;
     };
     bool saved = false;
+    framesDrawn_ = 0;
+    std::uint64_t lastLook = 0;
+    double sinceDrawn = kRedrawAnyway;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (!window.PumpEvents(input)) break;
         for (const auto& notice : window.TakeNotices()) {
@@ -138,15 +146,30 @@ int App::Run(Engine& engine, const RunOptions& options, const std::function<void
         window.SetTextInput(canvas.FocusedField() != nullptr);
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        engine.Frame(static_cast<double>(now - last) / ticks);
+        const double elapsed = static_cast<double>(now - last) / ticks;
+        engine.Frame(elapsed);
         last = now;
 
         const bool quitting = application_->QuitRequested();
         const bool lastFrame = quitting || (options.frames && frame + 1 == *options.frames);
-        drawFrame(lastFrame && options.screenshot);
+        // The look after this frame's work, laid out as it will be drawn.
+        canvas.Layout(static_cast<float>(window.Width()), static_cast<float>(window.Height()));
+        LookHash look;
+        look.Add(window.Width()).Add(window.Height()).Add(window.PixelScale()).Add(LookOf(canvas));
+        if (canvas.FocusedField()) look.Add(SDL_GetTicks() / 500 % 2);  // the caret blinks
+        if (drawScene) look.Add(options.lookOfScene ? options.lookOfScene() : frame);
+        sinceDrawn += elapsed;
+        const bool draw = look.Value() != lastLook || sinceDrawn >= kRedrawAnyway || window.TakeExposed() ||
+                          lastFrame || application_->HasScreenshots();
+        if (draw) {
+            drawFrame(lastFrame && options.screenshot);
+            lastLook = look.Value();
+            sinceDrawn = 0;
+        }
         saved = saved || (lastFrame && options.screenshot);
-        // Without vertical sync, wait out the rest of the display's frame.
-        if (!window.VSync()) {
+        // Without vertical sync, or with no picture presented to wait on, wait out the rest of the
+        // frame.
+        if (!window.VSync() || !draw) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
             if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000));
         }

@@ -2,6 +2,7 @@
 // The SDL side of a run: the window, drawing, fonts, pictures from PNG files, sound, and the
 // frame loop that drives the engine at the display's refresh rate.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,7 @@ public:
     void CaptureScreenshot(const std::filesystem::path& file) override { screenshots_.push_back(file); }
     // The pictures asked for since the last call.
     std::vector<std::filesystem::path> TakeScreenshots() { return std::exchange(screenshots_, {}); }
+    bool HasScreenshots() const { return !screenshots_.empty(); }
 
 private:
     Window& window_;
@@ -63,11 +65,19 @@ public:
         std::optional<long> frames;             // stop after this many frames
         std::optional<std::string> screenshot;  // save the last frame (or the one on closing) as a PNG
         Color background{24, 28, 34, 255};
+        // The look of what drawScene draws (platform::LookOf): with it, a frame that would show the
+        // same picture as the one before is not drawn again; without it, the scene is drawn on
+        // every frame.
+        std::function<std::uint64_t()> lookOfScene;
     };
     // Runs frames until the window closes, the game quits or the count is reached: events into the input,
     // widgets laid out and fed, one engine frame, then the scene (drawScene) and the widgets.
-    // Returns 0, or 1 when the screenshot could not be saved.
+    // Frames follow the display's vertical sync where it has one, else at most 60 a second; a
+    // frame that shows nothing new is not drawn (but once a second). Returns 0, or 1 when the
+    // screenshot could not be saved.
     int Run(Engine& engine, const RunOptions& options, const std::function<void(Renderer2D&)>& drawScene = {});
+    // The frames drawn by the last Run, for the idle measure.
+    long FramesDrawn() const { return framesDrawn_; }
 
     Window& GetWindow() { return *window_; }
     Renderer2D& Draw() { return *draw_; }
@@ -76,6 +86,7 @@ public:
 
 private:
     bool sdlStarted_ = false;
+    long framesDrawn_ = 0;
     std::unique_ptr<Window> window_ = std::make_unique<Window>();
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SdlTextRenderer> text_;

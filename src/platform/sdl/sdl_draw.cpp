@@ -174,6 +174,7 @@ void Renderer2D::DrawTileMap(const TileMap& map, const Camera& camera) {
             const Vec2 p = camera.WorldToScreenPoint(pivot) * scale_;
             const float px = sprite.pivotX * w, py = (1 - sprite.pivotY) * h;
             const Color tint = content.color;  // starts as the tile's own tint when the tile is set
+            if (tint.a == 0) continue;           // a hidden label
             const int flip = (tr.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (tr.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
             if (software_) {
                 // Whole pixels, so that the software renderer copies without scaling.
@@ -355,7 +356,7 @@ void Renderer2D::DrawWidget(const Widget& widget, const Canvas& canvas) {
         const float content = list.ContentHeight() * scale_;
         if (content > box.h + 0.5f && list.scrollBarWidth > 0) {
             const float w = list.scrollBarWidth * scale_;
-            const SDL_FRect track{box.x + box.w - w, box.y, w, box.h};
+            const SDL_FRect track{list.scrollBarAtLeft ? box.x : box.x + box.w - w, box.y, w, box.h};
             fill(track, list.scrollBarColor.WithAlpha(static_cast<std::uint8_t>(list.scrollBarColor.a / 3)));
             const float thumbH = std::max(w * 3, box.h * box.h / content);
             const float range = content - box.h;

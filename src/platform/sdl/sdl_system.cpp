@@ -39,22 +39,23 @@ std::filesystem::path PicturesFolder() {
 }
 }  // namespace
 
-void SdlShareSheet::Share(const ShareRequest& request) {
+std::string SdlShareSheet::Share(const ShareRequest& request) {
     const std::string text = request.link.empty() ? request.text : request.text + "\n" + request.link;
     if (SDL_SetClipboardText(text.c_str()) == 0) Log::Info("the text to share is on the clipboard");
     else Log::Warning(std::string("could not put the text to share on the clipboard: ") + SDL_GetError());
-    if (!request.withPicture) return;
+    if (!request.withPicture) return {};
     const std::filesystem::path folder = PicturesFolder();
     std::error_code ec;
     if (folder.empty() || (std::filesystem::create_directories(folder, ec), ec)) {
         Log::Warning("no pictures folder to save the picture to share in");
-        return;
+        return {};
     }
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
     const auto file = folder / ("gridfront_" + std::to_string(stamp) + ".png");
     Application::Get().CaptureScreenshot(file);
     Log::Info("the picture to share is saved as " + file.string());
+    return file.string();
 }
 
 }  // namespace platform::sdl

@@ -19,7 +19,7 @@ public:
 // player's pictures folder (XDG_PICTURES_DIR, else ~/Pictures), each said in the log.
 class SdlShareSheet final : public IShareSheet {
 public:
-    void Share(const ShareRequest& request) override;
+    std::string Share(const ShareRequest& request) override;
 };
 
 }  // namespace platform::sdl

@@ -409,4 +409,9 @@ Texture SdlTextRenderer::RenderToTexture(const std::string& text, const TextStyl
     return out;
 }
 
+TextMeasure SdlTextRenderer::Measure(const std::string& text, const TextStyle& style, int width, int height) {
+    const TextExtent extent = MeasureText(fonts_, text, style, width, height);
+    return {extent.ink, extent.lines, extent.fits};
+}
+
 }  // namespace platform::sdl

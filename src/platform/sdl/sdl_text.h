@@ -67,6 +67,7 @@ class SdlTextRenderer final : public ITextRenderer {
 public:
     explicit SdlTextRenderer(FontLibrary& fonts) : fonts_(fonts) {}
     Texture RenderToTexture(const std::string& text, const TextStyle& style, int width, int height) override;
+    TextMeasure Measure(const std::string& text, const TextStyle& style, int width, int height) override;
 
 private:
     FontLibrary& fonts_;

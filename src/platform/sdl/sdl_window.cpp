@@ -181,6 +181,7 @@ bool Window::PumpEvents(Input& input) {
                         notices_.push_back({Notice::Kind::Focus, false});
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: notices_.push_back({Notice::Kind::Focus, true}); break;
+                    case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
                     case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_MAXIMIZED: Pause(false); break;
                     default: break;

@@ -58,6 +58,8 @@ public:
         bool on;
     };
     std::vector<Notice> TakeNotices() { return std::exchange(notices_, {}); }
+    // Whether the system asked for the window's picture again (uncovered) since the last call.
+    bool TakeExposed() { return std::exchange(exposed_, false); }
 
     bool IsFullScreen() const;
     // Full screen at the display's own mode, or back to the window.
@@ -76,6 +78,7 @@ private:
     bool textInput_ = false;
     bool paused_ = false;
     std::vector<Notice> notices_;
+    bool exposed_ = false;
 };
 
 }  // namespace platform::sdl

@@ -139,12 +139,13 @@ std::optional<std::string> popErrorShow::MessageText(const LanguageData& data, c
         case 89: return ReplaceAll(T(11949), "{unlockMapName}", Maps::MapTitleText(s.X.GameMap + 1));
         case 90: return ReplaceAll(T(11996), "{path}", s.message.path);
         case 91: return ReplaceAll(T(11997), "{path}", s.message.path);
+        case 95: return ReplaceAll(T(11999), "{path}", s.message.path);
         default: return std::nullopt;
     }
 }
 
 int popErrorShow::IconIndicator(int code) {
-    if (code == 76 || code == 77) return 6;  // green dot
+    if (code == 76 || code == 77 || code == 95) return 6;  // green dot
     if (code == 78 || code == 79) return 7;  // orange dot
     return 8;                                // red dot
 }

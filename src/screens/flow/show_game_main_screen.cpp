@@ -270,7 +270,14 @@ platform::Routine showGameMainScreen::CaptureAndShareScreenshot() {
     // The camera has been fitted and the bar drawn by then.
     co_await platform::NextFrame{};
     co_await platform::NextFrame{};
-    platform::ShareSheet::Get().Share({messageScreenshot, Functions::buildReferralURL(state), true});
+    const std::string file = platform::ShareSheet::Get().Share({messageScreenshot, Functions::buildReferralURL(state), true});
+    if (file.empty()) co_return;
+    // The picture is taken from the frame just drawn: the notice of where it went comes after it.
+    co_await platform::NextFrame{};
+    co_await platform::NextFrame{};
+    if (!IsShown()) co_return;
+    state.message.path = file;
+    RaiseMessage(MessageCode::PictureSaved, ReturnScreen::Map, {.keepSound = true, .fromMap = true});
 }
 
 void showGameMainScreen::StoreCameraStateIfControlled() {

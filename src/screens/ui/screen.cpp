@@ -21,13 +21,16 @@ namespace {
 using platform::TextAnchor;
 using platform::Widget;
 
-// The layout seen in a mirror: every box flipped across its parent's middle, but for what lies
-// inside the boxes that keep their sides.
-void MirrorTree(Widget& widget, const std::vector<const Widget*>& keepSides) {
+// The layout seen in a mirror: every box flipped across its parent's middle, the order of every
+// row of widgets reversed and the lists' scroll bars at their other edge.
+void MirrorTree(Widget& widget) {
     layout::Place(widget, layout::BoxOf(widget).Mirrored());
-    if (std::find(keepSides.begin(), keepSides.end(), &widget) != keepSides.end()) return;
     if (auto* stack = dynamic_cast<layout::Stack*>(&widget)) stack->mirrored = !stack->mirrored;
-    for (const auto& child : widget.Children()) MirrorTree(*child, keepSides);
+    if (widget.Kind() == platform::WidgetKind::ScrollList) {
+        auto& list = static_cast<platform::ScrollList&>(widget);
+        list.scrollBarAtLeft = !list.scrollBarAtLeft;
+    }
+    for (const auto& child : widget.Children()) MirrorTree(*child);
 }
 
 // The face of the language's texts: its own font when it names one.
@@ -136,7 +139,7 @@ void Screen::fastScrollUp() {
 void Screen::ApplyLanguageLook() {
     const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
     if (rtl != mirrored_) {
-        MirrorTree(*root_, keepSides_);
+        MirrorTree(*root_);
         mirrored_ = rtl;
     }
     for (platform::Label* arrow : backArrows_) arrow->text = rtl ? "\u2192" : "\u2190";  // the way the page turns
@@ -270,7 +273,6 @@ Screen::FullFrame Screen::BuildFullScreen(const std::string& titleName, bool wit
         Place(*frame.back, Rect(kMargin, (kTitleBar - kBackButton) / 2, kBackButton, kBackButton));
     }
     frame.foot = &Place(root_->Add<Widget>("Foot"), Band(Edge::Bottom, kButtonHeight, kMargin).Inset(kMargin, 0, kMargin, 0));
-    keepSides_.push_back(frame.foot);
     frame.content = &Place(root_->Add<Widget>("Content"),
                            Whole().Inset(kMargin, kTitleBar + kMargin, kMargin, kButtonHeight + 2 * kMargin));
     return frame;

@@ -147,8 +147,8 @@ protected:
         platform::Label* title;
         platform::Button* back;
         platform::Widget* content;  // between the title bar and the foot
-        platform::Widget* foot;     // the bottom band: the main action sits at its right, in
-                                    // either reading direction
+        platform::Widget* foot;     // the bottom band: the main action sits at its end (the right,
+                                    // the left in a right-to-left language)
     };
     FullFrame BuildFullScreen(const std::string& titleName, bool withBack = true);
     struct PopupFrame {
@@ -195,7 +195,6 @@ private:
     bool framed_ = false;  // had its first per-frame call
     bool mirrored_ = false;
     std::vector<platform::Label*> backArrows_;
-    std::vector<const platform::Widget*> keepSides_;  // their contents stay where they are in a mirror
     std::vector<LookLabel> labels_;
     std::vector<std::pair<platform::Label*, int>> fixedTexts_;  // filled with their text ids on every pass
 };

@@ -11,6 +11,7 @@
 #include "platform/pictures.h"
 #include "screens/flow/menu_select_main.h"
 #include "screens/flow/menu_select_news.h"
+#include "screens/flow/pop_error_show.h"
 #include "screens/flow/pop_single_player_continue.h"
 #include "screens/flow/show_game_pass_turn_loading.h"
 #include "state/database.h"
@@ -88,6 +89,24 @@ TEST_F(InGameMenu, TheOptionsThatOpenNoScreenOfTheirOwn) {
     ASSERT_EQ(shareSheet.shared.size(), 2u);
     EXPECT_TRUE(shareSheet.shared[1].withPicture);
     EXPECT_EQ(shareSheet.shared[1].text, MainScreen().messageScreenshot);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen) << "a picture kept in no file has nothing to tell";
+
+    // Where the sheet saves the picture, the player is told, once the picture has been taken.
+    shareSheet.pictureFile = "/home/player/Pictures/gridfront_1767000000.png";
+    OpenMenu();
+    Tap(Menu().TakeScreenshotOption);
+    Frame();
+    Frame();
+    ASSERT_EQ(shareSheet.shared.size(), 3u);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen) << "the notice would be in the picture";
+    Frame();
+    Frame();
+    ASSERT_EQ(Shown(), ScreenId::popErrorShow);
+    EXPECT_EQ(Get<popErrorShow>(ScreenId::popErrorShow).popupText->text,
+              "A picture of the map was saved as /home/player/Pictures/gridfront_1767000000.png.");
+    Tap(Get<popErrorShow>(ScreenId::popErrorShow).closeButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
 }
 
 TEST_F(InGameMenu, BackLeadsToTheLastReportScreenWhenThereIsOneElseToTheMapAndEscapeToTheMap) {

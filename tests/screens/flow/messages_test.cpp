@@ -67,11 +67,35 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
         {54, "This air mission needs 48 interceptors and 24 bombers; you have 1,500 interceptors and 7 bombers."},
         {57, "This air mission needs 72 interceptors and 48 bombers; you have 1,500 interceptors and 7 bombers."},
         {52, "A raid needs 50 troops and 4 transport helicopters; you have 3,000 troops and 0 transport helicopters."},
+        // The spy missions' and war actions' refusals, each by the check that fails.
+        {25, "There is nothing of the country you chose on this cell to act against."},
+        {26, "You do not have enough money to pay for this mission."},
+        {27, "The spy satellite needs your Satellite technology at level 10."},
+        {28, "Your spies have carried out every mission your espionage level allows this turn."},
+        {29, "There is no army or fleet on this cell for this mission."},
+        {30, "This country's Blackout hides it from your spies and reconnaissance for now."},
+        {31, "This country's guards protect its leaders from assassination for now."},
+        {32, "This country keeps its money in a safe bank for now: there is nothing to steal."},
+        {41, "You have no drones to send."},
+        {48, "Choose a war action first."},
+        {50, "There is no city on this cell to strike."},
+        {51, "There is no army or fleet on this cell to strike."},
+        {53, "This country is your ally: you cannot attack it."},
+        {60, "You have no ballistic missiles to launch."},
+        {62, "A stealth attack needs at least one submarine."},
+        {64, "A storm at sea needs one of your fleets to attack with and an enemy fleet to attack."},
+        {66, "Every admiral's portrait is already in use."},
+        {67, "There is no free sea cell beside the city for a new admiral."},
+        {71, "This fleet already carries an army."},
+        {80, "Only a fleet under an admiral can load or unload an army."},
         {72, "Loading an army needs at least 20 transport ships in the fleet."},
         {88, "This map is still locked. Win a game on " + Maps::MapTitleText(4) + " at the Normal level to unlock it."},
         {89, "Well done! You have unlocked the map " + Maps::MapTitleText(4) + "."},
     };
     for (const auto& c : cases) EXPECT_EQ(Raise(c.code), c.expected) << c.code;
+
+    State().message.path = "/home/player/Pictures/gridfront_1.png";
+    EXPECT_EQ(Raise(95), "A picture of the map was saved as /home/player/Pictures/gridfront_1.png.");
 
     State().message.unitType = 3;
     EXPECT_EQ(Raise(16), "The giving commander has no " + Weapons::GetWeaponText(3) + " to hand over.");
@@ -87,7 +111,7 @@ TEST_F(Messages, EachFamilyOfCodesFillsItsText) {
 }
 
 TEST_F(Messages, TheIconFollowsTheCode) {
-    for (int code : {76, 77}) EXPECT_EQ(popErrorShow::IconIndicator(code), 6);
+    for (int code : {76, 77, 95}) EXPECT_EQ(popErrorShow::IconIndicator(code), 6);
     for (int code : {78, 79}) EXPECT_EQ(popErrorShow::IconIndicator(code), 7);
     for (int code : {0, 1, 75, 80, 999}) EXPECT_EQ(popErrorShow::IconIndicator(code), 8);
 }

@@ -170,7 +170,7 @@ TEST_F(LifeCycle, RightToLeftLanguagesMirrorTheLayoutAndTheTexts) {
     EXPECT_TRUE(newGame.flagRTL->IsActiveSelf());
     EXPECT_FALSE(newGame.flagLTR->IsActiveSelf());
     EXPECT_EQ(newGame.flagTextRTL->style.size, 20);
-    EXPECT_GT(newGame.startButton->ScreenRect().x, 900.0f) << "the main action stays at the bottom right";
+    EXPECT_LT(newGame.startButton->ScreenRect().x, 100.0f) << "the main action at the bottom left, the end of the line";
 
     // Back in English the layout turns round again.
     SaveManager::PlayerSettings().langID = languages::kEnglish;
