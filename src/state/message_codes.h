@@ -31,7 +31,11 @@ enum class MessageCode : int {
     ArmyLanded = 77,
     ArmyLostWithShips = 78,
     PartOfArmyLostWithShips = 79,
+    NoAccount = 81,     // tokens are spent on an account; the device has none yet
+    TooFewTokens = 82,
+    OptionOwned = 83,
     UpdateAvailable = 86,
+    NoAdsBeforeTokens = 87,  // the option without adverts is sold once tokens were bought
     MapLocked = 88,
     MapUnlocked = 89,  // the win opened the next map
 };

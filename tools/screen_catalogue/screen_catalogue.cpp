@@ -30,6 +30,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popSinglePlayerContinue, .over = StartRoad},
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameMainScreen},
+    Opening{.id = ScreenId::showGamePackages, .over = StartRoad},
     Opening{.id = ScreenId::showGamePassTurnLoading},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
     Opening{.id = ScreenId::showGameStartNewSinglePlayer, .over = StartRoad},

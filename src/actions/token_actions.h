@@ -1,0 +1,51 @@
+#pragma once
+// What the player does with tokens in the token shop: which options the account holds, and a
+// spend of tokens on one of them.
+//
+// As every player's action (actions/diplomacy_actions.h): one function over the central state for
+// the screen, the tools and the tests alike; a refused spend changes nothing, writes nothing and
+// sends nothing.
+#include <functional>
+
+#include "state/message_codes.h"
+
+namespace gridfront {
+struct Account;
+class Zorv_Handler;
+}  // namespace gridfront
+
+namespace gridfront::actions {
+
+// The options the shop sells: 1 to 43 and 51 (no advertisements).
+inline constexpr int kNoAdsOption = 51;
+inline constexpr int kLastGameOption = 43;
+bool IsShopOption(int option);
+
+// Owned: the account holds it (a map option also when the map is unlocked by play). Open: it can
+// be bought. Neither: a flag value the account should not hold; the shop leaves it alone.
+enum class OptionState { Owned, Open, Neither };
+OptionState OptionStateOf(const Account& account, int option);
+
+// Whether the shop lists the option on a device with that much memory: the two largest maps need
+// more than 3500 MB, and the options 37 to 42 are not sold.
+bool OptionRowShown(int option, int memoryMegabytes);
+
+struct TokenSpend {
+    MessageCode refusal = MessageCode::None;  // None: the spend went through
+    bool saved = false;                       // the save file was written
+};
+
+// Spends the option's price on it: refused without an account (a device holds user id 1 until it
+// registers), with too few tokens, for an option held already, and for the option without
+// advertisements while the account never bought tokens. A spend takes the tokens, marks the
+// option held, writes the token record and the save, and sends the token update to the server;
+// `onComplete` runs when the server has answered or could not be reached, either way.
+TokenSpend SpendTokens(Zorv_Handler& s, int option, std::function<void(bool)> onComplete = {});
+
+// The account's side of a shop opening: a device with a real account row loads the account from
+// the server; one without registers first (the reply asks for the load). The local token row is
+// never dropped here: the server's load replaces it when it arrives, so nothing bought or played
+// for is lost while the server cannot be reached. Returns the number of account rows counted.
+int CheckAccount(Zorv_Handler& s);
+
+}  // namespace gridfront::actions

@@ -1,0 +1,11 @@
+#include "screens/flow/token_screens.h"
+
+#include "screens/flow/show_game_packages.h"
+
+namespace gridfront {
+
+void AddTokenScreens(ScreenSteps& steps) {
+    steps.push_back([](Screens& screens) { screens.Add<showGamePackages>(); });
+}
+
+}  // namespace gridfront

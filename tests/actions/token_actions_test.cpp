@@ -1,0 +1,152 @@
+// Spending tokens: which options an account holds, which rows the shop lists, every refusal
+// changing and writing nothing, and a spend taking exactly its price.
+#include "actions/token_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+#include "state/database.h"
+#include "state/save_manager.h"
+#include "state/zorv_handler.h"
+#include "support/game_fixture.h"
+
+namespace gridfront {
+namespace {
+
+using actions::OptionState;
+
+class TokenSpendTest : public testsupport::GameTest {
+protected:
+    Zorv_Handler& S() { return globals.State(); }
+    // A device whose token record holds that account and balance, written to the file.
+    void Holding(int userID, int tokens) {
+        Database::createEmptyTokensData();
+        SaveManager::Data().tblTokens[0].UserID = userID;
+        S().getTokensInformation();
+        S().tokensNum = tokens;
+        S().updateTokensInformation();
+    }
+    std::optional<std::string> InFile() {
+        return platform::ReadWholeFile(globals.Dir() / SaveManager::kFileName, platform::FileKind::Save);
+    }
+};
+
+TEST_F(TokenSpendTest, AnOptionIsOwnedByItsFlagAndAMapOptionAlsoByPlay) {
+    struct Case {
+        int option, flag, maxUnlocked;
+        OptionState expected;
+    };
+    const Case cases[] = {
+        {5, 0, 23, OptionState::Open},     // not a map: play unlocks nothing
+        {5, 1, 3, OptionState::Owned},
+        {5, 2, 3, OptionState::Neither},   // a flag value no account should hold
+        {15, 0, 3, OptionState::Open},     // map 4
+        {15, 0, 4, OptionState::Owned},    // map 4 won by play
+        {31, 0, 19, OptionState::Open},    // map 20
+        {31, 0, 20, OptionState::Owned},
+        {43, 0, 21, OptionState::Owned},   // map 21
+        {35, 0, 21, OptionState::Open},    // map 22
+        {36, 0, 23, OptionState::Owned},   // map 23
+        {40, 0, 23, OptionState::Open},    // sells no map
+        {51, 1, 3, OptionState::Owned},
+        {44, 0, 3, OptionState::Neither},  // not sold in the shop
+    };
+    for (const Case& c : cases) {
+        Account a;
+        a.uMaxMapUnlocked = c.maxUnlocked;
+        if (c.option == 51) a.noAdsOption = c.flag;
+        else if (c.option <= 50) a.gameOption[c.option] = c.flag;
+        EXPECT_EQ(actions::OptionStateOf(a, c.option), c.expected) << "option " << c.option;
+    }
+}
+
+TEST_F(TokenSpendTest, TheTwoLargestMapsAreListedOnlyAboveTheirMemoryAndTheUnsoldOptionsNever) {
+    EXPECT_FALSE(actions::OptionRowShown(35, 3500));
+    EXPECT_FALSE(actions::OptionRowShown(36, 3500));
+    EXPECT_TRUE(actions::OptionRowShown(35, 3501));
+    EXPECT_TRUE(actions::OptionRowShown(36, 3501));
+    for (int n = 37; n <= 42; ++n) EXPECT_FALSE(actions::OptionRowShown(n, 64000)) << n;
+    for (int n : {1, 34, 43, 51}) EXPECT_TRUE(actions::OptionRowShown(n, 1024)) << n;
+}
+
+// Nothing changes, nothing is written: the request host is absent, so nothing could be sent
+// either, and a refusal must not try.
+TEST_F(TokenSpendTest, EveryRefusalNamesItsReasonAndChangesNothing) {
+    struct Case {
+        const char* what;
+        int userID, tokens, option;
+        MessageCode expected;
+        void (*prepare)(Zorv_Handler&);
+    };
+    const Case cases[] = {
+        {"no account: the device's own user id", 1, 9000, 5, MessageCode::NoAccount, nullptr},
+        {"no tokens at all", 77, 0, 7, MessageCode::TooFewTokens, nullptr},
+        {"one token short", 77, 999, 5, MessageCode::TooFewTokens, nullptr},
+        {"held already", 77, 9000, 5, MessageCode::OptionOwned, [](Zorv_Handler& s) { s.gameOption[5] = 1; }},
+        {"a map won by play", 77, 9000, 15, MessageCode::OptionOwned, [](Zorv_Handler& s) { s.uMaxMapUnlocked = 4; }},
+        {"no adverts before any tokens were bought", 77, 9000, 51, MessageCode::NoAdsBeforeTokens, nullptr},
+        {"not an option of the shop", 77, 9000, 44, MessageCode::OptionOwned, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveManager::Data().tblTokens.clear();
+        Holding(c.userID, c.tokens);
+        if (c.prepare) {
+            c.prepare(S());
+            S().updateTokensInformation();
+        }
+        const auto before = InFile();
+        const Account copy = S();
+        const auto spend = actions::SpendTokens(S(), c.option);
+        EXPECT_EQ(spend.refusal, c.expected);
+        EXPECT_FALSE(spend.saved);
+        EXPECT_EQ(InFile(), before);
+        EXPECT_EQ(S().tokenLineValues(), copy.tokenLineValues());
+        EXPECT_EQ(S().boughtOptionNum, 0);
+    }
+}
+
+TEST_F(TokenSpendTest, ASpendOfExactlyThePriceLeavesNoTokensAndIsWrittenToTheRecord) {
+    Holding(77, 1500);
+    S().tokensUsed = 200;
+    const auto spend = actions::SpendTokens(S(), 27);  // map 16, 1500 tokens
+    EXPECT_EQ(spend.refusal, MessageCode::None);
+    EXPECT_TRUE(spend.saved);
+    EXPECT_EQ(S().boughtOptionNum, 27);
+    S().getTokensInformation();
+    EXPECT_EQ(S().tokensNum, 0);
+    EXPECT_EQ(S().tokensUsed, 1700);
+    EXPECT_EQ(S().gameOption[27], 1);
+    EXPECT_EQ(actions::OptionStateOf(S(), 27), OptionState::Owned);
+
+    // The option without adverts once tokens were bought.
+    Holding(77, 6000);
+    S().packagesBought = 1;
+    EXPECT_EQ(actions::SpendTokens(S(), 51).refusal, MessageCode::None);
+    S().getTokensInformation();
+    EXPECT_EQ(S().noAdsOption, 1);
+    EXPECT_EQ(S().tokensNum, 1000);
+}
+
+// Opening the shop offline must not lose the account: neither a real row nor the device's own
+// record (which holds the maps unlocked by play) is dropped.
+TEST_F(TokenSpendTest, TheAccountCheckKeepsTheLocalRecord) {
+    for (int userID : {1, 77}) {
+        SaveManager::Data().tblTokens.clear();
+        Holding(userID, 300);
+        S().uMaxMapUnlocked = 9;
+        S().updateTokensInformation();
+        EXPECT_EQ(actions::CheckAccount(S()), userID >= 2 ? 1 : 0);
+        ASSERT_EQ(Database::checkTokensTable(), 1);
+        S().getTokensInformation();
+        EXPECT_EQ(S().uID, userID);
+        EXPECT_EQ(S().uMaxMapUnlocked, 9);
+        EXPECT_EQ(S().tokensNum, 300);
+    }
+}
+
+}  // namespace
+}  // namespace gridfront
