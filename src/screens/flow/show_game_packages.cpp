@@ -44,7 +44,7 @@ constexpr Part<Self> kParts[] = {
      .textRole = TextRole::Small, .align = TextAnchor::MiddleLeft, .label = &Self::typeText},
     {.name = "tokensCostText", .kind = PartKind::Text, .in = "Heading",
      .box = Whole().Inset(0, 0, kRowEnd - kCostWidth, 0).WideAtEnd(kCostWidth), .textRole = TextRole::Small,
-     .label = &Self::tokensCostText},
+     .align = TextAnchor::MiddleCenter, .label = &Self::tokensCostText},
     {.name = "scrollViewContent", .kind = PartKind::List, .in = "OptionsSide", .box = Whole().Inset(0, 40, 0, 0),
      .list = &Self::scrollViewContent},
     {.name = "FootButtons", .kind = PartKind::Stack, .in = "Foot", .axis = Stack::Axis::Horizontal, .gap = kGap,
@@ -90,6 +90,7 @@ showGamePackages::showGamePackages(Screens& owner) : Screen(owner, ScreenId::sho
         SetDesignAlignment(*r.optionText, TextAnchor::MiddleLeft);
         r.TokenCostText = &AddText(*r.row, OptionName(n, "TokenCostText"), TextRole::Body);
         Place(*r.TokenCostText, Whole().Inset(0, 0, kRowEnd - kCostWidth, 0).WideAtEnd(kCostWidth));
+        SetDesignAlignment(*r.TokenCostText, TextAnchor::MiddleCenter);
         r.optionInfo = &AddButton(*r.row, OptionName(n, "optionInfo"), ButtonRole::Normal,
                                   [this, n] { showOptionInformation(n); }, OptionName(n, "optionInfoTxt"));
         r.optionInfo->Caption()->text = "?";
