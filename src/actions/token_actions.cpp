@@ -1,10 +1,9 @@
 #include "actions/token_actions.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "online/game_packages.h"
 #include "online/server_requests.h"
+#include "state/numbers.h"
+#include "state/records.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
 
@@ -52,7 +51,7 @@ TokenSpend SpendTokens(Zorv_Handler& s, int option, std::function<void(bool)> on
 
     s.boughtOptionNum = option;
     s.tokensNum -= cost;
-    s.tokensUsed = static_cast<int>(std::min<long long>(static_cast<long long>(s.tokensUsed) + cost, INT_MAX));
+    s.tokensUsed = AddClamped(s.tokensUsed, cost);
     Flag(s, option) = 1;
     s.updateTokensInformation();
     PostGameTokensUpdateData(s, std::move(onComplete));
@@ -72,6 +71,64 @@ int CheckAccount(Zorv_Handler& s) {
         PostGameRegisterData(s);
     }
     return accounts;
+}
+
+namespace {
+
+// A network's marks: on the device, on the account, and the request to open its page.
+struct Network {
+    int PlayerSettingsData::*device;
+    int Account::*account;
+    bool Account::*call;
+};
+constexpr Network kNetworks[kSocialNetworks] = {
+    {&PlayerSettingsData::facebook, &Account::bonusFacebook, &Account::callFacebook},
+    {&PlayerSettingsData::instagram, &Account::bonusInstagram, &Account::callInstegram},
+    {&PlayerSettingsData::twitter, &Account::bonusTwitter, &Account::callTwitter},
+    {&PlayerSettingsData::youtube, &Account::bonusYoutube, &Account::callYoutube},
+    {&PlayerSettingsData::tiktok, &Account::bonusTiktok, &Account::callTikTok},
+    {&PlayerSettingsData::discord, &Account::bonusDiscord, &Account::callDiscord},
+};
+constexpr int kReportedOffer = 7;
+
+}  // namespace
+
+bool SocialBonusTaken(const Zorv_Handler& s, int network) {
+    if (network < 1 || network > kSocialNetworks) return false;
+    const Network& n = kNetworks[network - 1];
+    return SaveManager::PlayerSettings().*n.device != 0 || s.*n.account != 0;
+}
+
+TokenSpend TakeSocialBonus(Zorv_Handler& s, std::function<void(bool)> onComplete) {
+    const int offer = s.selectedFreeOption;
+    if (offer < 1 || offer > kReportedOffer) return {};
+    if (s.uID < kFirstAccountID) return {MessageCode::NoAccount};
+    // Each network's bonus is granted once: the promotion pop-up may offer one the menu hides.
+    if (SocialBonusTaken(s, offer)) return {};
+    if (offer <= kSocialNetworks) {
+        const Network& n = kNetworks[offer - 1];
+        SaveManager::PlayerSettings().*n.device = 1;
+        s.*n.account = 1;
+        s.freeTokensAdded = kSocialBonus;
+    }
+    s.tokensNum = AddClamped(s.tokensNum, s.freeTokensAdded);
+    s.updateTokensInformation();
+    const bool saved = SaveManager::Save();
+    if (offer <= kSocialNetworks) s.*kNetworks[offer - 1].call = true;
+    PostGameTokensUpdateData(s, std::move(onComplete));
+    return {MessageCode::None, saved};
+}
+
+bool RewardAdvert(Zorv_Handler& s) {
+    if (s.CheckVideoRewards >= kAdvertRewardsPerAccount) return false;
+    s.showRewardVideo = true;
+    s.showRewardCoolDown = true;
+    s.tokensNum = AddClamped(s.tokensNum, kAdvertReward);
+    s.CheckVideoRewards += 1;
+    s.updateTokensInformation();
+    SaveManager::Save();
+    PostGameRewardAds(s);
+    return true;
 }
 
 }  // namespace gridfront::actions

@@ -48,4 +48,26 @@ TokenSpend SpendTokens(Zorv_Handler& s, int option, std::function<void(bool)> on
 // for is lost while the server cannot be reached. Returns the number of account rows counted.
 int CheckAccount(Zorv_Handler& s);
 
+// ---- free tokens ----
+
+// Offers 1 to 6 follow the game on a social network, once for 100 tokens; 7 is reported to the
+// server without a bonus.
+inline constexpr int kSocialNetworks = 6;
+inline constexpr int kSocialBonus = 100;
+// Whether this device or the account has taken that network's bonus (1..6).
+bool SocialBonusTaken(const Zorv_Handler& s, int network);
+
+// Takes the social bonus of the offer in s.selectedFreeOption: marks it taken on the device and
+// the account, adds its tokens, writes the token record and the save, asks the start screen to
+// open the network's page and sends the token update (`onComplete` runs when it has ended).
+// Refused without an account, as a spend is; an offer that is not social, or a bonus taken
+// already, does nothing.
+TokenSpend TakeSocialBonus(Zorv_Handler& s, std::function<void(bool)> onComplete = {});
+
+// A watched rewarded advert: 20 tokens, at most 5 per account, reported to the server (which may
+// take them back). False when the account has had its 5.
+inline constexpr int kAdvertReward = 20;
+inline constexpr int kAdvertRewardsPerAccount = 5;
+bool RewardAdvert(Zorv_Handler& s);
+
 }  // namespace gridfront::actions

@@ -148,5 +148,69 @@ TEST_F(TokenSpendTest, TheAccountCheckKeepsTheLocalRecord) {
     }
 }
 
+// ---- free tokens ----
+
+TEST_F(TokenSpendTest, ASocialBonusIsGrantedOnceAndNeedsAnAccount) {
+    struct Case {
+        const char* what;
+        int userID, offer;
+        void (*prepare)(Zorv_Handler&);
+        MessageCode refusal;
+        int tokens;  // after, from 300
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Instagram", 77, 2, nullptr, MessageCode::None, 400, true},
+        {"no account: nothing is granted", 1, 2, nullptr, MessageCode::NoAccount, 300, false},
+        {"taken on this device", 77, 4, [](Zorv_Handler&) { SaveManager::PlayerSettings().youtube = 1; },
+         MessageCode::None, 300, false},
+        {"taken by the account", 77, 6, [](Zorv_Handler& s) { s.bonusDiscord = 1; }, MessageCode::None, 300, false},
+        {"the reported offer adds what was granted, nothing", 77, 7, nullptr, MessageCode::None, 300, true},
+        {"not a social offer", 77, 8, nullptr, MessageCode::None, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveManager::Data().tblTokens.clear();
+        SaveManager::PlayerSettings() = {};
+        Holding(c.userID, 300);
+        S().bonusInstagram = S().bonusDiscord = 0;
+        S().callInstegram = false;
+        if (c.prepare) c.prepare(S());
+        S().freeTokensAdded = 0;
+        S().selectedFreeOption = c.offer;
+        const auto before = InFile();
+        const auto bonus = actions::TakeSocialBonus(S());
+        EXPECT_EQ(bonus.refusal, c.refusal);
+        EXPECT_EQ(bonus.saved, c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(InFile(), before);
+        }
+        EXPECT_EQ(S().tokensNum, c.tokens);
+        S().getTokensInformation();
+        EXPECT_EQ(S().tokensNum, c.tokens) << "the record holds what the game shows";
+    }
+    // The granted one is marked on the device and the account, and its page is asked for.
+    SaveManager::Data().tblTokens.clear();
+    SaveManager::PlayerSettings() = {};
+    Holding(77, 0);
+    S().selectedFreeOption = 2;
+    actions::TakeSocialBonus(S());
+    EXPECT_EQ(SaveManager::PlayerSettings().instagram, 1);
+    EXPECT_EQ(S().bonusInstagram, 1);
+    EXPECT_TRUE(S().callInstegram);
+    EXPECT_TRUE(actions::SocialBonusTaken(S(), 2));
+}
+
+TEST_F(TokenSpendTest, ARewardedAdvertGrantsTwentyTokensFiveTimesAnAccount) {
+    Holding(77, 10);
+    S().CheckVideoRewards = 4;
+    EXPECT_TRUE(actions::RewardAdvert(S()));
+    EXPECT_EQ(S().tokensNum, 30);
+    EXPECT_EQ(S().CheckVideoRewards, 5);
+    EXPECT_TRUE(S().showRewardCoolDown);
+    EXPECT_FALSE(actions::RewardAdvert(S()));
+    EXPECT_EQ(S().tokensNum, 30);
+}
+
 }  // namespace
 }  // namespace gridfront

@@ -1,82 +1,17 @@
 // The token shop: what it lists and offers, its refusals, a spend against the loopback server
 // from the tap to the account's reload, and its roads back.
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <thread>
-
-#include "../../online/game_server.h"
-#include "online/online_settings.h"
-#include "online/server_protocol.h"
-#include "online/server_requests.h"
-#include "platform/files.h"
-#include "platform/http.h"
-#include "platform/json.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/show_game_packages.h"
-#include "screens/screen_fixture.h"
-#include "state/database.h"
+#include "token_fixture.h"
 
 namespace gridfront::testing {
 namespace {
 
-class TokenShop : public ScreenTest {
+class TokenShop : public TokenScreenTest {
 protected:
     showGamePackages& Shop() { return Get<showGamePackages>(ScreenId::showGamePackages); }
-    // A device with that account and balance in its token record.
-    void Holding(int userID, int tokens) {
-        Database::emptyTokensData();
-        Database::createEmptyTokensData();
-        SaveManager::Data().tblTokens[0].UserID = userID;
-        State().getTokensInformation();
-        State().tokensNum = tokens;
-        State().updateTokensInformation();
-    }
-    void OpenShop() {
-        Host().Open(Host().Shown(), ScreenId::showGamePackages);
-        Frame();
-    }
+    void OpenShop() { Open(ScreenId::showGamePackages); }
     platform::Button* Buy(int option) { return Shop().options.at(option).optionBuy; }
-    std::optional<std::string> InFile() {
-        return platform::ReadWholeFile(globals.Dir() / SaveManager::kFileName, platform::FileKind::Save);
-    }
-
-    // The loopback server, with the request host and a real client polled every frame.
-    void Online(fakes::GameServer& server) {
-        CurrentOnlineSettings() = {server.Base()};
-        platform::HttpOptions options;
-        options.timeoutSeconds = 5;
-        client = platform::MakeCurlHttpClient(options);
-        platform::Http::Set(client.get());
-        engine->AddFrameHook([] { platform::Http::Get().Poll(); });
-        engine->Add<ServerRequestHost>();
-    }
-    void FramesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 3000 && !done(); ++i) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    void TearDown() override {
-        platform::Http::Set(nullptr);
-        CurrentOnlineSettings() = {};
-        ScreenTest::TearDown();
-    }
-    static std::size_t Count(const std::vector<fakes::Received>& requests, const char* file) {
-        std::size_t n = 0;
-        for (const auto& r : requests) n += r.file == file ? 1 : 0;
-        return n;
-    }
-    // An account load's reply: every member 0 but those given.
-    static std::string LoadReply(std::vector<std::pair<std::string, std::string>> values) {
-        platform::Json user = platform::Json::object();
-        for (const auto& name : AccountMemberNames()) user[name] = "0";
-        for (const auto& [name, value] : values) user[name] = value;
-        return platform::Json({{"success", 1}, {"user", platform::Json::array({user})}}).dump();
-    }
-
-    std::unique_ptr<platform::IHttpClient> client;
 };
 
 TEST_F(TokenShop, OfflineItShowsTheRecordsBalanceAndOptionsAndKeepsTheRecord) {
