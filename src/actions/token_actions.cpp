@@ -1,5 +1,7 @@
 #include "actions/token_actions.h"
 
+#include "map/map_tallies.h"
+#include "online/achievements.h"
 #include "online/game_packages.h"
 #include "online/server_requests.h"
 #include "state/numbers.h"
@@ -129,6 +131,40 @@ bool RewardAdvert(Zorv_Handler& s) {
     SaveManager::Save();
     PostGameRewardAds(s);
     return true;
+}
+
+namespace {
+
+constexpr int kClaimOffer = 1000;  // a claim goes to the server as 1000 + the achievement
+
+}  // namespace
+
+int CompleteAchievementsFound(Zorv_Handler& s) {
+    const int sites = CountPlayerResources(s, s.X.PlayerID);
+    const std::pair<bool, int> checks[] = {
+        {s.X.TechSatellite >= 10, 17}, {s.X.TechNuclearWarHead >= 50, 18},
+        {sites >= 20, 28},             {sites >= 30, 29},
+        {sites >= 40, 30},
+    };
+    for (const auto& [met, n] : checks) {
+        const auto i = static_cast<std::size_t>(n);
+        if (!met || s.achievement[i] != 0 || s.completedAchievement[i] != 0) continue;
+        Achievements::CompleteAchievement(s, n);
+        return n;
+    }
+    return 0;
+}
+
+TokenSpend ClaimAchievement(Zorv_Handler& s, int achievement) {
+    if (Achievements::activateAchievementCheck(s, achievement) != 1) return {};
+    if (s.uID < kFirstAccountID) return {MessageCode::NoAccount};
+    const auto i = static_cast<std::size_t>(achievement);
+    s.selectedFreeOption = kClaimOffer + achievement;
+    s.achievement[i] = 1;
+    PostGameTokensUpdateData(s);
+    s.completedAchievement[i] = 0;
+    s.activateAchievement = 0;
+    return {MessageCode::None, SaveManager::Save()};
 }
 
 }  // namespace gridfront::actions

@@ -70,4 +70,16 @@ inline constexpr int kAdvertReward = 20;
 inline constexpr int kAdvertRewardsPerAccount = 5;
 bool RewardAdvert(Zorv_Handler& s);
 
+// ---- achievements ----
+
+// The completions the achievements screen finds itself, the first that applies per call: 10
+// satellite levels (17), 50 nuclear warheads (18), 20, 30 and 40 resource sites held (28, 29, 30).
+// Reads the human's working copy and the map. Returns the achievement completed, or 0.
+int CompleteAchievementsFound(Zorv_Handler& s);
+
+// Claims a completed achievement's reward: marks it taken and reports the claim to the server,
+// which grants the tokens (none are added here). Refused without an account, as a spend is; an
+// achievement that is not claimable does nothing (refusal None, nothing saved).
+TokenSpend ClaimAchievement(Zorv_Handler& s, int achievement);
+
 }  // namespace gridfront::actions

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
+#include "state/cells.h"
 #include "state/database.h"
 #include "state/save_manager.h"
 #include "state/zorv_handler.h"
@@ -210,6 +213,80 @@ TEST_F(TokenSpendTest, ARewardedAdvertGrantsTwentyTokensFiveTimesAnAccount) {
     EXPECT_TRUE(S().showRewardCoolDown);
     EXPECT_FALSE(actions::RewardAdvert(S()));
     EXPECT_EQ(S().tokensNum, 30);
+}
+
+// ---- achievements ----
+
+// A human holding that many resource sites, with those technology levels.
+void HumanWith(Zorv_Handler& s, int sites, int satellite, int warheads) {
+    s.mapTileData.clear();
+    for (int i = 0; i < sites; ++i) {
+        auto tile = std::make_shared<MapTileEntry>();
+        tile->ResourceID = 1 + i % 18;
+        tile->Ownership = 1;
+        s.mapTileData.set(Cell{i, 0, 0}, tile);
+    }
+    s.X.PlayerID = 1;
+    s.X.TechSatellite = satellite;
+    s.X.TechNuclearWarHead = warheads;
+}
+
+TEST_F(TokenSpendTest, EachCallCompletesTheFirstAchievementItFindsAndMarksNoneTaken) {
+    struct Case {
+        int sites, satellite, warheads;
+        std::vector<int> completed;  // in the order of the calls
+    };
+    const Case cases[] = {
+        {0, 9, 49, {}},
+        {19, 10, 0, {17}},
+        {20, 10, 50, {17, 18, 28}},
+        {40, 0, 0, {28, 29, 30}},
+    };
+    for (const Case& c : cases) {
+        S().achievement = {};
+        S().completedAchievement = {};
+        HumanWith(S(), c.sites, c.satellite, c.warheads);
+        std::vector<int> found;
+        for (int call = 0; call < 4; ++call) {
+            if (const int n = actions::CompleteAchievementsFound(S())) found.push_back(n);
+        }
+        EXPECT_EQ(found, c.completed) << c.sites << " sites";
+        for (int n : c.completed) {
+            EXPECT_EQ(S().completedAchievement[static_cast<std::size_t>(n)], 1);
+            EXPECT_EQ(S().achievement[static_cast<std::size_t>(n)], 0) << "completed, not claimed";
+        }
+    }
+    // One taken already is not completed again.
+    S().achievement = {};
+    S().completedAchievement = {};
+    S().achievement[17] = 1;
+    HumanWith(S(), 0, 12, 0);
+    EXPECT_EQ(actions::CompleteAchievementsFound(S()), 0);
+}
+
+TEST_F(TokenSpendTest, AClaimMarksTheAchievementTakenAndAddsNoTokens) {
+    Holding(77, 500);
+    S().completedAchievement[12] = 1;
+    S().activateAchievement = 12;
+    const auto claim = actions::ClaimAchievement(S(), 12);
+    EXPECT_EQ(claim.refusal, MessageCode::None);
+    EXPECT_TRUE(claim.saved);
+    EXPECT_EQ(S().achievement[12], 1);
+    EXPECT_EQ(S().completedAchievement[12], 0);
+    EXPECT_EQ(S().activateAchievement, 0);
+    EXPECT_EQ(S().selectedFreeOption, 1012);
+    EXPECT_EQ(S().tokensNum, 500) << "the server grants the reward";
+
+    const auto before = InFile();
+    EXPECT_EQ(actions::ClaimAchievement(S(), 12).saved, false) << "taken: no second claim";
+    EXPECT_EQ(actions::ClaimAchievement(S(), 13).saved, false) << "not completed";
+    EXPECT_EQ(InFile(), before);
+
+    Holding(1, 500);
+    S().completedAchievement[13] = 1;
+    EXPECT_EQ(actions::ClaimAchievement(S(), 13).refusal, MessageCode::NoAccount);
+    EXPECT_EQ(S().achievement[13], 0);
+    EXPECT_EQ(S().completedAchievement[13], 1);
 }
 
 }  // namespace

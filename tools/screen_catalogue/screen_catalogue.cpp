@@ -18,6 +18,7 @@ using enum Over;
 
 // Keep to the order of the screen table.
 constexpr std::array kOpenings = {
+    Opening{.id = ScreenId::menuSelectAchievements, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectFreeTokens, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuSelectMain},
