@@ -167,4 +167,51 @@ TokenSpend ClaimAchievement(Zorv_Handler& s, int achievement) {
     return {MessageCode::None, SaveManager::Save()};
 }
 
+namespace {
+
+void TakeFields(Zorv_Handler& s, const AccountFields& fields) {
+    s.connectedEmail = fields.email;
+    s.connectedPassword = fields.password;
+    s.connectedCode = fields.code;
+    s.connectDataStatus = 0;
+    s.updateConnectScreen = false;
+}
+
+}  // namespace
+
+bool SendConnectData(Zorv_Handler& s, const AccountFields& fields) {
+    switch (s.connectType) {
+        case 1:
+            TakeFields(s, fields);
+            PostGameConnectData(s);
+            return true;
+        case 3:
+            TakeFields(s, fields);
+            s.connectedCode = "0";
+            PostGameForgotDataStep1(s);
+            return true;
+        case 4:
+            TakeFields(s, fields);
+            PostGameForgotDataStep2(s);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SendLoadData(Zorv_Handler& s, const AccountFields& fields) {
+    if (s.connectType != 2) return false;
+    TakeFields(s, fields);
+    PostGameLoadAccountData(s);
+    return true;
+}
+
+void DeleteAccount(Zorv_Handler& s) {
+    s.connectedEmail.clear();
+    s.connectedPassword.clear();
+    s.connectedCode.clear();
+    s.connectAccountStatusFinal = 0;
+    WebPostDeleteAccount(s);
+}
+
 }  // namespace gridfront::actions

@@ -6,6 +6,7 @@
 // the screen, the tools and the tests alike; a refused spend changes nothing, writes nothing and
 // sends nothing.
 #include <functional>
+#include <string>
 
 #include "state/message_codes.h"
 
@@ -81,5 +82,23 @@ int CompleteAchievementsFound(Zorv_Handler& s);
 // which grants the tokens (none are added here). Refused without an account, as a spend is; an
 // achievement that is not claimable does nothing (refusal None, nothing saved).
 TokenSpend ClaimAchievement(Zorv_Handler& s, int achievement);
+
+// ---- the account ----
+
+// What the player typed in the account pop-up, sent as typed (the server judges it).
+struct AccountFields {
+    std::string email, password, code;
+};
+
+// The connect button: by s.connectType, connects the e-mail and password to the account (1),
+// asks for a recovery code (3) or sends the code (4). The load button: loads the account of that
+// e-mail and password onto this device (type 2). Each keeps the fields for the request, clears
+// the last status and starts the request; false when the type has no such request.
+bool SendConnectData(Zorv_Handler& s, const AccountFields& fields);
+bool SendLoadData(Zorv_Handler& s, const AccountFields& fields);
+
+// Forgets what was typed and asks the server to delete the account; the reply sets
+// s.deleteAccountProcess (1 deleted: the saved game and the account are reset, 2 not).
+void DeleteAccount(Zorv_Handler& s);
 
 }  // namespace gridfront::actions

@@ -18,6 +18,7 @@ using enum Over;
 
 // Keep to the order of the screen table.
 constexpr std::array kOpenings = {
+    Opening{.id = ScreenId::menuConnectAccount, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuSelectAchievements, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectFreeTokens, .over = StartRoad, .via = ScreenId::showGamePackages},
@@ -25,7 +26,9 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
+    Opening{.id = ScreenId::popConnectUser, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
+    Opening{.id = ScreenId::popDeleteAccount, .over = StartRoad},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
     Opening{.id = ScreenId::popSelectFlags, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
