@@ -26,7 +26,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
-    Opening{.id = ScreenId::popConnectUser, .over = StartRoad, .via = ScreenId::showGamePackages},
+    Opening{.id = ScreenId::popConnectUser, .over = StartRoad, .via = ScreenId::showGamePackages, .connectType = 1},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
     Opening{.id = ScreenId::popDeleteAccount, .over = StartRoad},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
@@ -190,6 +190,7 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         if (!RaiseMessage(screens, opening.message, opening.over)) problem = "the message could not be raised";
     } else if (!IsShown(screens, opening.id)) {
         if (opening.question > 0) state.optionViewScreen = opening.question;
+        if (opening.connectType > 0) state.connectType = opening.connectType;
         if (!screens.Open(screens.Shown(), opening.id))
             problem = std::string("the screen ") + std::string(EntryOf(opening.id).name) + " is not in the game yet";
     }

@@ -46,6 +46,7 @@ struct Opening {
     int message = 0;    // the message dialog: the message code it shows
     int question = 0;   // the yes-or-no question: which one (1 the disbanding of a stack)
     int endResult = 0;  // the end of the game: 1 won, 2 lost
+    int connectType = 0;  // the account pop-up: the request its form is for (1 connect)
     // Handed over as a press on the map hands them over: the cell of the human's first stack,
     // city or site of the kind (in `clickedPosition`), and a computer country still in the game
     // (in `targetCountryID`).

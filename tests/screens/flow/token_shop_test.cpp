@@ -1,5 +1,6 @@
 // The token shop: what it lists and offers, its refusals, a spend against the loopback server
 // from the tap to the account's reload, and its roads back.
+#include "screens/flow/menu_select_difficulty.h"
 #include "screens/flow/pop_error_show.h"
 #include "screens/flow/show_game_packages.h"
 #include "token_fixture.h"
@@ -115,6 +116,27 @@ TEST_F(TokenShop, ASpendSendsTheUpdateOnceThenReloadsTheAccountWhateverTheReply)
     EXPECT_EQ(Shop().subTitle->text.substr(0, 17), "Your tokens 4,000");
     EXPECT_FALSE(Buy(7)->interactable) << "the server's account holds option 7";
     EXPECT_TRUE(Buy(8)->interactable);
+}
+
+// The difficulty picker's locked levels lead to the shop, and what the shop sold opens them.
+TEST_F(TokenShop, TheDifficultyLevelsBoughtHereOpenInThePicker) {
+    StartGame();
+    Offline();
+    Holding(77, 1000);
+    Open(ScreenId::showGameStartNewSinglePlayer);
+    Open(ScreenId::menuSelectDifficulty);
+    auto& picker = Get<menuSelectDifficulty>(ScreenId::menuSelectDifficulty);
+    picker.showPackagesScreen();
+    ASSERT_EQ(Shown(), ScreenId::showGamePackages);
+    Tap(Buy(1));
+    FramesUntil([&] { return !Shop().isTransactionInProgress; });
+    Press(platform::Key::Escape);
+    ASSERT_EQ(Shown(), ScreenId::menuSelectDifficulty);
+    picker.markOption(5);
+    Frame();
+    picker.selectedOption();
+    EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
+    EXPECT_EQ(State().selectedDifficulty, 5);
 }
 
 TEST_F(TokenShop, BackLeadsWhereTheShopWasOpenedFrom) {
