@@ -59,7 +59,9 @@ void popDeleteAccount::clickCancel() {
         QuitGame();
         return;
     }
-    Open(ScreenId::showGameSettings);
+    // The settings screen opens this pop-up; until it is in the game, the start screen stands in
+    // for it, so the pop-up can always be left.
+    Open(Exists(ScreenId::showGameSettings) ? ScreenId::showGameSettings : ScreenId::showGameStartScreen);
 }
 
 void popDeleteAccount::QuitGame() {

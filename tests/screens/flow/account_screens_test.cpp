@@ -155,6 +155,7 @@ TEST_F(AccountScreens, ADeletionThatFailsAsksAgainAndOneThatSucceedsLeavesOnlyTh
     EXPECT_TRUE(Visible(pop.answerDeleteGO));
     State().getTokensInformation();
     EXPECT_EQ(State().tokensNum, 900) << "nothing deleted";
+    EXPECT_EQ(SaveManager::PlayerSettings().connected, 1);
 
     server.SetReply("game_delete_account.php", R"({"success":1})");
     Tap(pop.answerDeleteGO);
