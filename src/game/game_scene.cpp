@@ -8,6 +8,7 @@
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/show_game_main_screen.h"
+#include "screens/flow/token_screens.h"
 #include "screens/ui/screen.h"
 #include "screens/ui/sound.h"
 #include "screens/units/unit_screens.h"
@@ -39,6 +40,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddEconomyScreens(screenSteps);
     AddWarScreens(screenSteps, map_);
     AddDiplomacyScreens(screenSteps);
+    AddTokenScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

@@ -314,6 +314,9 @@ platform::Routine PostDeleteAccountRequest(Zorv_Handler& h, std::string uri) {
         Database::createEmptyTokensData();
         h.loadEmptyAccount();
         h.updateTokensInformation();
+        // The account is gone, so this device is no longer connected to one and may connect anew.
+        SaveManager::PlayerSettings().connected = 0;
+        h.connectAccountStatusFinal = 0;
         SaveManager::Save();
         result = 1;
     }

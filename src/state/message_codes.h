@@ -83,7 +83,11 @@ enum class MessageCode : int {
     ArmyLostWithShips = 78,
     PartOfArmyLostWithShips = 79,
     CommanderIsNoAdmiral = 80,
+    NoAccount = 81,     // tokens are spent on an account; the device has none yet
+    TooFewTokens = 82,
+    OptionOwned = 83,
     UpdateAvailable = 86,
+    NoAdsBeforeTokens = 87,  // the option without adverts is sold once tokens were bought
     MapLocked = 88,
     MapUnlocked = 89,  // the win opened the next map
     SavedGameKeptAside = 90,  // the saved game could not be read; a copy is kept, a new one started

@@ -42,6 +42,7 @@ constexpr Entry kEntries[] = {
     {"discordApp", &GameSettings::discordApp},
     {"discordWeb", &GameSettings::discordWeb},
     {"soundCreditsSite", &GameSettings::soundCreditsSite},
+    {"contactEmail", &GameSettings::contactEmail},
     {"communityInviteLink", &GameSettings::communityInviteLink},
     {"developerScreenshotFolder", &GameSettings::developerScreenshotFolder},
 };

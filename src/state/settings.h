@@ -22,6 +22,7 @@ struct GameSettings {
     std::string facebookApp, facebookWeb, instagramApp, instagramWeb, twitterApp, twitterWeb;
     std::string youtubeApp, youtubeWeb, tiktokApp, tiktokWeb, discordApp, discordWeb;
     std::string soundCreditsSite;  // named on the credits screen
+    std::string contactEmail;      // the token shop's contact mail; empty: not offered
     std::string communityInviteLink;  // the in-game menu's community; empty: not offered
     // Where the C key of the map screen saves its pictures (a developer's tool); empty: the data
     // folder's "screenshots".

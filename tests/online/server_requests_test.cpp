@@ -578,7 +578,8 @@ TEST_F(ServerRequestsTest, DeleteWipesTheDeviceOnlyOnSuccess) {
         EXPECT_EQ(server.Requests().back().form.back(), std::make_pair(std::string("uID"), std::string("0")));
         EXPECT_EQ(h->deleteAccountProcess, c.result);
         EXPECT_TRUE(h->serverScreens.reloadScreen);
-        EXPECT_EQ(SaveManager::PlayerSettings().connected, 1);
+        // Deleted, the device is connected to no account and may connect a new one.
+        EXPECT_EQ(SaveManager::PlayerSettings().connected, c.result == 1 ? 0 : 1);
         EXPECT_EQ(h->bonusDiscord, 1);
         if (c.result == 1) {
             EXPECT_TRUE(SaveManager::game().tblPlayerData.empty());

@@ -311,6 +311,30 @@ TEST(PlaytestUi, DiplomacyOnMapTwoLowersTheRelationAnswersAThreatAndDeclaresWar)
         }
 }
 
+// Offline, each token and account screen opens from the in-game menu's road and shows what the
+// device's record holds: no account, so nothing can be spent.
+TEST(PlaytestUi, TheTokenAndAccountScreensOfflineFromTheInGameMenu) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/token_screens_offline.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "showGamePackages", "menuSelectFreeTokens",
+                                               "menuSelectAchievements", "menuSelectAchievements", "menuConnectAccount",
+                                               "popConnectUser", "showGamePackages", "popErrorShow",
+                                               "showGameStartScreen"}))
+        << run.out;
+    EXPECT_TRUE(shown[1].Has("Your tokens 0 - ID: 0")) << run.out;
+    EXPECT_TRUE(shown[2].Has("[Watch an advert for + 20 tokens 5 / 5]")) << run.out;
+    EXPECT_TRUE(shown[4].Has("Reward: 100 tokens")) << run.out;
+    EXPECT_FALSE(shown[4].Has("[Claim]")) << "not completed";
+    EXPECT_TRUE(shown[6].Has("<>")) << "the e-mail and password fields";
+    EXPECT_TRUE(shown[8].Has("Connect an account before you spend tokens.")) << run.out;
+}
+
 }  // namespace
 
 }  // namespace gridfront

@@ -26,14 +26,17 @@ using enum Over;
 constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuBuyResources, .item = 1},
     Opening{.id = ScreenId::menuBuyWeapons, .item = 3},
+    Opening{.id = ScreenId::menuConnectAccount, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuDiplomacy, .via = ScreenId::showGameDiplomacy, .foreignCountry = true},
     Opening{.id = ScreenId::menuDiplomacySendMoney, .foreignCountry = true},
+    Opening{.id = ScreenId::menuSelectAchievements, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuSelectCityCreateGeneral, .own = Own::City},
     Opening{.id = ScreenId::menuSelectCityDefenses, .own = Own::City},
     Opening{.id = ScreenId::menuSelectCityDefensesBuy, .own = Own::City, .item = 1},
     Opening{.id = ScreenId::menuSelectCityOptions, .own = Own::City},
     Opening{.id = ScreenId::menuSelectCityUpgrade, .own = Own::City},
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
+    Opening{.id = ScreenId::menuSelectFreeTokens, .over = StartRoad, .via = ScreenId::showGamePackages},
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
@@ -49,8 +52,10 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::popCityJoinForces, .own = Own::Army, .join = true},
     Opening{.id = ScreenId::popCityView, .via = ScreenId::menuSelectCityOptions, .own = Own::City},
     Opening{.id = ScreenId::popClearGameCache, .over = StartRoad},
+    Opening{.id = ScreenId::popConnectUser, .over = StartRoad, .via = ScreenId::showGamePackages, .connectType = 1},
     Opening{.id = ScreenId::popCountryView},
     Opening{.id = ScreenId::popDecideYesOrNo, .question = 1},
+    Opening{.id = ScreenId::popDeleteAccount, .over = StartRoad},
     Opening{.id = ScreenId::popErrorShow, .message = 3},
     Opening{.id = ScreenId::popExitGame, .over = StartRoad},
     Opening{.id = ScreenId::popInformationView, .via = ScreenId::showGameTechnologyScreen, .question = 1, .view = 6},
@@ -74,6 +79,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::showGameMarket},
     Opening{.id = ScreenId::showGameNewsRelations},
     Opening{.id = ScreenId::showGameNewsReward},
+    Opening{.id = ScreenId::showGamePackages, .over = StartRoad},
     Opening{.id = ScreenId::showGamePassTurnLoading},
     Opening{.id = ScreenId::showGameRanksAndPower},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
@@ -284,6 +290,7 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
     } else if (!IsShown(screens, opening.id)) {
         if (opening.question > 0) state.optionViewScreen = opening.question;
         if (opening.view > 0) state.optionViewText = opening.view;
+        if (opening.connectType > 0) state.connectType = opening.connectType;
         if (!screens.Open(screens.Shown(), opening.id))
             problem = std::string("the screen ") + std::string(EntryOf(opening.id).name) + " is not in the game yet";
     }

@@ -50,6 +50,7 @@ struct Opening {
                         // information pop-up: what it tells of (1 a technology)
     int view = 0;       // the information pop-up: which technology
     int endResult = 0;  // the end of the game: 1 won, 2 lost
+    int connectType = 0;  // the account pop-up: the request its form is for (1 connect)
     // Handed over as a press on the map hands them over: the cell of the human's first stack,
     // city or site of the kind (in `clickedPosition`), and a computer country still in the game
     // (in `targetCountryID`).
