@@ -3,6 +3,7 @@
 #include "map/map_manager.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
+#include "screens/flow/settings_screens.h"
 #include "screens/flow/show_game_main_screen.h"
 #include "screens/ui/screen.h"
 #include "screens/ui/sound.h"
@@ -23,6 +24,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     });
     ScreenSteps screenSteps;
     AddFlowScreens(screenSteps, {engine_, state_, map_});
+    AddSettingsScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

@@ -43,6 +43,7 @@ constexpr Entry kEntries[] = {
     {"discordWeb", &GameSettings::discordWeb},
     {"soundCreditsSite", &GameSettings::soundCreditsSite},
     {"communityInviteLink", &GameSettings::communityInviteLink},
+    {"tutorialVideos", &GameSettings::tutorialVideos},
     {"developerScreenshotFolder", &GameSettings::developerScreenshotFolder},
 };
 

@@ -19,6 +19,8 @@ using enum Over;
 // Keep to the order of the screen table.
 constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectDifficulty, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
+    Opening{.id = ScreenId::menuSelectKeyboard, .over = StartRoad, .via = ScreenId::showGameSettings},
+    Opening{.id = ScreenId::menuSelectLanguage, .over = StartRoad},
     Opening{.id = ScreenId::menuSelectMain},
     Opening{.id = ScreenId::menuSelectMap, .over = StartRoad, .via = ScreenId::showGameStartNewSinglePlayer},
     Opening{.id = ScreenId::menuSelectNews},
@@ -31,6 +33,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameMainScreen},
     Opening{.id = ScreenId::showGamePassTurnLoading},
+    Opening{.id = ScreenId::showGameSettings, .over = StartRoad},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
     Opening{.id = ScreenId::showGameStartNewSinglePlayer, .over = StartRoad},
     Opening{.id = ScreenId::showGameStartScreen, .over = StartRoad},
