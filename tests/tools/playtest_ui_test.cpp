@@ -122,7 +122,9 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
                            "key Escape\n"
                            "jump 3\n"
                            "press Nothing Here\n"
-                           "press Game history\n"
+                           "press Settings\n"
+                           "press Token shop\n"
+                           "key Escape\n"
                            "cell 1 1\n"
                            "key Hyper\n"
                            "frames some\n"
@@ -140,12 +142,12 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     const std::vector<std::string> expected{
         "error: line 3: unknown command 'jump' (cell, press, type, key, frames or show)",
         "error: line 4: no button [Nothing Here]",
-        "error: line 5: no button [Game history] that can be pressed (1 shown off)",
-        "error: line 6: no map is shown to press cell 1 1 on",
+        "error: line 6: no button [Token shop] that can be pressed (1 shown off)",
+        "error: line 8: no map is shown to press cell 1 1 on",
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), expected);
-    EXPECT_EQ(lines[4].rfind("error: line 7: no key named 'Hyper'; the keys: Escape Return Enter", 0), 0u) << lines[4];
-    EXPECT_EQ(lines[5], "error: line 8: frames takes a count from 0 to 1000000");
+    EXPECT_EQ(lines[4].rfind("error: line 9: no key named 'Hyper'; the keys: Escape Return Enter", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5], "error: line 10: frames takes a count from 0 to 1000000");
     EXPECT_EQ(lines[6], "open https://sounds.example/credits");
     EXPECT_EQ(lines[7], "showGameCreditScreen");
 }

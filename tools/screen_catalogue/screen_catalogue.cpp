@@ -33,6 +33,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::showGameEnd, .endResult = 1},
     Opening{.id = ScreenId::showGameMainScreen},
     Opening{.id = ScreenId::showGamePassTurnLoading},
+    Opening{.id = ScreenId::showGamePlayerStatus, .over = StartRoad},
     Opening{.id = ScreenId::showGameSettings, .over = StartRoad},
     Opening{.id = ScreenId::showGameStartNewLoading, .over = NewGame},
     Opening{.id = ScreenId::showGameStartNewSinglePlayer, .over = StartRoad},

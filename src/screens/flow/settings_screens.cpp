@@ -2,6 +2,7 @@
 
 #include "screens/flow/menu_select_keyboard.h"
 #include "screens/flow/menu_select_language.h"
+#include "screens/flow/show_game_player_status.h"
 #include "screens/flow/show_game_settings.h"
 
 namespace gridfront {
@@ -12,6 +13,7 @@ void AddSettingsScreens(ScreenSteps& steps) {
         screens.Add<showGameSettings>();
         screens.Add<menuSelectKeyboard>();
     });
+    steps.push_back([](Screens& screens) { screens.Add<showGamePlayerStatus>(); });
 }
 
 }  // namespace gridfront

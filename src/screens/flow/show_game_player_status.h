@@ -1,0 +1,36 @@
+#pragma once
+// The history of finished games: the player's career at the head (games completed, command rank,
+// experience and what the next rank still needs) and a row per finished game, newest first.
+// Filling it completes the rank and win-count achievements the career has earned.
+#include <vector>
+
+#include "screens/ui/list_rows.h"
+#include "screens/ui/screen.h"
+
+namespace gridfront {
+
+class showGamePlayerStatus : public Screen {
+public:
+    explicit showGamePlayerStatus(Screens& screens);
+
+    platform::Label *title, *subTitle, *uGamesCompletedTxt, *uLevelTxt, *uExperienceTxt, *uTitleTxt,
+        *uNextLevelExperienceTxt;
+    platform::Button* backButton;
+    std::vector<GamePlayerStatusData> DataList;
+    // The list is rebuilt on the next frame.
+    bool updateData = false;
+
+    void UpdatePanel();
+    void goBack();
+
+protected:
+    void Fill(const LanguageData& data) override;
+    void OnShown() override;
+    void OnFrame() override;
+    void Back() override { goBack(); }
+
+private:
+    platform::ScrollList* list_ = nullptr;
+};
+
+}  // namespace gridfront
