@@ -2,6 +2,7 @@
 
 #include "screens/flow/menu_select_keyboard.h"
 #include "screens/flow/menu_select_language.h"
+#include "screens/flow/menu_select_tutorial.h"
 #include "screens/flow/show_game_player_status.h"
 #include "screens/flow/show_game_settings.h"
 
@@ -13,7 +14,10 @@ void AddSettingsScreens(ScreenSteps& steps) {
         screens.Add<showGameSettings>();
         screens.Add<menuSelectKeyboard>();
     });
-    steps.push_back([](Screens& screens) { screens.Add<showGamePlayerStatus>(); });
+    steps.push_back([](Screens& screens) {
+        screens.Add<showGamePlayerStatus>();
+        screens.Add<menuSelectTutorial>();
+    });
 }
 
 }  // namespace gridfront

@@ -1,14 +1,17 @@
 // The settings road from the start screen: the language menu, the settings screen with its sound
-// switch and display size, and the keyboard menu.
+// switch and display size, the keyboard menu, and the tutorial videos.
 #include <gtest/gtest.h>
 
 #include "platform/application.h"
 #include "screens/flow/menu_select_keyboard.h"
 #include "screens/flow/menu_select_language.h"
+#include "screens/flow/menu_select_main.h"
+#include "screens/flow/menu_select_tutorial.h"
 #include "screens/flow/show_game_settings.h"
 #include "screens/flow/show_game_start_screen.h"
 #include "screens/screen_fixture.h"
 #include "state/database.h"
+#include "state/settings.h"
 
 namespace gridfront::testing {
 namespace {
@@ -149,6 +152,27 @@ TEST_F(SettingsRoad, TheAccountLineTheDesktopGroupsAndTheRoadsOut) {
     EXPECT_EQ(Shown(), ScreenId::showGameSettings);
     Tap(screen.backButton);
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+}
+
+TEST_F(SettingsRoad, ATutorialVideoOpensInTheBrowserWithCaptionsInThePlayersLanguage) {
+    GameSettings::Current().tutorialVideos = "https://youtu.be/v1 https://youtu.be/v2 https://youtu.be/v3";
+    StartGame();
+    Frame();
+    SaveManager::PlayerSettings().langID = languages::kArabic;
+    Tap(Start().tutorialButton);
+    ASSERT_EQ(Shown(), ScreenId::menuSelectTutorial);
+    auto& menu = Get<menuSelectTutorial>(ScreenId::menuSelectTutorial);
+    EXPECT_TRUE(menu.Option(3)->interactable);
+    EXPECT_FALSE(menu.Option(4)->interactable) << "no address for it";
+    EXPECT_TRUE(menu.Option(13)->IsActiveSelf());
+    for (int option : {0, 14, 4}) menu.selectedOption(option);
+    EXPECT_TRUE(links.opened.empty());
+    Tap(menu.Option(3));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://youtu.be/v3?cc_lang_pref=ar&cc_load_policy=1"});
+    EXPECT_EQ(Shown(), ScreenId::menuSelectTutorial);
+    Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    GameSettings::Current().tutorialVideos.clear();
 }
 
 }  // namespace
