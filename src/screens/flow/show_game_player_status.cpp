@@ -23,6 +23,8 @@ constexpr int kHumanPlayer = 1;
 constexpr int kWon = 1;
 constexpr float kHeadHeight = 104;
 constexpr float kHeadLine = 28;
+constexpr const char* kDownArrow = "\u2193";
+constexpr const char* kUpArrow = "\u2191";
 
 std::string Amount(int value) { return Functions::getFormatedAmount(value); }
 
@@ -49,6 +51,9 @@ constexpr Part<Self> kParts[] = {
      .align = TextAnchor::MiddleLeft, .label = &Self::subTitle},
     {.name = "scrollViewCheck", .kind = PartKind::List, .in = "Content",
      .box = Whole().Inset(0, kHeadHeight + kGap + kHeadLine + 4, 0, 0)},
+    {.name = "scrollButton", .kind = PartKind::Button, .in = "Foot", .box = Whole().WideAtEnd(kButtonHeight),
+     .caption = "ScrollIcon", .action = &Self::fastScrollUpDown, .label = &Self::ScrollIcon,
+     .button = &Self::scrollButton},
 };
 // clang-format on
 
@@ -71,6 +76,23 @@ showGamePlayerStatus::showGamePlayerStatus(Screens& owner) : Screen(owner, Scree
 void showGamePlayerStatus::OnShown() {
     state.getPlayerDataX(kHumanPlayer);
     updateData = true;
+    scrollUp = scrollDown = false;
+    ScrollIcon->text = kDownArrow;
+}
+
+// The first press takes the list to its end; a press there brings it back to its start.
+void showGamePlayerStatus::fastScrollUpDown() {
+    if (!scrollDown) {
+        scrollUp = false;
+        scrollDown = true;
+        list_->ScrollBy(list_->ContentHeight());
+        ScrollIcon->text = kUpArrow;
+    } else {
+        scrollUp = true;
+        scrollDown = false;
+        list_->ScrollToTop();
+        ScrollIcon->text = kDownArrow;
+    }
 }
 
 void showGamePlayerStatus::Fill(const LanguageData& data) {

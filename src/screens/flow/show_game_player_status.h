@@ -15,12 +15,17 @@ public:
 
     platform::Label *title, *subTitle, *uGamesCompletedTxt, *uLevelTxt, *uExperienceTxt, *uTitleTxt,
         *uNextLevelExperienceTxt;
-    platform::Button* backButton;
+    platform::Button *backButton, *scrollButton;
+    platform::Label* ScrollIcon;
+    // Where the scroll button took the list last: its end, or back to its start.
+    bool scrollUp = false, scrollDown = false;
     std::vector<GamePlayerStatusData> DataList;
     // The list is rebuilt on the next frame.
     bool updateData = false;
 
     void UpdatePanel();
+    // The list to its end, or back to its start when it was taken to the end.
+    void fastScrollUpDown();
     void goBack();
 
 protected:

@@ -98,6 +98,14 @@ TEST_F(History, WinCountAndRankAchievementsAreCompletedOnceAndOnlyTheLastIsAnnou
     Finished({1, 1, 2, 1, 1, 2, 1});
     State().uExperience = 30000;
     Open();
+    // The scroll button: to the list's end, then back to its start.
+    auto* list = Screen().Root().Find<platform::ScrollList>("scrollViewCheck");
+    canvas.Layout(1024, 640);
+    Tap(Screen().scrollButton);
+    canvas.Layout(1024, 640);
+    EXPECT_GT(list->ScrollOffset(), 0.0f);
+    Tap(Screen().scrollButton);
+    EXPECT_EQ(list->ScrollOffset(), 0.0f);
     EXPECT_EQ(Completed(1), 1);
     EXPECT_EQ(Completed(9), 1);
     EXPECT_EQ(Completed(8), 0);
