@@ -7,6 +7,7 @@
 #include "screens/diplomacy/diplomacy_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
+#include "screens/flow/settings_screens.h"
 #include "screens/flow/show_game_main_screen.h"
 #include "screens/flow/token_screens.h"
 #include "screens/ui/screen.h"
@@ -41,6 +42,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddWarScreens(screenSteps, map_);
     AddDiplomacyScreens(screenSteps);
     AddTokenScreens(screenSteps);
+    AddSettingsScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });
     loading_ = &engine_.Add<Loading>(canvas_.root, std::move(steps), [this] { Build(); });
 }

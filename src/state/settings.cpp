@@ -44,6 +44,7 @@ constexpr Entry kEntries[] = {
     {"soundCreditsSite", &GameSettings::soundCreditsSite},
     {"contactEmail", &GameSettings::contactEmail},
     {"communityInviteLink", &GameSettings::communityInviteLink},
+    {"tutorialVideos", &GameSettings::tutorialVideos},
     {"developerScreenshotFolder", &GameSettings::developerScreenshotFolder},
 };
 

@@ -24,6 +24,9 @@ struct GameSettings {
     std::string soundCreditsSite;  // named on the credits screen
     std::string contactEmail;      // the token shop's contact mail; empty: not offered
     std::string communityInviteLink;  // the in-game menu's community; empty: not offered
+    // The thirteen tutorial videos' web links in the tutorial menu's order, separated by spaces;
+    // a video without a link is not offered.
+    std::string tutorialVideos;
     // Where the C key of the map screen saves its pictures (a developer's tool); empty: the data
     // folder's "screenshots".
     std::string developerScreenshotFolder;

@@ -24,15 +24,18 @@ bool RunUnderXvfb(const std::string& script, const std::filesystem::path& log) {
     return WIFEXITED(status);
 }
 
-// The real game in a virtual display, driven by real pointer presses: the start screen's play
-// button leads to the new-game screen and its back control to the start screen again. Every
-// showing of the start screen counts in the save: 2 after the first, 3 after the way back.
+// The real game in a virtual display, driven by real pointer presses: the first start's language
+// menu left with the Escape key, the start screen's play button leads to the new-game screen and
+// its back control to the start screen again. Every showing of the start screen counts in the
+// save: 2 after the first, 3 back from the language menu, 4 back from the new-game screen.
 TEST(GridfrontUnderXvfb, APlayerGoesToTheNewGameScreenAndBack) {
     testsupport::TempDir dir;
     const std::string data = (dir / "data").string();
     const std::string script =
         "'" + std::string(GRIDFRONT_BINARY_DIR) + "/gridfront' --data-dir '" + data + "' --frames 900 & pid=\\$!; " +
         "wid=\\$(xdotool search --sync --onlyvisible --name Gridfront | head -1); sleep 3; " +
+        // the first start's language menu, left by its key
+        "xdotool mousemove --window \\$wid 640 400; sleep 0.3; xdotool key Escape; sleep 1; "
         "xdotool mousemove --window \\$wid 640 330; sleep 0.5; xdotool click 1; sleep 1.5; "  // play
         "xdotool mousemove --window \\$wid 48 36; sleep 0.5; xdotool click 1; sleep 1.5; "    // back
         "kill \\$pid; wait \\$pid; true";
@@ -40,7 +43,7 @@ TEST(GridfrontUnderXvfb, APlayerGoesToTheNewGameScreenAndBack) {
     std::ifstream file(dir / "data" / "Save.json", std::ios::binary);
     std::string save((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::erase_if(save, [](char ch) { return ch == ' ' || ch == '\n'; });
-    EXPECT_NE(save.find("\"login\":3"), std::string::npos) << save.substr(0, 200);
+    EXPECT_NE(save.find("\"login\":4"), std::string::npos) << save.substr(0, 200);
 }
 
 // A new game on map 2 through real pointer presses up to the second turn: the new-game screen,
@@ -57,6 +60,8 @@ TEST(GridfrontUnderXvfb, APlayerStartsAGameMovesHisGeneralAndReachesTheSecondTur
     const std::string script =
         "'" + std::string(GRIDFRONT_BINARY_DIR) + "/gridfront' --data-dir '" + data + "' --seed 5 --frames 6000 & " +
         "pid=\\$!; wid=\\$(xdotool search --sync --onlyvisible --name Gridfront | head -1); sleep 4; " +
+        // the first start's language menu, left by its key
+        "xdotool mousemove --window \\$wid 640 400; sleep 0.3; xdotool key Escape; sleep 1; " +
         click(640, 330) +                                  // play
         click(1012, 124) + click(200, 184) + click(1145, 752) +  // the map picker: map 2, select
         click(1012, 192) + click(200, 124) + click(1145, 752) +  // the difficulty picker: 1, select

@@ -63,7 +63,7 @@ TEST(PlaytestUi, ANewGameOnMapTwoFromTheStartScreenATurnPassedAndTheSameLinesEac
                                         "showGamePassTurnLoading", "menuSelectNews", "showGameMainScreen"}))
         << run.out;
     EXPECT_TRUE(shown[0].Has("[Play]")) << run.out;
-    EXPECT_TRUE(shown[0].Has("[Settings] (off)")) << "the settings screen is not in the game yet";
+    EXPECT_TRUE(shown[0].Has("[Settings]"));
     for (const char* chosen : {"Volcano Map", "Lumeria", "Difficulty: Easy", "[Start the game]"})
         EXPECT_TRUE(shown[2].Has(chosen)) << chosen;
     EXPECT_EQ(shown[4].After("Turn"), "1");
@@ -126,9 +126,13 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     testsupport::WriteFile(dir / "settings.json", R"({"soundCreditsSite": "https://sounds.example/credits"})");
     const auto script = scripts / "mistakes.play";
     testsupport::WriteFile(script,
+                           "frames 2\n"
+                           "key Escape\n"
                            "jump 3\n"
                            "press Nothing Here\n"
                            "press Settings\n"
+                           "press Token shop\n"
+                           "key Escape\n"
                            "cell 1 1\n"
                            "key Hyper\n"
                            "frames some\n"
@@ -144,14 +148,14 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_GE(lines.size(), 8u) << run.out;
     const std::vector<std::string> expected{
-        "error: line 1: unknown command 'jump' (cell, press, type, key, frames, wheel or show)",
-        "error: line 2: no button [Nothing Here]",
-        "error: line 3: no button [Settings] that can be pressed (1 shown off)",
-        "error: line 4: no map is shown to press cell 1 1 on",
+        "error: line 3: unknown command 'jump' (cell, press, type, key, frames, wheel or show)",
+        "error: line 4: no button [Nothing Here]",
+        "error: line 6: no button [Token shop] that can be pressed (1 shown off)",
+        "error: line 8: no map is shown to press cell 1 1 on",
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), expected);
-    EXPECT_EQ(lines[4].rfind("error: line 5: no key named 'Hyper'; the keys: Escape Return Enter", 0), 0u) << lines[4];
-    EXPECT_EQ(lines[5], "error: line 6: frames takes a count from 0 to 1000000");
+    EXPECT_EQ(lines[4].rfind("error: line 9: no key named 'Hyper'; the keys: Escape Return Enter", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5], "error: line 10: frames takes a count from 0 to 1000000");
     EXPECT_EQ(lines[6], "open https://sounds.example/credits");
     EXPECT_EQ(lines[7], "showGameCreditScreen");
 }
@@ -333,6 +337,28 @@ TEST(PlaytestUi, TheTokenAndAccountScreensOfflineFromTheInGameMenu) {
     EXPECT_FALSE(shown[4].Has("[Claim]")) << "not completed";
     EXPECT_TRUE(shown[6].Has("<>")) << "the e-mail and password fields";
     EXPECT_TRUE(shown[8].Has("Connect an account before you spend tokens.")) << run.out;
+}
+
+TEST(PlaytestUi, ArabicChosenInTheSettingsTurnsTheScreensRoundAndIsKeptWithTheNewGame) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/settings_arabic_new_game.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"menuSelectLanguage", "showGameStartScreen", "showGameMainScreen",
+                                               "showGameSettings"}))
+        << run.out;
+    // The back controls point the way a right-to-left page turns back.
+    EXPECT_EQ(shown[0].texts.front(), "[\u2192]");
+    EXPECT_EQ(shown[3].texts.front(), "[\u2192]");
+    EXPECT_EQ(shown[2].After("Turn"), "1");
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    EXPECT_EQ(save.save->playerSettings.langID, 2);
 }
 
 }  // namespace

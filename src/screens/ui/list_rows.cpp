@@ -190,29 +190,31 @@ void Visit(GameNewsWarItem& i, const GameNewsWarData& d, V& v) {
 template <class V>
 void Visit(GamePlayerStatusItem& i, const GamePlayerStatusData& d, V& v) {
     v.Picture({"countryFlag", {}, kFlagBox}, i.countryFlag, &d.CountryFlag);
-    // The ten figures of a finished game in ten columns, the first after the flag.
+    // The ten figures of a finished game in columns after the flag: the name and the verdict, the
+    // longest texts, are the widest.
     struct Column {
         std::string_view name;
         platform::Label*& label;
         const std::string& value;
+        float width;  // share of the row
     };
     const Column columns[] = {
-        {"countryName", i.countryName, d.CountryName},
-        {"totalTiles", i.totalTiles, d.TotalTiles},
-        {"totalCities", i.totalCities, d.TotalCities},
-        {"totalFactories", i.totalFactories, d.TotalFactories},
-        {"countryGenerals", i.countryGenerals, d.CountryGenerals},
-        {"countryAdmirals", i.countryAdmirals, d.CountryAdmirals},
-        {"totalCanControlLand", i.totalCanControlLand, d.TotalCanControlLand},
-        {"gameEndStatus", i.gameEndStatus, d.GameEndStatus},
-        {"totalTurns", i.totalTurns, d.TotalTurns},
-        {"endGameText", i.endGameText, d.EndGameText},
+        {"countryName", i.countryName, d.CountryName, 0.14f},
+        {"totalTiles", i.totalTiles, d.TotalTiles, 0.075f},
+        {"totalCities", i.totalCities, d.TotalCities, 0.075f},
+        {"totalFactories", i.totalFactories, d.TotalFactories, 0.075f},
+        {"countryGenerals", i.countryGenerals, d.CountryGenerals, 0.075f},
+        {"countryAdmirals", i.countryAdmirals, d.CountryAdmirals, 0.075f},
+        {"totalCanControlLand", i.totalCanControlLand, d.TotalCanControlLand, 0.08f},
+        {"gameEndStatus", i.gameEndStatus, d.GameEndStatus, 0.075f},
+        {"totalTurns", i.totalTurns, d.TotalTurns, 0.075f},
+        {"endGameText", i.endGameText, d.EndGameText, 0.255f},
     };
-    constexpr int kColumns = static_cast<int>(std::size(columns));
-    for (int n = 0; n < kColumns; ++n) {
-        const Column& c = columns[n];
-        const float start = n == 0 ? kAfterFlag : kGap / 2;
-        v.Text({c.name, {}, layout::Column(n, kColumns).Inset(start, 0, kGap / 2, 0)}, c.label, &c.value);
+    float from = 0;
+    for (const Column& c : columns) {
+        const float start = from == 0 ? kAfterFlag : kGap / 2;
+        v.Text({c.name, {}, Columns(from, from + c.width).Inset(start, 0, kGap / 2, 0)}, c.label, &c.value);
+        from += c.width;
     }
 }
 
@@ -296,7 +298,7 @@ GRIDFRONT_ROW(GameDiplomacyItem, kRowHeight)
 GRIDFRONT_ROW(GameNewsRelationsItem, 80)
 GRIDFRONT_ROW(GameNewsSpyItem, kRowHeight + 8)
 GRIDFRONT_ROW(GameNewsWarItem, 80)
-GRIDFRONT_ROW(GamePlayerStatusItem, kRowHeight)
+GRIDFRONT_ROW(GamePlayerStatusItem, 88)
 GRIDFRONT_ROW(GameRankItem, kRowHeight)
 GRIDFRONT_ROW(GameUnitsListItem, 120)
 #undef GRIDFRONT_ROW

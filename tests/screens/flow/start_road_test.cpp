@@ -63,17 +63,19 @@ TEST_F(StartRoad, AFirstStartOffline) {
     EXPECT_EQ(Database::checkTokensTable(), 1) << "the showing made the empty record";
     Frame();  // the start-up
     EXPECT_EQ(Database::checkTokensTable(), 0) << "the empty record was dropped to register the device";
-    // The language menu is not in the game yet: the start screen stays, and the game plays offline.
-    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
+    // A first start asks for the language; its back control leads to the start screen, and the
+    // game plays offline.
+    EXPECT_EQ(Shown(), ScreenId::menuSelectLanguage);
     EXPECT_FALSE(State().deviceUniqueID.empty());
-    Tap(Start().playButton);
-    EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
-    // Shown again, the start screen rebuilds the record on its next frame.
     Press(Key::Escape);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartScreen);
     EXPECT_EQ(SaveManager::PlayerSettings().login, 3);
+    // Shown again, the start screen rebuilds the record on its next frame.
     Frame();
     EXPECT_EQ(Database::checkTokensTable(), 1);
     EXPECT_EQ(SaveManager::PlayerSettings().gameParametersAdded, 2);
+    Tap(Start().playButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
 }
 
 // The registration and the account load both go out at the first frame; the registration's reply
@@ -90,6 +92,10 @@ TEST_F(StartRoad, AFirstStartRegistersAndLoadsTheAccount) {
     StartGame();
     engine->AddFrameHook([] { platform::Http::Get().Poll(); });
     engine->Add<ServerRequestHost>();
+    // The start screen reads the replies once the player is back from the language menu.
+    Frame();
+    ASSERT_EQ(Shown(), ScreenId::menuSelectLanguage);
+    Press(Key::Escape);
     for (int i = 0; i < 3000 && server.Requests().size() < 3; ++i) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

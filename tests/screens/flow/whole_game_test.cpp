@@ -158,6 +158,9 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
     StartTheGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
     Frame();
+    // The first start asks for the language; English stays.
+    ASSERT_EQ(Shown(), ScreenId::menuSelectLanguage);
+    Press(platform::Key::Escape);
     Tap(start.playButton);
     ASSERT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
     auto& setUp = Get<showGameStartNewSinglePlayer>(ScreenId::showGameStartNewSinglePlayer);

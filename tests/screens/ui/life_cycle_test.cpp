@@ -86,6 +86,7 @@ TEST_F(LifeCycle, ARedrawAskedForByIdRefillsOnTheScreensNextFrameOnceAndWaitsWhi
 // The start screen counts to 2, the new-game loading screen to 3; the count is shared, and a
 // counting screen's first frame of the run starts it afresh.
 TEST_F(LifeCycle, TheEscapeCountIsSharedBetweenCountingScreensAndResetOnTheirFirstFrame) {
+    SaveManager::PlayerSettings().login = 5;  // past the first starts, which ask for the language
     StartGame();
     auto& start = Get<showGameStartScreen>(ScreenId::showGameStartScreen);
     // No game is made: the loading screen waits, and counts.
