@@ -201,6 +201,8 @@ void Language::Start() {
 
 void Language::Register(ILanguageChangeBase& screen) { languageChangeBases.push_back(&screen); }
 
+void Language::Unregister(const ILanguageChangeBase& screen) { std::erase(languageChangeBases, &screen); }
+
 void Language::updateScreenLanguage() {
     // Index loop: a screen registered during the pass is refreshed in the same pass.
     for (std::size_t i = 0; i < languageChangeBases.size(); ++i)

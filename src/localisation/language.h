@@ -112,6 +112,8 @@ public:
 
     // Screens join once, when they are first created, and stay for the run.
     void Register(ILanguageChangeBase& screen);
+    // Takes a screen out of the refresh passes.
+    void Unregister(const ILanguageChangeBase& screen);
 
     void updateScreenLanguage();
     void UpdateUI();

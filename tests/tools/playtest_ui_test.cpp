@@ -130,8 +130,8 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
                            "key Escape\n"
                            "jump 3\n"
                            "press Nothing Here\n"
-                           "press Settings\n"
-                           "press Token shop\n"
+                           "press Tutorial\n"
+                           "press Battles\n"
                            "key Escape\n"
                            "cell 1 1\n"
                            "key Hyper\n"
@@ -150,7 +150,7 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     const std::vector<std::string> expected{
         "error: line 3: unknown command 'jump' (cell, press, type, key, frames, wheel or show)",
         "error: line 4: no button [Nothing Here]",
-        "error: line 6: no button [Token shop] that can be pressed (1 shown off)",
+        "error: line 6: no button [Battles] that can be pressed (1 shown off)",
         "error: line 8: no map is shown to press cell 1 1 on",
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), expected);
@@ -331,7 +331,7 @@ TEST(PlaytestUi, TheTokenAndAccountScreensOfflineFromTheInGameMenu) {
                                                "popConnectUser", "showGamePackages", "popErrorShow",
                                                "showGameStartScreen"}))
         << run.out;
-    EXPECT_TRUE(shown[1].Has("Your tokens 0 - ID: 0")) << run.out;
+    EXPECT_TRUE(shown[1].Has("Your tokens 0 - ID: 1")) << "the device's empty record" << run.out;
     EXPECT_TRUE(shown[2].Has("[Watch an advert for + 20 tokens 5 / 5]")) << run.out;
     EXPECT_TRUE(shown[4].Has("Reward: 100 tokens")) << run.out;
     EXPECT_FALSE(shown[4].Has("[Claim]")) << "not completed";

@@ -358,6 +358,13 @@ void Screens::Adopt(std::unique_ptr<Screen> screen) {
     screens_[index] = std::move(screen);
 }
 
+void Screens::SetAsideForTests(ScreenId id) {
+    auto& slot = screens_[static_cast<std::size_t>(id)];
+    if (!slot) return;
+    language_.Unregister(*slot);
+    setAside_.push_back(std::move(slot));
+}
+
 bool Screens::Open(Screen* from, ScreenId to, SoundOnOpen sound, bool setFlag) {
     Screen* target = Find(to);
     if (!target) {

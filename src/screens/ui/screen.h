@@ -214,6 +214,9 @@ public:
         return ref;
     }
     Screen* Find(ScreenId id) const { return screens_[static_cast<std::size_t>(id)].get(); }
+    // Tests of the framework: takes the game's screen of that id out of the table (it lives on,
+    // hidden, as long as the screens do), so that a test's own screen can take the id.
+    void SetAsideForTests(ScreenId id);
     template <class T>
     T* Get(ScreenId id) const {
         return dynamic_cast<T*>(Find(id));
@@ -253,6 +256,7 @@ private:
     Language& language_;
     platform::Canvas& canvas_;
     std::array<std::unique_ptr<Screen>, static_cast<std::size_t>(ScreenId::Count)> screens_;
+    std::vector<std::unique_ptr<Screen>> setAside_;
     std::array<bool, static_cast<std::size_t>(ScreenId::Count)> refusalSaid_{};
     std::vector<Screen*> shown_;
     Screen* underlay_ = nullptr;  // a screen drawn, dimmed and still, under the pop-up it opened

@@ -81,7 +81,10 @@ DeclaredScreen::DeclaredScreen(Screens& owner) : Screen(owner, ScreenId::showGam
 class Parts : public ScreenTest {
 protected:
     DeclaredScreen& Declared() {
-        if (!declared) declared = &Host().Add<DeclaredScreen>();
+        if (!declared) {
+            Host().SetAsideForTests(ScreenId::showGamePlayerStatus);
+            declared = &Host().Add<DeclaredScreen>();
+        }
         return *declared;
     }
     DeclaredScreen* declared = nullptr;
@@ -171,6 +174,7 @@ MisdeclaredScreen::MisdeclaredScreen(Screens& owner, int mistake) : Screen(owner
 TEST_F(Parts, AMistakeInATableStopsTheGameWhenTheScreenIsBuilt) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     StartGame();
+    Host().SetAsideForTests(ScreenId::showGamePlayerStatus);
     EXPECT_DEATH(Host().Add<MisdeclaredScreen>(1), "the part early sits in later, which is not built");
     EXPECT_DEATH(Host().Add<MisdeclaredScreen>(2), "the part text is not of the kind");
 }
@@ -212,6 +216,8 @@ DeclaredMenu::DeclaredMenu(Screens& owner) : Screen(owner, ScreenId::menuSelectK
 
 TEST_F(Parts, AMenuBuildsOneRowPerOptionWithItsCaptionAndOnlyWhatCanBeChosenInteractable) {
     StartGame();
+    Host().SetAsideForTests(ScreenId::menuSelectKeyboard);
+    Host().SetAsideForTests(ScreenId::showGamePlayerStatus);  // the history row's screen, not in the game here
     auto& menu = Host().Add<DeclaredMenu>();
     ASSERT_EQ(menu.rows.Count(), 5u);
     EXPECT_EQ(menu.rows.Row(0).name, "StartOption");
