@@ -172,6 +172,19 @@ std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::stri
 
 int NextFileNumber(int used) { return used == std::numeric_limits<int>::max() || used < 0 ? 0 : used + 1; }
 
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view tag) {
+    std::error_code ec;
+    const std::string stem = file.stem().string();
+    const std::string ext = file.extension().string();
+    for (int n = 1; n < 10000; ++n) {
+        auto candidate = file.parent_path() / (stem + "." + std::string(tag) + "-" + std::to_string(n) + ext);
+        if (std::filesystem::exists(candidate, ec) || std::filesystem::is_symlink(candidate, ec)) continue;
+        std::filesystem::copy_file(file, candidate, ec);
+        return ec ? std::filesystem::path() : candidate;
+    }
+    return {};
+}
+
 std::size_t SizeCap(FileKind kind) {
     switch (kind) {
         case FileKind::Save: return std::size_t{64} << 20;

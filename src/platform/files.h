@@ -58,6 +58,10 @@ std::optional<int> FreeFileNumber(const std::filesystem::path& folder, std::stri
 // The number to store after `used`, wrapping to 0 past the largest int.
 int NextFileNumber(int used);
 
+// Copies the file to "<stem>.<tag>-1<ext>", "-2", ... (a name no file has yet), leaving the file
+// itself as it is; the copy's path, or empty when it could not be made.
+std::filesystem::path KeepCopy(const std::filesystem::path& file, std::string_view tag);
+
 // Fault injection for tests of the write path: the next `writes` atomic writes fail at the given
 // step (WriteFault::None clears it).
 enum class WriteFault { None, HalfWritten, BeforeRename };

@@ -73,6 +73,20 @@ const GameMaps::MapData* GameMaps::LoadMapData(const std::string& mapName) {
 
 const std::map<std::string, GameMaps::MapData>& GameMaps::MapsData() { return Facts(); }
 
+std::vector<Cell> GameMaps::CellsOffTheMap(int mapID, const std::vector<Cell>& cells) {
+    const std::string name = Maps::selectedMapName(mapID);
+    std::optional<MapTemplate> loaded;
+    const MapTemplate* map = nullptr;
+    if (auto it = Templates().find(name); it != Templates().end() && it->second) map = it->second.get();
+    else if (!name.empty() && (loaded = LoadMapTemplate(name))) map = &*loaded;
+    std::vector<Cell> off;
+    for (const Cell& cell : cells) {
+        const MapTemplateCell* at = map ? map->At(cell.x, cell.y) : nullptr;
+        if (!at || !at->hasTile || cell.z != 0) off.push_back(cell);
+    }
+    return off;
+}
+
 bool GameMaps::MapCanBeLoaded(int mapID) {
     const std::string name = Maps::selectedMapName(mapID);
     if (name.empty()) return false;

@@ -72,6 +72,9 @@ public:
     // Whether the map of that id has a template with cells to play on: a saved game on any other
     // map cannot be continued.
     static bool MapCanBeLoaded(int mapID);
+    // The cells among these that the map of that id does not have (all of them when its template
+    // cannot be read).
+    static std::vector<Cell> CellsOffTheMap(int mapID, const std::vector<Cell>& cells);
     static const std::map<std::string, MapData>& MapsData();
     static const std::map<std::string, std::shared_ptr<const MapTemplate>>& MapTemplates();
     // The resource path of a tile category's terrain tile set: "Rectangle World Tiles/Tiles" for

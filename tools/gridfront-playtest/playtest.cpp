@@ -15,6 +15,7 @@
 #include "combat/diplomacy.h"
 #include "map/map_manager.h"
 #include "map/map_tallies.h"
+#include "map/saved_map_repair.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "rules/flags.h"
@@ -357,6 +358,7 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
     const TblPlayerData* humanRow = Database::findPlayerData(kHumanPlayerID);
     if (const int map = humanRow ? humanRow->GameMap : 0; !GameMaps::MapCanBeLoaded(map))
         return {"the saved game's map " + std::to_string(map) + " cannot be loaded, so the game is not continued"};
+    DropCellsOffTheMap(humanRow->GameMap);
     // The start screen's continue and the main map screen's opening of the saved map.
     state.getPlayerDataX(1);
     state.currentMapID = state.X.GameMap;

@@ -2,6 +2,7 @@
 
 #include "map/cell_store.h"
 #include "map/map_manager.h"
+#include "map/saved_map_repair.h"
 #include "rules/maps.h"
 #include "rules/maps_catalogue.h"
 #include "screens/ui/parts.h"
@@ -38,6 +39,7 @@ void popSinglePlayerContinue::clickYes() {
         RaiseMessage(MessageCode::SavedMapCannotBeLoaded, ReturnScreen::StartScreen);
         return;
     }
+    DropCellsOffTheMap(state.X.GameMap);
     // The map of the saved game, whatever the pickers showed last.
     state.currentMapID = state.X.GameMap;
     state.currentMapName = Maps::selectedMapName(state.currentMapID);
