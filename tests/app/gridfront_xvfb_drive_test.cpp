@@ -32,12 +32,12 @@ TEST(GridfrontUnderXvfb, APlayerGoesToTheNewGameScreenAndBack) {
     testsupport::TempDir dir;
     const std::string data = (dir / "data").string();
     const std::string script =
-        "'" + std::string(GRIDFRONT_BINARY_DIR) + "/gridfront' --data-dir '" + data + "' --frames 900 & pid=\\$!; " +
-        "wid=\\$(xdotool search --sync --onlyvisible --name Gridfront | head -1); sleep 3; " +
-        // the first start's language menu, left by its key
-        "xdotool mousemove --window \\$wid 640 400; sleep 0.3; xdotool key Escape; sleep 1; "
-        "xdotool mousemove --window \\$wid 640 330; sleep 0.5; xdotool click 1; sleep 1.5; "  // play
-        "xdotool mousemove --window \\$wid 48 36; sleep 0.5; xdotool click 1; sleep 1.5; "    // back
+        "'" + std::string(GRIDFRONT_BINARY_DIR) + "/gridfront' --data-dir '" + data + "' --frames 3000 & pid=\\$!; " +
+        "wid=\\$(xdotool search --sync --onlyvisible --name Gridfront | head -1); sleep 4; " +
+        // the first start's language menu, left by its key (the waits leave room for a loaded machine)
+        "xdotool mousemove --window \\$wid 640 400; sleep 0.5; xdotool key Escape; sleep 2; "
+        "xdotool mousemove --window \\$wid 640 330; sleep 0.5; xdotool click 1; sleep 2.5; "  // play
+        "xdotool mousemove --window \\$wid 48 36; sleep 0.5; xdotool click 1; sleep 2.5; "    // back
         "kill \\$pid; wait \\$pid; true";
     ASSERT_TRUE(RunUnderXvfb(script, dir / "log.txt")) << script;
     std::ifstream file(dir / "data" / "Save.json", std::ios::binary);
