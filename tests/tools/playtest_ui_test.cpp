@@ -361,6 +361,38 @@ TEST(PlaytestUi, ArabicChosenInTheSettingsTurnsTheScreensRoundAndIsKeptWithTheNe
     EXPECT_EQ(save.save->playerSettings.langID, 2);
 }
 
+// A general learns a skill from his orders and digs in with it: the experience spent and the
+// cell's work are what the screens showed.
+TEST(PlaytestUi, AGeneralLearnsToFortifyAndDigsIn) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/skill_and_fortify_on_map_1.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"popUnitUpgrades", "popUnitUpgrades", "menuSelectUnitOptions",
+                                               "menuSelectUnitEngineering", "showGameMainScreen"}))
+        << run.out;
+    EXPECT_TRUE(shown[0].Has("Experience to spend: 500,000"));
+    EXPECT_TRUE(shown[1].Has("Experience to spend: 480,000"));
+    EXPECT_TRUE(shown[1].Has("Fortifying takes 3 turns."));
+    EXPECT_FALSE(shown[0].Has("[Fortify and Lay Mines]"));
+    EXPECT_TRUE(shown[2].Has("[Fortify and Lay Mines]"));
+    EXPECT_TRUE(shown[3].Has("[Fortify]"));
+
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    const auto* cell = save.save->game.tblMapData->TileDataByKey.find(Cell{-2, -4, 0});
+    ASSERT_TRUE(cell && *cell);
+    EXPECT_EQ((*cell)->UnitsGeneralExperienceUsed, 20000);
+    EXPECT_EQ((*cell)->OverlayID, 6) << "the fortification's mark";
+    EXPECT_EQ((*cell)->EngineeringIndicator, 3) << "three turns of work";
+}
+
 }  // namespace
 
 }  // namespace gridfront
