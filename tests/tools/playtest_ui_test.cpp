@@ -209,7 +209,8 @@ TEST(PlaytestUi, TanksBoughtAndSoldInTheWeaponsDepot) {
     ASSERT_EQ(names, (std::vector<std::string>{"showGameStartScreen", "showGameMainScreen", "showGameWeaponsDepot",
                                                "showGameWeaponsDepotBuy", "menuBuyWeapons", "showGameWeaponsDepotBuy",
                                                "showGameWeaponsDepot", "menuSellWeapons", "showGameWeaponsDepotSell",
-                                               "showGameWeaponsDepot", "showGameWeaponsDepotUnitsList"}))
+                                               "showGameWeaponsDepot", "showGameWeaponsDepotUnitsList",
+                                               "menuSelectCityDefenses", "menuSelectCityDefenses"}))
         << run.out;
     const std::string money = shown[1].After("Money");
     EXPECT_EQ(shown[2].After("Weapons depot"), money);
@@ -227,6 +228,14 @@ TEST(PlaytestUi, TanksBoughtAndSoldInTheWeaponsDepot) {
     };
     EXPECT_EQ(amount(shown[9].After("Weapons depot")), amount(money) - 25 * 8000 + 10 * 6400);
     EXPECT_TRUE(shown[10].Has("[Show]")) << "the army the new game placed";
+    // Troops bought for the main city's garrison, from the money left.
+    EXPECT_EQ(shown[11].After("Troops"), "500");
+    EXPECT_EQ(shown[12].After("Troops"), "600");
+    const auto garrisonMoney = [&](const Shown& garrison) {
+        const std::string& title = garrison.texts.at(1);  // "City garrison - <city> / Money: $..."
+        return amount(title.substr(title.rfind(' ') + 1));
+    };
+    EXPECT_EQ(garrisonMoney(shown[12]), garrisonMoney(shown[11]) - 100000);
 }
 
 TEST(PlaytestUi, TheMainCityRecruitsAGeneralAndRisesALevelForTheMoneyTheMapShows) {
