@@ -176,8 +176,10 @@ TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) 
     EXPECT_EQ(shown[2].texts, shown[0].texts);
     EXPECT_TRUE(shown[3].Has("Target: Dunmorra")) << run.out;
     EXPECT_TRUE(shown[3].Has("[Diplomacy]"));
-    for (const char* row : {"[Spy Missions] (off)", "[War Actions] (off)"})
-        EXPECT_TRUE(shown[3].Has(row)) << row << ": their screens are not in the game yet";
+    for (const char* row : {"[Spy Missions]", "[War Actions]"}) {
+        EXPECT_TRUE(shown[3].Has(row)) << row;
+        EXPECT_FALSE(shown[3].Has(std::string(row) + " (off)")) << row;
+    }
 }
 
 TEST(PlaytestUi, TheUsageTellsTheScriptsCommands) {

@@ -1,0 +1,11 @@
+#include "screens/diplomacy/spy_screens.h"
+
+#include "screens/diplomacy/menu_select_spy_options.h"
+
+namespace gridfront {
+
+void AddSpyScreens(ScreenSteps& steps) {
+    steps.push_back([](Screens& screens) { screens.Add<menuSelectSpyOptions>(); });
+}
+
+}  // namespace gridfront
