@@ -11,6 +11,7 @@ namespace {
 
 using Self = menuSelectSpyOptions;
 
+constexpr float kSubTitleHeight = 84;
 constexpr int kCityOverlay = 1, kSiteOverlay = 2, kCommanderOverlay = 3;
 constexpr int kMusic = 3;
 constexpr int kSpyMode = 1;  // the approval's mode for a spy mission
@@ -67,6 +68,10 @@ menuSelectSpyOptions::menuSelectSpyOptions(Screens& owner) : Screen(owner, Scree
     menuTitle = frame.title;
     backButton = frame.back;
     scrollViewCheck = frame.list;
+    // The money and the turn's counts under the title, where their lines have the menu's width.
+    auto& subtitle = AddListBlock(*frame.list, "menuSubTitleBox", kSubTitleHeight);
+    menuSubTitle = &AddText(subtitle, "menuSubTitle", theme::TextRole::Small, true);
+    layout::Place(*menuSubTitle, layout::Whole().Inset(theme::kGap, 0, theme::kGap, 0));
     rows_.Build(*this, *frame.list, kMissionTable);
 }
 
@@ -110,9 +115,9 @@ void menuSelectSpyOptions::Fill(const LanguageData& data) {
     limits = ReplaceAll(std::move(limits), "{spyActions}",
                         Functions::getFormatedAmount(Spy::GetMaxSpyActions(a.TechEspionage)));
     limits = ReplaceAll(std::move(limits), "{spyActionsUsed}", Functions::getFormatedAmount(a.spyActionsUsed));
-    menuTitle->text = Prepared(ReplaceAll(Raw(data, 10576), "{spyTarget}", target) + " - " +
-                               ReplaceAll(Raw(data, 10578), "{money}", Functions::getFormatedAmount(a.Money)) +
-                               "\r\n" + limits);
+    menuTitle->text = Prepared(ReplaceAll(Raw(data, 10576), "{spyTarget}", target));
+    menuSubTitle->text = Prepared(ReplaceAll(Raw(data, 10578), "{money}", Functions::getFormatedAmount(a.Money)) +
+                                  "\r\n" + limits);
     for (std::size_t i = 0; i < std::size(kMissionTable); ++i) {
         const MenuOption<Self>& option = kMissionTable[i];
         rows_.Row(i).Caption()->text =

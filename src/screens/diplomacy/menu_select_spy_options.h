@@ -14,7 +14,7 @@ public:
     explicit menuSelectSpyOptions(Screens& screens);
     static constexpr int kOptions = 20;
 
-    platform::Label* menuTitle;
+    platform::Label *menuTitle, *menuSubTitle;
     platform::Button* backButton;
 
     void selectedSpyAction(int actionSelected);

@@ -12,6 +12,7 @@ namespace {
 
 using Self = menuSelectWarOptions;
 
+constexpr float kSubTitleHeight = 64;
 constexpr int kCityOverlay = 1, kSiteOverlay = 2, kCommanderOverlay = 3;
 constexpr int kGeneral = 1, kAdmiral = 2;
 constexpr int kMusic = 34;
@@ -88,6 +89,10 @@ menuSelectWarOptions::menuSelectWarOptions(Screens& owner) : Screen(owner, Scree
     menuTitle = frame.title;
     backButton = frame.back;
     scrollViewCheck = frame.list;
+    // The turn's counts under the title, where their lines have the menu's width.
+    auto& subtitle = AddListBlock(*frame.list, "menuSubTitleBox", kSubTitleHeight);
+    menuSubTitle = &AddText(subtitle, "menuSubTitle", theme::TextRole::Small, true);
+    layout::Place(*menuSubTitle, layout::Whole().Inset(theme::kGap, 0, theme::kGap, 0));
     rows_.Build(*this, *frame.list, kActionTable);
 }
 
@@ -135,9 +140,9 @@ void menuSelectWarOptions::Fill(const LanguageData& data) {
     else if (z.OverlayID == kSiteOverlay && z.ResourceID > 0) target = ResourcesManager::GetFactoryResourceText(z.ResourceType);
     else if (z.OverlayID == kCommanderOverlay && z.UnitsID > 0) target = Prepared(z.UnitsGeneralName);
     // The menu shows the turn's allowance and use; the approval refuses an action past it.
-    menuTitle->text =
-        Prepared(ReplaceAll(Raw(data, 10995), "{warTarget}", target) + "\r\n" +
-                 ReplaceAll(Raw(data, 10996), "{warActions}", Functions::getFormatedAmount(a.TechLogisticsNetwork)) +
+    menuTitle->text = Prepared(ReplaceAll(Raw(data, 10995), "{warTarget}", target));
+    menuSubTitle->text =
+        Prepared(ReplaceAll(Raw(data, 10996), "{warActions}", Functions::getFormatedAmount(a.TechLogisticsNetwork)) +
                  "\r\n" +
                  ReplaceAll(Raw(data, 10997), "{warActionsUsed}", Functions::getFormatedAmount(a.warActionsUsed)));
     rows_.Refresh();

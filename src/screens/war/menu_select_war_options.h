@@ -13,7 +13,7 @@ public:
     explicit menuSelectWarOptions(Screens& screens);
     static constexpr int kOptions = 21;
 
-    platform::Label* menuTitle;
+    platform::Label *menuTitle, *menuSubTitle;
     platform::Button* backButton;
 
     void selectedWarAction(int actionSelected);

@@ -80,8 +80,9 @@ TEST_F(SpyOptions, TheTitleAndLabelsShowMoneyLimitsAndPrices) {
     Human([](WorkingCopy& x) { x.Money = 1234567, x.TechEspionage = 5, x.spyActionsUsed = 2; });
     Aim(Target::City);
     auto& menu = Menu();
-    EXPECT_EQ(menu.menuTitle->text,
-              "Spy mission against Varnholm - Your money: $1,234,567\r\n"
+    EXPECT_EQ(menu.menuTitle->text, "Spy mission against Varnholm");
+    EXPECT_EQ(menu.menuSubTitle->text,
+              "Your money: $1,234,567\r\n"
               "Spy missions your espionage allows this turn: 3\r\nSpy missions sent this turn: 2");
     EXPECT_EQ(menu.RowOf(101)->Caption()->text, menu.RowOf(201)->Caption()->text);
     EXPECT_NE(menu.RowOf(201)->Caption()->text.find(" $55,000"), std::string::npos) << menu.RowOf(201)->Caption()->text;

@@ -90,9 +90,9 @@ TEST_F(WarOptions, TheTitleNamesTheTargetAndTheTurnsAllowanceAndUse) {
         SCOPED_TRACE(c.name);
         Aim(c.target);
         auto& menu = Menu();
-        EXPECT_EQ(menu.menuTitle->text, std::string("War action against ") + c.name +
-                                            "\r\nWar actions your logistics network allows this turn: 3"
-                                            "\r\nWar actions used this turn: 3");
+        EXPECT_EQ(menu.menuTitle->text, std::string("War action against ") + c.name);
+        EXPECT_EQ(menu.menuSubTitle->text,
+                  "War actions your logistics network allows this turn: 3\r\nWar actions used this turn: 3");
     }
     // The allowance used up, the actions are still offered: the approval refuses them.
     EXPECT_TRUE(Menu().RowOf(103)->IsActiveSelf());
