@@ -1,11 +1,15 @@
 #include "screens/diplomacy/spy_screens.h"
 
 #include "screens/diplomacy/menu_select_spy_options.h"
+#include "screens/diplomacy/show_game_news_war.h"
 
 namespace gridfront {
 
 void AddSpyScreens(ScreenSteps& steps) {
-    steps.push_back([](Screens& screens) { screens.Add<menuSelectSpyOptions>(); });
+    steps.push_back([](Screens& screens) {
+        screens.Add<menuSelectSpyOptions>();
+        screens.Add<showGameNewsWar>();
+    });
 }
 
 }  // namespace gridfront

@@ -100,6 +100,7 @@ struct GameNewsWarItem {
     bool resultsMission = false;
     platform::Image *imgAttacker, *imgDefender, *ImgWarType;
     platform::Label *txtAttacker, *txtDefender, *txtWarAction;
+    platform::Button *sentenceButton, *actionButton;
     void UpdateUI(const GameNewsWarData& data);
 };
 
