@@ -82,6 +82,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::showGameMarket},
     Opening{.id = ScreenId::showGameNewsRelations},
     Opening{.id = ScreenId::showGameNewsReward},
+    Opening{.id = ScreenId::showGameNewsSpy},
     Opening{.id = ScreenId::showGameNewsWar},
     Opening{.id = ScreenId::showGamePackages, .over = StartRoad},
     Opening{.id = ScreenId::showGamePassTurnLoading},

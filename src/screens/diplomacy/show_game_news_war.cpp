@@ -1,15 +1,12 @@
 #include "screens/diplomacy/show_game_news_war.h"
 
 #include "combat/war_catalogue.h"
-#include "platform/pictures.h"
-#include "rules/animations.h"
 #include "rules/flags.h"
+#include "screens/diplomacy/news_list_start.h"
 #include "screens/diplomacy/row_direction.h"
 #include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
-#include "state/functions.h"
-#include "state/save_manager.h"
 #include "state/zorv_handler.h"
 #include "texts/war_news.h"
 
@@ -21,7 +18,7 @@ using namespace layout;
 using Self = showGameNewsWar;
 
 constexpr int kMusic = 17;
-constexpr int kNoNews = 1000, kUnknownFlag = 1000;
+constexpr int kUnknownFlag = 1000;
 constexpr float kIconWidth = 72;
 
 // The rows, or the empty-state panel with its animation; the ways on at the foot.
@@ -57,29 +54,13 @@ showGameNewsWar::showGameNewsWar(Screens& owner) : Screen(owner, ScreenId::showG
     Container->SetRowTemplate(GameNewsWarItem::Template());
     animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
     Place(*animation, Centred(GifPlayer::kWidgetSize * 0.8f, GifPlayer::kWidgetSize * 0.8f));
-    if (auto texture = platform::Pictures::Get("Images/animations/" + Animations::GetWarGifs(kNoNews, true)))
-        gifDataContainer.gifDatas.push_back({texture});
+    AddNoNewsSheet(gifDataContainer);
 }
 
 void showGameNewsWar::OnShown() {
-    state.showingAds = state.showAds = false;
-    Functions::checkForAds(state);
-    warNews = 0;
     updateData = true;
-    platform::Scheduler* runner = screens.RoutineRunner();
-    if (Database::countWarNews() <= 0) {
-        if (runner) runner->Start(this, SoundManager::PlaySoundThread(Sound::getSpySoundByOP(kNoNews, true), true));
-        gifPlayer.gifData = gifDataContainer.Find(Animations::GetWarGifs(kNoNews, true));
-        gifPlayer.Show(runner, *animation);
-        return;
-    }
-    warNews = 1;
-    if (!state.showAds || state.noAdsOption != 0 || SaveManager::PlayerSettings().ads != 0) {
-        if (runner) runner->Start(this, SoundManager::PlaySoundThread(Sound::getScreenMusic(kMusic), false));
-    } else {
-        // The game shows no advertisements: the request is made and nothing is ever shown.
-        state.showingAds = true;
-    }
+    warNews = StartNewsList(state, screens.RoutineRunner(), this, Database::countWarNews() > 0, kMusic, gifPlayer,
+                            gifDataContainer, *animation);
 }
 
 void showGameNewsWar::OnHidden() {

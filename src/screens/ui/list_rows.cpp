@@ -165,8 +165,11 @@ template <class V>
 void Visit(GameNewsSpyItem& i, const GameNewsSpyData& d, V& v) {
     v.Copy(i.spyID, d.SpyID);
     v.Copy(i.spyMissionID, d.SpyMissionID);
-    v.Picture({"imgSM", {}, kFlagBox}, i.imgSM, &d.ImgSM);
-    v.Text({"txtSpyMission", {}, Whole().Inset(kAfterFlag, 4, kGap, 4)}, i.txtSpyMission, &d.TxtSpyMission);
+    // The mission's picture and its sentence both open the mission's results.
+    v.Press({"pictureButton", {}, kFlagBox}, i.pictureButton);
+    v.Picture({"imgSM", "pictureButton", Whole()}, i.imgSM, &d.ImgSM);
+    v.Press({"sentenceButton", {}, Whole().Inset(kAfterFlag, 4, kGap, 4)}, i.sentenceButton);
+    v.Text({"txtSpyMission", "sentenceButton", Whole()}, i.txtSpyMission, &d.TxtSpyMission);
 }
 
 template <class V>

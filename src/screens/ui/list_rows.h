@@ -78,6 +78,7 @@ struct GameNewsSpyItem {
     int spyID = 0, spyMissionID = 0;
     platform::Image* imgSM;
     platform::Label* txtSpyMission;
+    platform::Button *pictureButton, *sentenceButton;
     void UpdateUI(const GameNewsSpyData& data);
 };
 
