@@ -4,44 +4,22 @@
 // here, but for the intelligence and reconnaissance missions, which have nothing more to show.
 #include <vector>
 
-#include "screens/ui/animated_pictures.h"
+#include "screens/diplomacy/news_list.h"
 #include "screens/ui/list_rows.h"
-#include "screens/ui/screen.h"
 
 namespace gridfront {
 
-class showGameNewsSpy : public Screen {
+class showGameNewsSpy : public NewsList {
 public:
     explicit showGameNewsSpy(Screens& screens);
 
-    // A request to rebuild the rows.
-    static inline bool updateData = false;
-    // 1 when there is spy news against the human.
-    int SpyNews = 0;
-
-    platform::Image* menuIcon;
-    platform::Label *title, *subTitle, *titleTextNoNews, *NewsMenuText, *MenuText;
-    platform::Widget *tbl_news_content, *NoNewsScreen;
-    platform::Button *newsMenuButton, *menuButton;
-    platform::ScrollList* Container;
-    platform::RawImage* animation;
     std::vector<GameNewsSpyData> DataList;
-    GifDataContainer gifDataContainer;
-    GifPlayer gifPlayer;
 
     void showSpyNewsResults();
-    void showGameNewsMenu();
-    void showGameMainMenu();
 
 protected:
-    void Fill(const LanguageData& data) override;
-    void OnShown() override;
-    void OnHidden() override;
-    void OnFrame() override;
-    void Back() override { showGameNewsMenu(); }
-
-private:
-    void UpdatePanel(const LanguageData& data);
+    bool HasNews() const override;
+    void UpdatePanel(const LanguageData& data) override;
 };
 
 }  // namespace gridfront
