@@ -180,7 +180,9 @@ void menuSelectWarResults::OnFrame() {
 }
 
 void menuSelectWarResults::FillSides(const LanguageData& data) {
-    const std::string country = Raw(data, 10732);
+    // A side's name over its second line, when the language has one.
+    const std::string line = Raw(data, 10732);
+    const auto side = [&line](const std::string& name) { return Prepared(line.empty() ? name : name + "\r\n" + line); };
     const std::string unknownCountry = Raw(data, 11783);
     if (state.backToNews) {
         state.getAttackerPlayerData(state.warPrimaryCountryID);
@@ -193,7 +195,7 @@ void menuSelectWarResults::FillSides(const LanguageData& data) {
         // An attacker that struck unseen is known only to itself.
         if (War::showAsStealthAttack(state.warActionID, state.resultsWarMission)) {
             SenderImage->SetPicture(Flags::flagImage(state.warFlagAttacker));
-            SenderText->text = Prepared(state.warAttackerName + "\r\n" + country);
+            SenderText->text = side(state.warAttackerName);
         } else if (state.warPrimaryCountryID == state.X.PlayerID) {
             SenderImage->SetPicture(Flags::flagImage(state.warFlagAttacker));
             SenderText->text = state.warAttackerName;
@@ -202,7 +204,7 @@ void menuSelectWarResults::FillSides(const LanguageData& data) {
             SenderText->text = "???";
         }
         TargetImage->SetPicture(Flags::flagImage(state.Defender.PlayerFlag));
-        TargetText->text = Prepared(state.Defender.CountryName + "\r\n" + country);
+        TargetText->text = side(state.Defender.CountryName);
     } else {
         if (state.targetCountryID >= 1) {
             state.getPlayerDataY(state.targetCountryID);
@@ -212,9 +214,9 @@ void menuSelectWarResults::FillSides(const LanguageData& data) {
             state.Y.CountryName = state.warDefenderName = state.Defender.CountryName = unknownCountry;
         }
         SenderImage->SetPicture(Flags::flagImage(state.X.PlayerFlag));
-        SenderText->text = Prepared(state.X.CountryName + "\r\n" + country);
+        SenderText->text = side(state.X.CountryName);
         TargetImage->SetPicture(Flags::flagImage(state.Y.PlayerFlag));
-        TargetText->text = Prepared(state.Y.CountryName + "\r\n" + country);
+        TargetText->text = side(state.Y.CountryName);
     }
     if (auto* flag = dynamic_cast<platform::Image*>(Sender->Find("SenderFlag"))) flag->sprite = SenderImage->sprite;
     if (auto* flag = dynamic_cast<platform::Image*>(Target->Find("TargetFlag"))) flag->sprite = TargetImage->sprite;
