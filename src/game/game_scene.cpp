@@ -5,6 +5,7 @@
 #include "screens/cities/cities_screens.h"
 #include "screens/economy/economy_screens.h"
 #include "screens/diplomacy/diplomacy_screens.h"
+#include "screens/diplomacy/spy_screens.h"
 #include "screens/flow/flow_screens.h"
 #include "screens/flow/loading.h"
 #include "screens/flow/settings_screens.h"
@@ -15,6 +16,7 @@
 #include "screens/units/unit_screens.h"
 #include "screens/units/unit_works_screens.h"
 #include "screens/war/depot_screens.h"
+#include "screens/war/war_options_screens.h"
 #include "screens/war/war_screens.h"
 #include "state/zorv_handler.h"
 
@@ -40,7 +42,9 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddCityScreens(screenSteps, map_);
     AddEconomyScreens(screenSteps);
     AddWarScreens(screenSteps, map_);
+    AddWarOptionsScreens(screenSteps);
     AddDiplomacyScreens(screenSteps);
+    AddSpyScreens(screenSteps);
     AddTokenScreens(screenSteps);
     AddSettingsScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });

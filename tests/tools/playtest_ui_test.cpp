@@ -161,7 +161,7 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
 }
 
 // A single press on the general opens his orders only after the double-press time; his view
-// comes back to them; a press on the foreign city opens its menu.
+// comes back to them; a press on the foreign city opens its menu, whose war road reaches the approval.
 TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) {
     testsupport::TempDir dir;
     const auto run = PlayScript(dir, std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/orders_of_a_general.play");
@@ -170,7 +170,8 @@ TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) 
     std::vector<std::string> names;
     for (const Shown& s : shown) names.push_back(s.screen);
     ASSERT_EQ(names, (std::vector<std::string>{"menuSelectUnitOptions", "popUnitView", "menuSelectUnitOptions",
-                                               "menuSelectUnitOptionsAI"}))
+                                               "menuSelectUnitOptionsAI", "menuSelectWarOptions", "popMissionApproval",
+                                               "popErrorShow"}))
         << run.out;
     for (const char* row : {"[Information]", "[Move]", "[Artillery Shelling]", "[Disband]", "[Skills]"})
         EXPECT_TRUE(shown[0].Has(row)) << row;
@@ -180,8 +181,18 @@ TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) 
     EXPECT_EQ(shown[2].texts, shown[0].texts);
     EXPECT_TRUE(shown[3].Has("Target: Dunmorra")) << run.out;
     EXPECT_TRUE(shown[3].Has("[Diplomacy]"));
-    for (const char* row : {"[Spy Missions] (off)", "[War Actions] (off)"})
-        EXPECT_TRUE(shown[3].Has(row)) << row << ": their screens are not in the game yet";
+    for (const char* row : {"[Spy Missions]", "[War Actions]"}) {
+        EXPECT_TRUE(shown[3].Has(row)) << row;
+        EXPECT_FALSE(shown[3].Has(std::string(row) + " (off)")) << row;
+    }
+    // The city's actions without missiles or unlocked options; the bombing refused with its reason.
+    EXPECT_TRUE(shown[4].Has("War action against Dunmorra"));
+    for (const char* row : {"[Bomb Industrial Targets]", "[Bomb Research Targets]", "[Bomb Military Targets]"})
+        EXPECT_TRUE(shown[4].Has(row)) << row;
+    EXPECT_FALSE(shown[4].Has("[Ballistic Missile Strike]"));
+    EXPECT_TRUE(shown[6].Has("This air mission needs 48 interceptors and 24 bombers; you have 5 interceptors and 0 "
+                             "bombers."))
+        << run.out;
 }
 
 TEST(PlaytestUi, TheUsageTellsTheScriptsCommands) {

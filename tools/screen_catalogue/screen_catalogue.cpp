@@ -46,10 +46,13 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectResourceDefensesBuy, .own = Own::Site, .item = 2},
     Opening{.id = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::menuSelectResourceUpgrade, .own = Own::Site},
+    Opening{.id = ScreenId::menuSelectSpyOptions, .via = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
     Opening{.id = ScreenId::menuSelectTutorial, .over = StartRoad},
     Opening{.id = ScreenId::menuSelectUnitEngineering, .own = Own::Army, .skillLevel = 1},
     Opening{.id = ScreenId::menuSelectUnitOptions, .own = Own::Army},
     Opening{.id = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
+    Opening{.id = ScreenId::menuSelectWarOptions, .via = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
+    Opening{.id = ScreenId::menuSelectWarResults, .warResult = 215},
     Opening{.id = ScreenId::menuSellResources, .item = 1},
     Opening{.id = ScreenId::menuSellWeapons, .item = 2},
     Opening{.id = ScreenId::popCityJoinForces, .own = Own::Army, .join = true},
@@ -82,6 +85,8 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::showGameMarket},
     Opening{.id = ScreenId::showGameNewsRelations},
     Opening{.id = ScreenId::showGameNewsReward},
+    Opening{.id = ScreenId::showGameNewsSpy},
+    Opening{.id = ScreenId::showGameNewsWar},
     Opening{.id = ScreenId::showGamePackages, .over = StartRoad},
     Opening{.id = ScreenId::showGamePassTurnLoading},
     Opening{.id = ScreenId::showGamePlayerStatus, .over = StartRoad},
@@ -279,6 +284,22 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         state.warSelectedMission = opening.warAction;
         state.spySelectedMission = opening.spyMission;
         state.optionViewScreen = opening.spyMission > 0 ? 1 : 2;
+    }
+    if (opening.warResult > 0) {
+        if (!AimAtForeignCity(state)) problem = "the game has no city of a computer country";
+        state.ClearWarRecord();
+        state.warActionID = opening.warResult;
+        state.resultsWarMission = true;
+        state.warPrimaryCountryID = state.X.PlayerID;
+        state.warTargetCountryID = state.targetCountryID;
+        state.backToNews = false;
+        state.getPlayerDataY(state.targetCountryID);
+        state.warAttackerName = state.X.CountryName;
+        state.warDefenderName = state.Y.CountryName;
+        for (int kind = 1; kind <= kUnitTypes; ++kind) {
+            state.AddAttackerLost(kind, kind % 3);
+            state.AddDefenderLost(kind, 10 * kind);
+        }
     }
     if (problem) co_return;
     if (opening.endResult > 0) {

@@ -67,6 +67,9 @@ struct Opening {
     // country's first city, handed over as its options menu hands it over.
     int warAction = 0;
     int spyMission = 0;
+    // The war results: the outcome of this war action of the human's against that city's owner,
+    // with losses on both sides, as the action leaves the war record.
+    int warResult = 0;
     // A diplomatic action taken toward that country from the diplomacy menu (the screen opens as
     // the action's outcome).
     int diplomaticAction = 0;

@@ -165,8 +165,11 @@ template <class V>
 void Visit(GameNewsSpyItem& i, const GameNewsSpyData& d, V& v) {
     v.Copy(i.spyID, d.SpyID);
     v.Copy(i.spyMissionID, d.SpyMissionID);
-    v.Picture({"imgSM", {}, kFlagBox}, i.imgSM, &d.ImgSM);
-    v.Text({"txtSpyMission", {}, Whole().Inset(kAfterFlag, 4, kGap, 4)}, i.txtSpyMission, &d.TxtSpyMission);
+    // The mission's picture and its sentence both open the mission's results.
+    v.Press({"pictureButton", {}, kFlagBox}, i.pictureButton);
+    v.Picture({"imgSM", "pictureButton", Whole()}, i.imgSM, &d.ImgSM);
+    v.Press({"sentenceButton", {}, Whole().Inset(kAfterFlag, 4, kGap, 4)}, i.sentenceButton);
+    v.Text({"txtSpyMission", "sentenceButton", Whole()}, i.txtSpyMission, &d.TxtSpyMission);
 }
 
 template <class V>
@@ -180,11 +183,15 @@ void Visit(GameNewsWarItem& i, const GameNewsWarData& d, V& v) {
               &d.ImgAttacker);
     v.Text({"txtAttacker", {}, Columns(0, 0.5f).Inset(kGap + 40 + kGap, 0, kGap, 0).Tall(40)}, i.txtAttacker,
            &d.TxtAttacker);
-    v.Picture({"imgDefender", {}, Band(Edge::Left, 40, kGap).Inset(0, 8, 0, 0).Tall(28)}, i.imgDefender,
-              &d.ImgDefender);
-    v.Text({"txtDefender", {}, Columns(0.5f, 1).Inset(kGap, 0, kGap + 40, 0).Tall(40)}, i.txtDefender, &d.TxtDefender);
-    v.Text({"txtWarAction", {}, Whole().Inset(kGap, 40, kGap + 40, 4)}, i.txtWarAction, &d.TxtWarAction);
-    v.Picture({"ImgWarType", {}, layout::AtEnd(32, 32, kGap)}, i.ImgWarType, &d.ImgWarType);
+    v.Picture({"imgDefender", {}, layout::RectAt({0.5f, 0}, kGap, 8, 40, 28)}, i.imgDefender, &d.ImgDefender);
+    v.Text({"txtDefender", {}, Columns(0.5f, 1).Inset(kGap + 40 + kGap, 0, kGap + 40, 0).Tall(40)}, i.txtDefender,
+           &d.TxtDefender);
+    // The sentence and the action's picture both open the action's results.
+    v.Press({"sentenceButton", {}, Whole().Inset(kGap / 2, 40, kGap + 40, 4)}, i.sentenceButton);
+    v.Text({"txtWarAction", "sentenceButton", Whole().Inset(kGap / 2, 0, kGap / 2, 0)}, i.txtWarAction,
+           &d.TxtWarAction);
+    v.Press({"actionButton", {}, layout::AtEnd(36, 36, kGap / 2)}, i.actionButton);
+    v.Picture({"ImgWarType", "actionButton", Whole(2)}, i.ImgWarType, &d.ImgWarType);
 }
 
 template <class V>

@@ -78,6 +78,7 @@ struct GameNewsSpyItem {
     int spyID = 0, spyMissionID = 0;
     platform::Image* imgSM;
     platform::Label* txtSpyMission;
+    platform::Button *pictureButton, *sentenceButton;
     void UpdateUI(const GameNewsSpyData& data);
 };
 
@@ -100,6 +101,7 @@ struct GameNewsWarItem {
     bool resultsMission = false;
     platform::Image *imgAttacker, *imgDefender, *ImgWarType;
     platform::Label *txtAttacker, *txtDefender, *txtWarAction;
+    platform::Button *sentenceButton, *actionButton;
     void UpdateUI(const GameNewsWarData& data);
 };
 

@@ -129,8 +129,7 @@ TEST_F(MainMapScreen, APressOnAScreenIsNeverTheMapsEvenBeforeAMapIsSetUp) {
     EXPECT_EQ(State().X.MapNumberPlayers, 2);
 }
 
-// Rows whose screens are not in the game yet are refused in one log line each, so the log shows
-// the order in which the rows act.
+// Every row's screen is in the game: each opens in its row's turn, one a frame, and none is refused.
 TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEndsTheFrame) {
     SavedGame();
     Zorv_Handler& s = State();
@@ -153,10 +152,11 @@ TEST_F(MainMapScreen, TheRequestsActInTheTableOrderEachClearedAndAScreenOpenedEn
         Frame();
     }
 
-    const std::vector<std::string> order = {"menuSelectWarResults"};
-    ASSERT_EQ(globals.logLines.size(), order.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        EXPECT_NE(globals.logLines[i].find(" " + order[i] + " "), std::string::npos) << globals.logLines[i];
+    EXPECT_EQ(Shown(), ScreenId::menuSelectWarResults);
+    Host().Open(nullptr, ScreenId::showGameMainScreen);
+    s.showEndGameScreen = true;
+    Frame();
+    EXPECT_TRUE(globals.logLines.empty()) << globals.logLines.front();
     for (bool flag : {s.showUnitsOptionsMenu, s.showUnitsAIOptionsMenu, s.showUnitInformation, s.showWarActionResults})
         EXPECT_FALSE(flag);
     EXPECT_EQ(s.screenRedirect, 0);

@@ -123,6 +123,12 @@ protected:
             ++presses;
             if (attack) ++battles;
             Frames(2);
+            // A battle shows its results; the player reads them and goes back to the map.
+            if (attack && Shown() == ScreenId::menuSelectWarResults) {
+                ++resultsRead;
+                Press(platform::Key::Escape);
+                Frames(2);
+            }
             EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
             if (attack) return;
         }
@@ -151,7 +157,7 @@ protected:
         Tap(screen.selectButton);
     }
 
-    int presses = 0, battles = 0;
+    int presses = 0, battles = 0, resultsRead = 0;
 };
 
 TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
@@ -229,6 +235,7 @@ TEST_F(WholeGame, MapTwoFromTheStartScreenToTheEndScreenAndANewGame) {
     // five more, against the armies it buys meanwhile.
     EXPECT_EQ(State().X.TurnNumber, 8);
     EXPECT_GE(battles, 4);
+    EXPECT_GE(resultsRead, 1) << "a battle on the map shows its results";
     for (const Cell& c : enemyCities) EXPECT_EQ(Map().GetTileData(c)->Ownership, kHuman) << c.x << "," << c.y;
     // The next press on the map finds the game decided and opens the end screen.
     PressCell(*General());

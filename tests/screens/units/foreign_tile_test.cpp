@@ -70,7 +70,7 @@ TEST_F(ForeignTile, ACityWithAStackFillsTheCityAloneAndTheTargetIsHandedOver) {
     EXPECT_EQ(State().Z.PlayerID, kForeign);
     EXPECT_EQ(State().Attacker.PlayerID, 1);
     EXPECT_TRUE(menu.OptionTextShow1->IsActiveSelf());
-    EXPECT_FALSE(menu.warButton->interactable) << "the war actions are not in the game yet";
+    EXPECT_TRUE(menu.warButton->interactable);
 }
 
 TEST_F(ForeignTile, ACellOfNoOneOrNoCellSendsThePlayerBackToTheMap) {

@@ -120,15 +120,16 @@ TEST_F(MissionApproval, TheMapsShipRequestsOpenItForTheirAction) {
 TEST_F(MissionApproval, CancellingGoesBackWhereTheChoiceWasMade) {
     const struct {
         int mode, choice, left;
-    } cases[] = {{popMissionApproval::kWarMode, 107, 0},
-                 {popMissionApproval::kWarMode, 117, 117},
-                 {popMissionApproval::kSpyMode, 201, 0}};
+        ScreenId back;
+    } cases[] = {{popMissionApproval::kWarMode, 107, 0, ScreenId::menuSelectWarOptions},
+                 {popMissionApproval::kWarMode, 117, 117, ScreenId::showGameMainScreen},
+                 {popMissionApproval::kSpyMode, 201, 0, ScreenId::menuSelectSpyOptions}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         Open(c.mode, c.choice);
         Tap(Approval().cancelButton);
         Frames(2);
-        EXPECT_EQ(Shown(), ScreenId::showGameMainScreen);
+        EXPECT_EQ(Shown(), c.back);
         EXPECT_EQ(c.mode == popMissionApproval::kSpyMode ? State().spySelectedMission : State().warSelectedMission,
                   c.left);
     }
