@@ -27,7 +27,7 @@ using Self = menuSelectWarResults;
 constexpr int kUnknownFlag = 1000;
 constexpr int kLandMines = 115, kExplodingMine = 16;
 constexpr float kIconWidth = 72;
-constexpr float kFlagWidth = 96, kFlagHeight = 64, kSideHeight = kFlagHeight + 56;
+constexpr float kFlagWidth = 96, kFlagHeight = 64, kSideHeight = kFlagHeight + 72;
 constexpr float kLossRowHeight = 30, kSmallFlag = 36;
 
 // The two sides over the report at the left; the animation over the table of losses at the right.
@@ -42,13 +42,13 @@ constexpr Part<Self> kParts[] = {
      .box = Columns(0, 0.5f).Inset(kMargin, 40, kGap / 2, 0).Tall(kSideHeight)},
     {.name = "SenderImage", .kind = PartKind::Image, .in = "SenderSide", .box = Rect(0, 0, kFlagWidth, kFlagHeight),
      .image = &Self::SenderImage},
-    {.name = "SenderText", .kind = PartKind::Text, .in = "SenderSide", .box = Band(Edge::Bottom, 52),
+    {.name = "SenderText", .kind = PartKind::Text, .in = "SenderSide", .box = Band(Edge::Bottom, 68),
      .textRole = TextRole::Body, .align = TextAnchor::UpperLeft, .label = &Self::SenderText},
     {.name = "TargetSide", .in = "EventPanel",
      .box = Columns(0.5f, 1).Inset(kGap / 2, 40, kMargin, 0).Tall(kSideHeight)},
     {.name = "TargetImage", .kind = PartKind::Image, .in = "TargetSide", .box = Rect(0, 0, kFlagWidth, kFlagHeight),
      .image = &Self::TargetImage},
-    {.name = "TargetText", .kind = PartKind::Text, .in = "TargetSide", .box = Band(Edge::Bottom, 52),
+    {.name = "TargetText", .kind = PartKind::Text, .in = "TargetSide", .box = Band(Edge::Bottom, 68),
      .textRole = TextRole::Body, .align = TextAnchor::UpperLeft, .label = &Self::TargetText},
     {.name = "ResultsText", .kind = PartKind::Text, .in = "EventPanel",
      .box = Whole().Inset(kMargin, 40 + kSideHeight + kGap, kMargin, kMargin), .longText = true,

@@ -298,7 +298,7 @@ TEST_F(Diplomacy, TheNewsListGroupsTheEventsBySenderOrShowsThatThereIsNone) {
     Frame();
     EXPECT_TRUE(news.NoNewsScreen->IsActiveSelf());
     EXPECT_FALSE(news.tbl_news_content->IsActiveSelf());
-    EXPECT_EQ(news.titleTextNoNews->text, "No diplomatic news this turn.");
+    EXPECT_EQ(news.titleTextNoNews->text, "Nothing to report this turn.");
     EXPECT_EQ(news.Container->RowCount(), 0u);
 
     Offer(12, 3, kOther);
