@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -258,16 +259,16 @@ Map23Game::~Map23Game() {
     SaveManager::Unload();
 }
 
-const std::string& PlayedMap23Save(int turn) {
-    static std::map<int, std::string> made;
-    if (auto found = made.find(turn); found != made.end()) return found->second;
+const std::string& PlayedSave(int map, int turn) {
+    static std::map<std::pair<int, int>, std::string> made;
+    if (auto found = made.find({map, turn}); found != made.end()) return found->second;
     SaveManager::Unload();
     SaveManager::Load();
     platform::Random::Seed(11);
     platform::Engine engine;
     const GameServices services = StartGameServices(engine, [](std::string_view) { return true; });
     engine.Frame(1.0 / 60);
-    playtest::CreateNewGame(engine, services, {kMap, 3, 1});
+    playtest::CreateNewGame(engine, services, {map, 3, 1});
     auto& pass = engine.AddDisabled<PassTurnMain>(services.map, nullptr);
     for (int t = 1; t < turn; ++t) {
         pass.SetEnabled(true);
@@ -279,7 +280,34 @@ const std::string& PlayedMap23Save(int turn) {
     std::ifstream in(platform::DataFolder::File(SaveManager::kFileName), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return made[turn] = text.str();
+    return made[{map, turn}] = text.str();
+}
+
+namespace {
+// The bar's value where each phase of the pass begins; before the first, the upkeep of the turn.
+constexpr std::array<int, 9> kPhaseStarts = {5, 15, 25, 35, 50, 70, 85, 90, 95};
+constexpr std::array<const char*, 10> kPhaseNames = {"ms upkeep",    "ms economy", "ms technology", "ms relations",
+                                                     "ms movement",  "ms war",     "ms army",       "ms spy",
+                                                     "ms skills",    "ms reload"};
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+}  // namespace
+
+void PassPhaseClock::Frame(platform::Engine& engine, double seconds) {
+    std::size_t phase = 0;
+    while (phase < kPhaseStarts.size() && PassTurnMain::progressBar >= kPhaseStarts[phase]) ++phase;
+    const double started = ThreadMilliseconds();
+    engine.Frame(seconds);
+    ms_[phase] += ThreadMilliseconds() - started;
+}
+
+void PassPhaseClock::Report(benchmark::State& state) const {
+    for (std::size_t i = 0; i < kPhases; ++i)
+        state.counters[kPhaseNames[i]] = benchmark::Counter(ms_[i], benchmark::Counter::kAvgIterations);
 }
 
 ContinuedGame::ContinuedGame(const std::string& saved) {

@@ -1,6 +1,9 @@
 #pragma once
 // The games the benchmarks measure: a data folder of their own, and map 23 (64 x 40 cells, twelve
 // countries) created as the game creates a new game, optionally played on to a late stage.
+#include <benchmark/benchmark.h>
+
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -35,10 +38,25 @@ private:
     std::unique_ptr<gridfront::GameServices> services_;
 };
 
-// The save of map 23 in a seeded game (seed 11, difficulty 3, the human on country 1) at the
+// The save of a map in a seeded game (seed 11, difficulty 3, the human on country 1) at the
 // start of the turn: the game as made for turn 1, else played on by turn - 1 passes with the
-// human doing nothing. Each turn's save is made once; call it with a BenchFolder in place.
-const std::string& PlayedMap23Save(int turn);
+// human doing nothing. Each map's and turn's save is made once; call it with a BenchFolder in place.
+const std::string& PlayedSave(int map, int turn);
+inline const std::string& PlayedMap23Save(int turn) { return PlayedSave(23, turn); }
+
+// The processor time of this thread (the compute, without the waits for the disk), phase by phase
+// of the pass of the turn, as its progress bar tells the phases apart.
+class PassPhaseClock {
+public:
+    // Runs one frame of the engine and books its time to the phase the bar stood in.
+    void Frame(platform::Engine& engine, double seconds);
+    // Each phase's milliseconds per iteration, as counters of the benchmark.
+    void Report(benchmark::State& state) const;
+
+private:
+    static constexpr std::size_t kPhases = 10;
+    std::array<double, kPhases> ms_{};
+};
 
 // A saved game written to the data folder and continued as the map screen opens it, in an engine
 // of its own: the services started and the saved map set up. Its end unloads the store.

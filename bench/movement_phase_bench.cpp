@@ -2,8 +2,9 @@
 // difficulty 3), country after country as the pass of the turn runs them, at turn 1 (the game as
 // made, Arg 1) and at turn 30 (the game played on by 29 passes, Arg 30): the stance, every stack's
 // scored options and its actions through the map engine. As in the pass, the phase's saves make
-// the file's text each time and write the file once at its end. The waits after the actions are
-// not waited for: each frame moves the clock past them. Target: at most 50 ms for the whole phase.
+// the file's text and write the file once, at its end. The waits after the actions are not waited
+// for: each frame moves the clock past them. Targets: at most 50 ms for the whole phase, and at
+// most 0.2 ms of compute for a step of one stack (the counter "per action", one action a frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,6 +62,8 @@ void BM_MovementPhaseOfAllComputerCountries(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["actions"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["per action"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MovementPhaseOfAllComputerCountries)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,8 +1,8 @@
 // The pass of the turn on map 23 (twelve countries) late in a game, and the two halves of every
 // save made in it: the file's text made in memory, and its atomic write with two flushes to disk.
-// And the whole pass of a played map 23 at turn 1 and at turn 50, all its phases and saves.
-// A pass holds its phases' writes, so a phase that saves after each of its actions writes the file
-// once; the text is still made at each save.
+// And the whole pass of played games of maps 23 and 16, all its phases and saves, phase by phase.
+// A pass holds its phases' writes, so a phase that saves after each of its actions makes the
+// file's text and writes it once, when the phase ends.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -45,13 +45,16 @@ void BM_PassTurnLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_PassTurnLateGame)->Unit(benchmark::kMillisecond);
 
-// The whole pass of the eleven computer countries of map 23 in a seeded game (seed 11, difficulty
-// 3) at turn 1 (the game as made, Arg 1) and at turn 50 (played on by 49 passes, Arg 50): every
-// phase of every country, the saves' texts and the pass's file writes. The waits of the pass are
-// not waited for: each frame moves the clock past one. Target: at most 100 ms.
-void BM_PassTurnOfPlayedMap23(benchmark::State& state) {
+// The whole pass of the computer countries of a played seeded game (seed 11, difficulty 3) at a
+// turn (the game as made for turn 1, else played on by turn - 1 passes): every phase of every
+// country, the saves' texts and the pass's file writes. The waits of the pass are not waited for:
+// each frame moves the clock past one. The CPU column and the phase counters are the compute, this
+// thread's processor time, without the waits for the disk. Targets, compute only: at most 10 ms a
+// pass on map 23 (twelve countries) at turns 1, 50 and 200, at most 6 ms on map 16.
+void PassTurnOfPlayedGame(benchmark::State& state, int map) {
     bench::BenchFolder folder;
-    const std::string& saved = bench::PlayedMap23Save(static_cast<int>(state.range(0)));
+    const std::string& saved = bench::PlayedSave(map, static_cast<int>(state.range(0)));
+    bench::PassPhaseClock clock;
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,7 +67,7 @@ void BM_PassTurnOfPlayedMap23(benchmark::State& state) {
 
         pass.SetEnabled(true);
         while (PassTurnMain::progressBar < 100) {
-            engine.Frame(1.0);
+            clock.Frame(engine, 1.0);
             ++frames;
         }
 
@@ -74,7 +77,13 @@ void BM_PassTurnOfPlayedMap23(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    clock.Report(state);
 }
-BENCHMARK(BM_PassTurnOfPlayedMap23)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PassTurnOfPlayedMap23(benchmark::State& state) { PassTurnOfPlayedGame(state, 23); }
+BENCHMARK(BM_PassTurnOfPlayedMap23)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PassTurnOfPlayedMap16(benchmark::State& state) { PassTurnOfPlayedGame(state, 16); }
+BENCHMARK(BM_PassTurnOfPlayedMap16)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -135,16 +135,13 @@ std::shared_ptr<platform::Tile> Badge(const std::string& picture, int key, float
 
 void MapManager::PutTile(TileLayer* layer, const Cell& cell, const TilePtrConst& tile) {
     if (!layer) return;
-    const auto& cells = layer->AllCells();
-    const auto it = cells.find(cell);
+    const platform::CellContent* held = layer->Find(cell);
     if (!tile) {
-        if (it != cells.end()) layer->SetTile(cell, nullptr);
+        if (held) layer->SetTile(cell, nullptr);
         return;
     }
     // A cell already showing this tile as it was set stays as it is.
-    if (it != cells.end() && it->second.tile == tile && it->second.color == tile->color &&
-        it->second.transform == tile->transform)
-        return;
+    if (held && held->tile == tile && held->color == tile->color && held->transform == tile->transform) return;
     layer->SetTile(cell, tile);
 }
 

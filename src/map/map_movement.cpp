@@ -186,28 +186,36 @@ void MapManager::ClearRangeIndicator(const Cell& unitPosition) {
                std::abs(static_cast<long long>(cell.y) - unitPosition.y) <= radius && cell != unitPosition;
     };
 
-    // Every routine that changes a cell draws it again itself; what is left to undo is what the
-    // marks drew: the cells they touched and whatever stands on the indicator and colour layers
-    // (badges included). Those are drawn from their entries, in the order of the offsets.
+    // Every routine that changes a cell draws it again itself, and every routine that marks a cell
+    // remembers it: what is left to undo is the marks, on the cells remembered, on the colour
+    // layer (which carries nothing else) and the mark pictures on the indicator layer (whose
+    // badges stay as they are drawn). Each is drawn again from its entry, or emptied when it has
+    // none. Walking every cell of the map instead cost more than the rest of a computer move.
     std::vector<Cell> redraw;
     std::vector<Cell> kept;
     for (const Cell& cell : markedCells_) (within(cell) ? redraw : kept).push_back(cell);
     markedCells_ = std::move(kept);
-    for (const platform::TileLayer* layer : {indicatorTilemap, colorTilemap})
-        if (layer)
-            for (const auto& [cell, content] : layer->AllCells())
-                if (within(cell)) redraw.push_back(cell);
+    const auto isMark = [&](const platform::Tile* tile) {
+        if (!tile || !tile->sprite) return false;
+        for (const TilePtrConst& mark :
+             {movementRangeIndicatorTile, attackIndicatorTile, joinForcesIndicatorTile, unitRangeIndicatorTile})
+            if (mark && mark->sprite == tile->sprite) return true;
+        return false;
+    };
+    if (colorTilemap)
+        for (const auto& [cell, content] : colorTilemap->AllCells())
+            if (within(cell)) redraw.push_back(cell);
+    if (indicatorTilemap)
+        for (const auto& [cell, content] : indicatorTilemap->AllCells())
+            if (within(cell) && isMark(content.tile.get())) redraw.push_back(cell);
     std::sort(redraw.begin(), redraw.end());
     redraw.erase(std::unique(redraw.begin(), redraw.end()), redraw.end());
     for (const Cell& cell : redraw) {
         if (!HasBaseTile(cell)) continue;
         // The redraw also sets the indicator and colour layers from the entry.
         if (const TilePtr entry = GetTileData(cell)) UpdateTileVisuals(cell, *entry, entry->Ownership);
+        else if (!state_.mapTileData.contains(cell)) ClearCellLayers(cell);
     }
-    // A map cell without an entry shows nothing.
-    if (baseTilemap)
-        for (const auto& [cell, content] : baseTilemap->AllCells())
-            if (within(cell) && !state_.mapTileData.contains(cell)) ClearCellLayers(cell);
 
     if (centre) UpdateTileVisuals(unitPosition, *centre, centre->Ownership);
     else ClearCellLayers(unitPosition);

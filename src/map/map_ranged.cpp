@@ -161,6 +161,7 @@ void MapManager::ShowUnitRange(const Cell& sourcePos, int unitType) {
             }
             if (navalReach && !Maps::IsTileSea(s.currentMapName, cell)) return;
             PutTile(colorTilemap, cell, mark);
+            markedCells_.push_back(cell);
         });
 
     switch (unitType) {

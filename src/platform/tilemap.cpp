@@ -25,51 +25,111 @@ CellPos Grid::WorldToCell(Vec3 world) const {
 TileLayer::TileLayer(const Grid* grid, std::string name, std::string sortingLayerName, int sortingOrder)
     : grid_(grid), name_(std::move(name)), sortingLayerName_(std::move(sortingLayerName)), sortingOrder_(sortingOrder) {}
 
+namespace {
+// No index grows past this many slots: cells scattered that far apart are looked up in the map.
+constexpr long long kMostIndexSlots = 1LL << 22;
+}  // namespace
+
+CellContent* TileLayer::FindCell(CellPos cell) const {
+    if (cell.z == 0) {
+        const long long x = static_cast<long long>(cell.x) - indexLo_.x, y = static_cast<long long>(cell.y) - indexLo_.y;
+        if (x >= 0 && y >= 0 && x < indexWidth_ && y < indexHeight_)
+            return index_[static_cast<std::size_t>(y * indexWidth_ + x)];
+    }
+    auto it = cells_.find(cell);
+    return it == cells_.end() ? nullptr : const_cast<CellContent*>(&it->second);
+}
+
+const CellContent* TileLayer::Find(CellPos cell) const { return FindCell(cell); }
+
+void TileLayer::Index(CellPos cell, CellContent* content) {
+    if (cell.z != 0) return;
+    long long x = static_cast<long long>(cell.x) - indexLo_.x, y = static_cast<long long>(cell.y) - indexLo_.y;
+    if (x < 0 || y < 0 || x >= indexWidth_ || y >= indexHeight_) {
+        if (!content) return;
+        Regrow(cell);
+        x = static_cast<long long>(cell.x) - indexLo_.x, y = static_cast<long long>(cell.y) - indexLo_.y;
+        if (x < 0 || y < 0 || x >= indexWidth_ || y >= indexHeight_) return;  // left to the map
+    }
+    index_[static_cast<std::size_t>(y * indexWidth_ + x)] = content;
+}
+
+void TileLayer::Regrow(CellPos cell) {
+    const bool empty = indexWidth_ == 0;
+    long long x0 = empty ? cell.x : std::min<long long>(indexLo_.x, cell.x);
+    long long y0 = empty ? cell.y : std::min<long long>(indexLo_.y, cell.y);
+    long long x1 = empty ? cell.x : std::max<long long>(indexLo_.x + indexWidth_ - 1LL, cell.x);
+    long long y1 = empty ? cell.y : std::max<long long>(indexLo_.y + indexHeight_ - 1LL, cell.y);
+    // Room to spare on the sides that grew, so that a map filled row by row regrows a few times only.
+    const long long spareX = std::max(8LL, (x1 - x0 + 1) / 2), spareY = std::max(8LL, (y1 - y0 + 1) / 2);
+    if (empty || cell.x < indexLo_.x) x0 -= spareX;
+    if (empty || cell.x >= indexLo_.x + indexWidth_) x1 += spareX;
+    if (empty || cell.y < indexLo_.y) y0 -= spareY;
+    if (empty || cell.y >= indexLo_.y + indexHeight_) y1 += spareY;
+    x0 = std::max<long long>(x0, INT_MIN), y0 = std::max<long long>(y0, INT_MIN);
+    x1 = std::min<long long>(x1, INT_MAX), y1 = std::min<long long>(y1, INT_MAX);
+    const long long width = x1 - x0 + 1, height = y1 - y0 + 1;
+    if (width > kMostIndexSlots || height > kMostIndexSlots || width * height > kMostIndexSlots) return;
+    indexLo_ = {static_cast<int>(x0), static_cast<int>(y0), 0};
+    indexWidth_ = static_cast<int>(width);
+    indexHeight_ = static_cast<int>(height);
+    index_.assign(static_cast<std::size_t>(width * height), nullptr);
+    for (auto& [at, content] : cells_)
+        if (at.z == 0 && at.x >= x0 && at.x <= x1 && at.y >= y0 && at.y <= y1)
+            index_[static_cast<std::size_t>((at.y - y0) * width + (at.x - x0))] = &content;
+}
+
 void TileLayer::SetTile(CellPos cell, std::shared_ptr<const Tile> tile) {
     bounds_.reset();
     ++version_;
     if (!tile) {
-        cells_.erase(cell);
+        if (cells_.erase(cell) != 0) Index(cell, nullptr);
         return;
     }
     CellContent content;
     content.color = tile->color;
     content.transform = tile->transform;
     content.tile = std::move(tile);
-    cells_[cell] = std::move(content);
+    if (CellContent* held = FindCell(cell)) {
+        *held = std::move(content);
+        return;
+    }
+    CellContent& placed = cells_.emplace(cell, std::move(content)).first->second;
+    Index(cell, &placed);
 }
 
 std::shared_ptr<const Tile> TileLayer::GetTile(CellPos cell) const {
-    auto it = cells_.find(cell);
-    return it == cells_.end() ? nullptr : it->second.tile;
+    const CellContent* content = FindCell(cell);
+    return content ? content->tile : nullptr;
 }
 
 void TileLayer::SetColor(CellPos cell, Color color) {
-    if (auto it = cells_.find(cell); it != cells_.end() && !(it->second.color == color)) {
-        it->second.color = color;
+    if (CellContent* content = FindCell(cell); content && !(content->color == color)) {
+        content->color = color;
         ++version_;
     }
 }
 
 Color TileLayer::GetColor(CellPos cell) const {
-    auto it = cells_.find(cell);
-    return it == cells_.end() ? Color::White() : it->second.color;
+    const CellContent* content = FindCell(cell);
+    return content ? content->color : Color::White();
 }
 
 void TileLayer::SetTransform(CellPos cell, const CellTransform& transform) {
-    if (auto it = cells_.find(cell); it != cells_.end() && !(it->second.transform == transform)) {
-        it->second.transform = transform;
+    if (CellContent* content = FindCell(cell); content && !(content->transform == transform)) {
+        content->transform = transform;
         ++version_;
     }
 }
 
 CellTransform TileLayer::GetTransform(CellPos cell) const {
-    auto it = cells_.find(cell);
-    return it == cells_.end() ? CellTransform{} : it->second.transform;
+    const CellContent* content = FindCell(cell);
+    return content ? content->transform : CellTransform{};
 }
 
 void TileLayer::ClearAllTiles() {
     cells_.clear();
+    std::fill(index_.begin(), index_.end(), nullptr);
     bounds_.reset();
     ++version_;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/texture.h"
@@ -70,6 +71,8 @@ public:
     using Cells = std::map<CellPos, CellContent, DrawOrder>;
 
     TileLayer(const Grid* grid, std::string name, std::string sortingLayerName, int sortingOrder);
+    TileLayer(const TileLayer&) = delete;
+    TileLayer& operator=(const TileLayer&) = delete;
 
     const std::string& Name() const { return name_; }
     const std::string& SortingLayerName() const { return sortingLayerName_; }
@@ -86,7 +89,9 @@ public:
     // Setting a tile gives the cell the tile's own colour and placement; none clears the cell.
     void SetTile(CellPos cell, std::shared_ptr<const Tile> tile);
     std::shared_ptr<const Tile> GetTile(CellPos cell) const;
-    bool HasTile(CellPos cell) const { return cells_.count(cell) != 0; }
+    bool HasTile(CellPos cell) const { return Find(cell) != nullptr; }
+    // What a cell holds; nullptr when it holds no tile.
+    const CellContent* Find(CellPos cell) const;
     // Colour and placement of a cell that holds a tile (a cell without one ignores them).
     void SetColor(CellPos cell, Color color);
     Color GetColor(CellPos cell) const;
@@ -108,7 +113,18 @@ private:
     std::string name_;
     std::string sortingLayerName_;
     int sortingOrder_ = 0;
+    CellContent* FindCell(CellPos cell) const;
+    void Index(CellPos cell, CellContent* content);
+    void Regrow(CellPos cell);
+
     Cells cells_;
+    // Lookups by coordinates in a flat grid over the box the layer's cells on plane 0 have
+    // reached, row by row, each slot pointing at its content in cells_ (whose nodes never move),
+    // since the map asks for cells far more often than it draws them in order. Cells elsewhere are
+    // looked up in cells_.
+    CellPos indexLo_;
+    int indexWidth_ = 0, indexHeight_ = 0;
+    std::vector<CellContent*> index_;
     mutable std::optional<CellBounds> bounds_;
     std::uint64_t version_ = 0;
 };

@@ -15,7 +15,7 @@ struct State {
     SaveManager::LoadProblem problem;
     bool writingBlocked = false;  // a bad file could not be moved aside; writing would destroy it
     int holds = 0;
-    std::optional<std::string> heldText;  // the last save's text while writes are held
+    bool heldSave = false;  // a save was asked for while writes are held
     std::uint64_t filesWritten = 0;
     bool lastWriteFailed = false;
     bool failureUntold = false;
@@ -91,22 +91,22 @@ bool SaveManager::Save() {
     State& s = S();
     if (!s.data) Load();
     if (s.writingBlocked) return false;
-    std::string text = WriteSaveJson(*s.data);
+    // The text of a held save would be thrown away by the next one: it is made once, when the
+    // outermost hold writes the file.
     if (s.holds > 0) {
-        s.heldText = std::move(text);
+        s.heldSave = true;
         return true;
     }
-    return WriteText(text);
+    return WriteText(WriteSaveJson(*s.data));
 }
 
 SaveManager::WriteHold::WriteHold() { ++S().holds; }
 
 SaveManager::WriteHold::~WriteHold() {
     State& s = S();
-    if (--s.holds > 0 || !s.heldText) return;
-    const std::string text = std::move(*s.heldText);
-    s.heldText.reset();
-    if (!s.writingBlocked) WriteText(text);
+    if (--s.holds > 0 || !s.heldSave) return;
+    s.heldSave = false;
+    if (s.data && !s.writingBlocked) WriteText(WriteSaveJson(*s.data));
 }
 
 std::uint64_t SaveManager::FilesWritten() { return S().filesWritten; }
@@ -132,7 +132,7 @@ const SaveManager::LoadProblem& SaveManager::LastLoadProblem() { return S().prob
 
 void SaveManager::Unload() {
     S().data.reset();
-    S().heldText.reset();
+    S().heldSave = false;
     S().problem = {};
     S().writingBlocked = false;
     S().lastWriteFailed = S().failureUntold = false;

@@ -24,11 +24,11 @@ public:
     // Writes the whole save at once (atomically). False when it could not be written.
     static bool Save();
 
-    // While a hold lives (holds may nest), Save() still makes the whole file's text at every call,
-    // as the save stands at that moment, but only the last text is written, once, when the
-    // outermost hold ends: a stretch of many saves (a phase of the computer turn) costs one disk
-    // write and leaves exactly the file its last save would have left. A stretch without a save
-    // writes nothing; the file meanwhile stays the whole one written before.
+    // While a hold lives (holds may nest), Save() only notes that the file is due; when the
+    // outermost hold ends, the file's text is made once, from the save as it then stands, and
+    // written: a stretch of many saves (a phase of the computer turn) costs one text and one disk
+    // write. A stretch without a save writes nothing; the file meanwhile stays the whole one
+    // written before.
     class WriteHold {
     public:
         WriteHold();

@@ -16,13 +16,6 @@ bool IsPlayerActive(const MapStore& store, int playerID) {
 
 TallyPass::TallyPass(MapStore& store)
     : store_(store), previous_(store.frozenHoldings), holdings_(Power::CountAllHoldings(store.mapTileData)) {
-    for (const auto& [key, tile] : store.mapTileData) {
-        if (!tile) continue;
-        for (const CitiesDataEntry& c : Items(tile->CitiesData)) {
-            if (c.CityMain && c.CityOwnership >= 0 && c.CityOwnership <= kMaxPlayers)
-                active_[static_cast<std::size_t>(c.CityOwnership)] = true;
-        }
-    }
     store_.frozenHoldings = &holdings_;
 }
 
@@ -30,7 +23,18 @@ TallyPass::~TallyPass() { store_.frozenHoldings = previous_; }
 
 bool TallyPass::IsPlayerActive(int playerID) const {
     if (playerID < 0 || playerID > kMaxPlayers) return gridfront::IsPlayerActive(store_, playerID);
-    return active_[static_cast<std::size_t>(playerID)];
+    // Many stretches never ask, so the walk for the main cities waits for the first question.
+    if (!active_) {
+        active_.emplace();
+        for (const auto& [key, tile] : store_.mapTileData) {
+            if (!tile) continue;
+            for (const CitiesDataEntry& c : Items(tile->CitiesData)) {
+                if (c.CityMain && c.CityOwnership >= 0 && c.CityOwnership <= kMaxPlayers)
+                    (*active_)[static_cast<std::size_t>(c.CityOwnership)] = true;
+            }
+        }
+    }
+    return (*active_)[static_cast<std::size_t>(playerID)];
 }
 
 }  // namespace gridfront

@@ -3,6 +3,7 @@
 // only reads the map. They sit with the store because every subsystem asks them, the rules of
 // diplomacy as much as the map engine and the pass of the turn.
 #include <array>
+#include <optional>
 
 #include "state/map_store.h"
 #include "state/power.h"
@@ -28,7 +29,7 @@ private:
     MapStore& store_;
     const std::array<Power::MapHoldings, kMaxPlayers + 1>* previous_;
     std::array<Power::MapHoldings, kMaxPlayers + 1> holdings_;
-    std::array<bool, kMaxPlayers + 1> active_{};
+    mutable std::optional<std::array<bool, kMaxPlayers + 1>> active_;
 };
 
 }  // namespace gridfront

@@ -1,6 +1,7 @@
 #include "turn/pass_turn_movement.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "combat/diplomacy.h"
@@ -166,6 +167,11 @@ bool EvaluateAndExecuteBestAction(MapManager& map, const TilePtr& unitTile, AISt
     const bool attacksLeft = unit.UnitsAttacksUsed < unit.UnitsAttacksAllow;
     const bool movementLeft = unit.UnitsMovementUsed < unit.UnitsMovementAllow;
 
+    // Finding and scoring the options only reads the map: every country's holdings are counted
+    // once for them, not again at each working copy they load. The count ends before any action.
+    std::optional<TallyPass> tallies;
+    tallies.emplace(s);
+
     // An attack worth it goes first, before any step is looked at.
     if (attacksLeft) {
         std::vector<AIUnitMoveOption> attacks = FindPossibleRangedAttacks(s, unit);
@@ -173,6 +179,7 @@ bool EvaluateAndExecuteBestAction(MapManager& map, const TilePtr& unitTile, AISt
         if (!attacks.empty()) {
             const AIUnitMoveOption* best = ScoreAndPick(map, unit, stance, lastMovedFromPosition, attacks);
             if (best->Score > kAttackAtOnce) {
+                tallies.reset();
                 if (best->Description == moves::RangedAttack) {
                     const TilePtr target = GetTileInfo(s, best->TargetPosition);
                     PassTurnWar::ChooseAndExecuteAttack(map, unitTile, target);
@@ -196,6 +203,7 @@ bool EvaluateAndExecuteBestAction(MapManager& map, const TilePtr& unitTile, AISt
     if (options.empty()) return false;
     const AIUnitMoveOption* best = ScoreAndPick(map, unit, stance, lastMovedFromPosition, options);
     if (!best || best->Score <= kWorthDoing) return false;
+    tallies.reset();
 
     lastMovedFromPosition = here;
     const std::string kind = best->Description;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <map>
+#include <vector>
+
 #include "platform/camera.h"
 #include "platform/tilemap.h"
 
@@ -66,6 +70,53 @@ TEST(TileMaps, BoundsCoverEveryTile) {
     EXPECT_EQ(map.Bounds(), (CellBounds{{-2, 0, 0}, {50, 28, 1}}));
     map.Layer(MapLayer::Tilemap).SetTile({47, 27, 0}, nullptr);
     EXPECT_EQ(map.Layer(MapLayer::Tilemap).GetCellBounds(), (CellBounds{{0, 0, 0}, {1, 1, 1}}));
+}
+
+// Lookups by coordinates answer as the cells set say, however the cells spread: a map filled row by
+// row, cells beyond it on every side, far apart, at the ends of the coordinates and off plane 0,
+// after tiles are replaced, taken away and all cleared.
+TEST(TileMaps, ALayerFindsEveryCellItHoldsAndNoOther) {
+    TileMap map;
+    TileLayer& layer = map.Layer(MapLayer::Overlay);
+    std::map<CellPos, std::shared_ptr<const Tile>, TileLayer::DrawOrder> expected;
+    std::vector<CellPos> asked;
+    const auto put = [&](CellPos cell, bool on) {
+        auto tile = on ? std::make_shared<Tile>() : nullptr;
+        layer.SetTile(cell, tile);
+        if (tile) expected[cell] = tile;
+        else expected.erase(cell);
+        asked.push_back(cell);
+        asked.push_back({cell.x + 1, cell.y, cell.z});
+        asked.push_back({cell.x, cell.y - 1, cell.z});
+    };
+    const auto check = [&](const char* what) {
+        for (const CellPos& cell : asked) {
+            const auto it = expected.find(cell);
+            const std::shared_ptr<const Tile> want = it == expected.end() ? nullptr : it->second;
+            EXPECT_EQ(layer.GetTile(cell), want) << what << " at " << cell.x << "," << cell.y << "," << cell.z;
+            EXPECT_EQ(layer.Find(cell) != nullptr, want != nullptr) << what;
+        }
+        EXPECT_EQ(layer.TileCount(), expected.size()) << what;
+    };
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) put({x, y, 0}, true);
+    check("a map filled row by row");
+    for (const CellPos cell : {CellPos{-30, 5, 0}, CellPos{100, -60, 0}, CellPos{5, 300, 0}, CellPos{2000000, 7, 0},
+                               CellPos{INT_MIN, INT_MAX, 0}, CellPos{INT_MAX, INT_MIN, 0}, CellPos{3, 4, 1},
+                               CellPos{3, 4, -2}, CellPos{-1, -1, 0}})
+        put(cell, true);
+    check("cells beyond the map");
+    for (int x = 0; x < 64; x += 3) put({x, 20, 0}, false);
+    put({3, 4, 1}, false);
+    put({10, 10, 0}, true);  // replaced
+    put({-30, 5, 0}, false);
+    check("tiles taken away and replaced");
+    layer.ClearAllTiles();
+    expected.clear();
+    check("all cleared");
+    put({7, 7, 0}, true);
+    put({-500, 9, 0}, true);
+    check("set again after clearing");
 }
 
 TEST(Cameras, MapScreenPointsToTheWorldAndBack) {

@@ -89,7 +89,7 @@ TEST_F(SaveFileTest, AFailedWriteLeavesThePreviousSaveWhole) {
     EXPECT_EQ(SaveManager::PlayerSettings().langID, 4);
 }
 
-TEST_F(SaveFileTest, HeldWritesLeaveTheFileAsTheLastSaveMadeItOnceTheOutermostHoldEnds) {
+TEST_F(SaveFileTest, HeldWritesLeaveTheFileAsTheSaveStandsWhenTheOutermostHoldEnds) {
     SaveManager::PlayerSettings().langID = 2;
     ASSERT_TRUE(SaveManager::Save());
     const auto written = SaveManager::FilesWritten();
@@ -103,13 +103,13 @@ TEST_F(SaveFileTest, HeldWritesLeaveTheFileAsTheLastSaveMadeItOnceTheOutermostHo
             SaveManager::PlayerSettings().langID = 4;
             EXPECT_TRUE(SaveManager::Save());
         }
-        SaveManager::PlayerSettings().langID = 5;  // changed after the last save: not in the file
+        SaveManager::PlayerSettings().langID = 5;  // the text is made when the hold writes
         EXPECT_EQ(platform::ReadWholeFile(SaveFile()), before);
         EXPECT_EQ(SaveManager::FilesWritten(), written);
     }
     EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
     Reload();
-    EXPECT_EQ(SaveManager::PlayerSettings().langID, 4);
+    EXPECT_EQ(SaveManager::PlayerSettings().langID, 5);
 
     // A hold without a save writes nothing.
     { const SaveManager::WriteHold idle; }

@@ -142,7 +142,7 @@ TEST_F(Driver, WhatThePhasesChangeInPlaceOutlivesTheRebuiltMap) {
     EXPECT_EQ(saved->UnitsGeneralExperienceUsed, 25000);
 }
 
-TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsItsLastSaveLeftIt) {
+TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsThePhaseLeftTheGame) {
     Countries(2);
     City({0, 10, 0}, 2, 1, true);
     auto phases = Recording();
@@ -150,7 +150,7 @@ TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsItsLastSaveLeftIt) {
         for (int money : {100, 200, 300}) {
             S().Z.Money = money;
             S().updatePlayerDataZ();
-            if (money < 300) map_->SaveMapDataToDatabase();  // the last change is never saved
+            if (money < 300) map_->SaveMapDataToDatabase();  // the last change is saved by none
         }
         S().getPlayerDataZ(id);
     };
@@ -161,9 +161,10 @@ TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsItsLastSaveLeftIt) {
     const auto written = SaveManager::FilesWritten();
     while (PassTurnMain::progressBar < 30) GetEngine().Frame(1.0 / 60);  // and is over
     EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
-    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 200);
+    // The file's text is made when the phase's hold writes it, from the game as the phase left it.
+    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 300);
     RunPass();
-    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 300);  // the pass's own last save
+    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 300);
 }
 
 TEST_F(Driver, UpkeepAgesEveryCountrysCountersAndStartsTheTurnsRecordsAfresh) {
