@@ -20,7 +20,6 @@ using Self = showGamePlayerStatus;
 
 constexpr int kMusic = 38;
 constexpr int kHumanPlayer = 1;
-constexpr int kWon = 1;
 constexpr float kHeadHeight = 112;
 constexpr float kHeadLine = 32;
 constexpr const char* kDownArrow = "\u2193";

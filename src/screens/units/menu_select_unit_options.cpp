@@ -15,7 +15,7 @@ using namespace theme;
 using namespace layout;
 using Self = menuSelectUnitOptions;
 
-constexpr int kArtillery = 4, kBattleships = 12, kCarriers = 13, kSubmarines = 14;
+constexpr int kBattleships = 12, kCarriers = 13, kSubmarines = 14;
 constexpr float kPortraitBlock = 96;
 
 // Actions 1..13 in the menu's order. Those that open a screen name it, so the row waits, not
