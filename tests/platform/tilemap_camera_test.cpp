@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -86,8 +87,9 @@ TEST(TileMaps, ALayerFindsEveryCellItHoldsAndNoOther) {
         if (tile) expected[cell] = tile;
         else expected.erase(cell);
         asked.push_back(cell);
-        asked.push_back({cell.x + 1, cell.y, cell.z});
-        asked.push_back({cell.x, cell.y - 1, cell.z});
+        // The neighbours too, where the coordinates have one.
+        if (cell.x < std::numeric_limits<int>::max()) asked.push_back({cell.x + 1, cell.y, cell.z});
+        if (cell.y > std::numeric_limits<int>::min()) asked.push_back({cell.x, cell.y - 1, cell.z});
     };
     const auto check = [&](const char* what) {
         for (const CellPos& cell : asked) {
