@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Translating the language files: lists what a language still needs, takes translations in, applies
+and checks each language's glossary.
+
+A translated entry carries the attribute src="<digest of the English text it translates>". The game
+never reads attributes; the sync script does: an entry whose English text changed since, or a new
+English entry, is set back to the English text and marked todo="1" until it is translated again.
+
+    translate.py todo CODE [--all]      prints "id<TAB>English" for every entry CODE still needs
+                                        (--all: every translatable entry)
+    translate.py apply CODE FILE...     takes "id<TAB>translation" lines into CODE's file; a line whose
+                                        placeholders or line breaks differ from English is refused
+    translate.py glossary CODE          fills the entries whose English text is exactly a glossary term
+                                        and lists the entries that use a term another way
+    translate.py check [CODE...]        per file: entries translated, left to do, refused
+
+CODE is the language's code as in the file names (ar, zh-Hans, ...). Glossaries are
+tools/language_files/glossary/<CODE>.tsv, "English term<TAB>translation" per line, # for comments.
+"""
+import pathlib
+import re
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+import sync_language_files as sync  # noqa: E402
+
+GLOSSARY = HERE / "glossary"
+GAME_TEXTS = sync.GAME_TEXTS
+digest = sync.digest
+PLACEHOLDER = re.compile(r"\{[^{}]*\}")
+
+
+def shape(text):
+    """What a translation must keep of its English text: the placeholders and the line breaks."""
+    return sorted(PLACEHOLDER.findall(text)), text.count("\\n")
+
+
+def path_of(code):
+    for language_id, (c, _) in sync.LANGUAGES.items():
+        if c == code and language_id != 1:
+            return sync.ROOT / f"{language_id}_{code}.xml"
+    sys.exit(f"no language with the code {code!r}")
+
+
+def name_of(code):
+    return next(name for c, name in sync.LANGUAGES.values() if c == code)
+
+
+def translatable(english):
+    return [i for i in GAME_TEXTS if english[i][1].strip()]
+
+
+def is_translated(entry, english_text):
+    return entry[2].get("src") == digest(english_text) and entry[1] != ""
+
+
+def shape_problem(english_text, text):
+    want, got = shape(english_text), shape(text)
+    if want[0] != got[0]:
+        return f"placeholders {got[0]} instead of {want[0]}"
+    if want[1] != got[1]:
+        return f"{got[1]} line breaks instead of {want[1]}"
+    if not text.strip():
+        return "empty"
+    return None
+
+
+def load(code):
+    english = sync.read_entries(sync.ROOT / "1_en.xml", with_attributes=True)
+    own = sync.read_entries(path_of(code), with_attributes=True)
+    return english, own
+
+
+def save(code, own):
+    sync.write_entries(path_of(code), name_of(code), own)
+
+
+def read_glossary(code):
+    path = GLOSSARY / f"{code}.tsv"
+    terms = {}
+    if not path.exists():
+        return terms
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        if "\t" not in line:
+            sys.exit(f"{path}:{number}: expected 'English<TAB>translation'")
+        term, translation = line.split("\t", 1)
+        terms[term.strip()] = translation.strip()
+    return terms
+
+
+def cmd_todo(code, every):
+    english, own = load(code)
+    for i in translatable(english):
+        if every or not is_translated(own[i], english[i][1]):
+            print(f"{english[i][0]}\t{english[i][1]}")
+
+
+def cmd_apply(code, files):
+    english, own = load(code)
+    index = {english[i][0]: i for i in translatable(english)}
+    taken = refused = 0
+    for file in files:
+        for number, line in enumerate(pathlib.Path(file).read_text(encoding="utf-8").splitlines(), 1):
+            if not line.strip():
+                continue
+            field, _, text = line.partition("\t")
+            field, text = field.strip(), text.strip()
+            where = f"{file}:{number}: {field}"
+            if field not in index:
+                print(f"{where}: no translatable English entry has this id")
+                refused += 1
+                continue
+            i = index[field]
+            problem = shape_problem(english[i][1], text)
+            if problem:
+                print(f"{where}: {problem}")
+                refused += 1
+                continue
+            own[i] = (field, text, {"src": digest(english[i][1])})
+            taken += 1
+    save(code, own)
+    print(f"{code}: {taken} taken, {refused} refused")
+    return 1 if refused else 0
+
+
+def cmd_glossary(code):
+    english, own = load(code)
+    terms = read_glossary(code)
+    filled = mismatched = 0
+    for i in translatable(english):
+        term = english[i][1].strip()
+        if term in terms:
+            if own[i][1] != terms[term] or not is_translated(own[i], english[i][1]):
+                own[i] = (english[i][0], terms[term], {"src": digest(english[i][1])})
+                filled += 1
+    save(code, own)
+    # Entries that contain a term and were translated without the glossary's words.
+    lowered = {term.lower(): translation for term, translation in terms.items() if len(term) > 3}
+    for i in translatable(english):
+        if not is_translated(own[i], english[i][1]):
+            continue
+        text = english[i][1].lower()
+        for term, translation in lowered.items():
+            if re.search(r"\b" + re.escape(term) + r"\b", text) and translation.lower() not in own[i][1].lower():
+                mismatched += 1
+                print(f"{english[i][0]}: has '{term}', translation lacks '{translation}'")
+                break
+    print(f"{code}: {filled} filled from the glossary, {mismatched} entries word a term otherwise")
+
+
+def cmd_check(codes):
+    english = sync.read_entries(sync.ROOT / "1_en.xml", with_attributes=True)
+    wanted = translatable(english)
+    status = 0
+    for code in codes or [c for i, (c, _) in sync.LANGUAGES.items() if i != 1]:
+        own = sync.read_entries(path_of(code), with_attributes=True)
+        done = [i for i in wanted if is_translated(own[i], english[i][1])]
+        bad = [i for i in done if shape_problem(english[i][1], own[i][1])]
+        same = [i for i in done if own[i][1] == english[i][1]]
+        print(f"{code:8} {len(done):5}/{len(wanted)} translated, {len(same)} same as English, "
+              f"{len(bad)} with other placeholders")
+        status |= 1 if bad else 0
+    return status
+
+
+def main(argv):
+    if len(argv) < 2 or argv[1] in ("-h", "--help"):
+        print(__doc__)
+        return 0
+    command, args = argv[1], argv[2:]
+    if command == "todo" and args:
+        return cmd_todo(args[0], "--all" in args[1:])
+    if command == "apply" and len(args) >= 2:
+        return cmd_apply(args[0], args[1:])
+    if command == "glossary" and len(args) == 1:
+        return cmd_glossary(args[0])
+    if command == "check":
+        return cmd_check(args)
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv) or 0)
