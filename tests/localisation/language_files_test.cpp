@@ -98,8 +98,8 @@ TEST(LanguageFiles, EnglishHasATextForEveryIdTheCodeUses) {
     }
 }
 
-// What a translation keeps of its English text: the placeholders, in any order, and the written
-// line breaks.
+// What a translation keeps of its English text: the placeholders, in any order, the written line
+// breaks and a space at the end.
 // The placeholders of a text, "{name}" each, in the order they stand.
 std::vector<std::string> PlaceholdersOf(const std::string& text) {
     std::vector<std::string> found;
@@ -117,7 +117,9 @@ std::string ShapeOf(const std::string& text) {
     for (const auto& p : placeholders) shape += p;
     std::size_t breaks = 0;
     for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 2)) ++breaks;
-    return shape + " and " + std::to_string(breaks) + " line breaks";
+    // A text the code puts a value after keeps the space it ends with.
+    const bool spaced = !text.empty() && text.back() == ' ';
+    return shape + " and " + std::to_string(breaks) + " line breaks" + (spaced ? ", then a space" : "");
 }
 
 bool HasLetters(std::string text) {
@@ -129,9 +131,7 @@ bool HasLetters(std::string text) {
 
 // Languages whose files still hold the English texts.
 const std::set<std::string> kStillInEnglish = {
-    "bn", "bs", "el", "hi", "hr", "hu", "ka", "lv", "nl", "sq",
-    "ar", "he", "fa", "ur", "tr", "az", "uz", "zh-Hans", "zh-Hant", "ja", "ko", "th",
-    "es", "fr", "pt", "it", "ro", "id", "ms", "vi", "ru", "de", "uk", "pl", "bg", "sr", "cs", "sk",
+    "tr", "vi", "id", "ro", "it", "bn", "sk", "el", "pl", "ur", "ka", "bs", "sr", "ms", "hu", "cs", "lv", "az", "sq", "uz", "bg", "hr", "th", "hi",
 };
 
 // The code of a language file's name, "7_ru.xml" -> "ru".

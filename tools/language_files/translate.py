@@ -63,6 +63,8 @@ def shape_problem(english_text, text):
         return f"{got[1]} line breaks instead of {want[1]}"
     if not text.strip():
         return "empty"
+    if english_text.endswith(" ") != text.endswith(" "):
+        return "another space at the end"
     return None
 
 
