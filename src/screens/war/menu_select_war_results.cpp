@@ -36,7 +36,7 @@ constexpr Part<Self> kParts[] = {
     {.name = "menuIcon", .kind = PartKind::Image, .in = "TitleBar", .box = AtEnd(kIconWidth, kTitleBar - 24, kMargin),
      .image = &Self::menuIcon},
     {.name = "EventPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.5f).Inset(0, 0, kGap / 2, 0)},
-    {.name = "subTitle", .kind = PartKind::Text, .in = "EventPanel", .box = Band(Edge::Top, 32).Inset(kMargin, kGap, kMargin, 0),
+    {.name = "subTitle", .kind = PartKind::Text, .in = "EventPanel", .box = Band(Edge::Top, 38).Inset(kMargin, kGap / 2, kMargin, 0),
      .textRole = TextRole::Small, .label = &Self::subTitle},
     {.name = "SenderSide", .in = "EventPanel",
      .box = Columns(0, 0.5f).Inset(kMargin, 40, kGap / 2, 0).Tall(kSideHeight)},
