@@ -261,7 +261,16 @@ std::vector<AIUnitMoveOption> FindPossibleRangedAttacks(Zorv_Handler& s, const M
             if (dx == 0 && dy == 0) continue;
             const Cell c{at.x + dx, at.y + dy, at.z};
             const TilePtr& t = GetTileInfo(s, c);
-            if (t && HostileOwner(s, *t) > 0) options.push_back(Option(c, moves::RangedAttack));
+            // A cell with no stack, city or site holds nothing a strike could hit; shelling it
+            // would spend the stack's attack on nothing, turn after turn, and score as high as
+            // taking an undefended city next to it.
+            if (!t || (t->UnitsID <= 0 && t->CityID <= 0 && t->ResourceID <= 0) || HostileOwner(s, *t) <= 0) continue;
+            // The square reaches farther than the strike, which measures the straight line (its
+            // corners lie beyond it), and a fleet's submarines and carriers strike only fleets. A
+            // cell the stack cannot strike is no option: the strike would be refused, the attack
+            // kept, and the same choice made again at every action of every turn.
+            if (PassTurnWar::GetPossibleUnitAttacks(s, unitTile, *t, range).empty()) continue;
+            options.push_back(Option(c, moves::RangedAttack));
         }
     }
     return options;

@@ -127,9 +127,14 @@ void WriteTarget(MapManager& map, const TilePtr& target) { WarOutcomes::WriteStr
 
 std::vector<AIWarAction> GetPossibleUnitAttacks(Zorv_Handler& s, const MapTileEntry& attacker,
                                                 const MapTileEntry& target) {
+    return GetPossibleUnitAttacks(s, attacker, target, PassTurnMovement::GetUnitTotalAttackRange(s, &attacker));
+}
+
+std::vector<AIWarAction> GetPossibleUnitAttacks(const Zorv_Handler& s, const MapTileEntry& attacker,
+                                                const MapTileEntry& target, int range) {
     std::vector<AIWarAction> actions;
     const int distance = static_cast<int>(PassTurnMovement::Distance(attacker.TileLocation, target.TileLocation));
-    const bool inRange = PassTurnMovement::GetUnitTotalAttackRange(s, &attacker) >= distance;
+    const bool inRange = range >= distance;
     if (!attacker.UnitsData) return actions;
     const UnitList& units = *attacker.UnitsData;
     const bool fleet = IsFleet(target);

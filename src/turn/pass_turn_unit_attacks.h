@@ -37,6 +37,9 @@ inline constexpr int StormAtSea = 107;
 // Loads the stack's owner into the Attacker copy.
 std::vector<AIWarAction> GetPossibleUnitAttacks(Zorv_Handler& s, const MapTileEntry& attacker,
                                                 const MapTileEntry& target);
+// The same for a stack whose reach is known, loading no copy.
+std::vector<AIWarAction> GetPossibleUnitAttacks(const Zorv_Handler& s, const MapTileEntry& attacker,
+                                                const MapTileEntry& target, int range);
 
 // The heaviest of those strikes (the first listed on equal weights), carried out; nothing when
 // there is none.
