@@ -51,12 +51,6 @@ int DefendingCountry(const MapTileEntry& target) {
     return target.Ownership > 0 ? target.Ownership : target.UnitsOwnership;
 }
 
-// What a barrage hits: the stack standing there, else the garrison of the city or site.
-UnitList TargetUnits(const MapTileEntry& target) {
-    if (target.UnitsID >= 1) return Items(target.UnitsData);
-    return BattleCalculator::GetDefendersFromTileEntity(&target, target.Ownership);
-}
-
 // The common end of a barrage: the result and the losses, on the stack or on the garrison.
 void ApplyBarrage(Zorv_Handler& s, MapTileEntry& target, const BattleCalculator::ArtilleryStrikeResult& r,
                   int actionID) {
@@ -124,6 +118,11 @@ void FileNews(Zorv_Handler& s) {
 void WriteTarget(MapManager& map, const TilePtr& target) { WarOutcomes::WriteStruckCell(map, target); }
 
 }  // namespace
+
+UnitList TargetUnits(const MapTileEntry& target) {
+    if (target.UnitsID >= 1) return Items(target.UnitsData);
+    return BattleCalculator::GetDefendersFromTileEntity(&target, target.Ownership);
+}
 
 std::vector<AIWarAction> GetPossibleUnitAttacks(Zorv_Handler& s, const MapTileEntry& attacker,
                                                 const MapTileEntry& target) {
