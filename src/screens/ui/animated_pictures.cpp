@@ -1,11 +1,22 @@
 #include "screens/ui/animated_pictures.h"
 
+#include "platform/pictures.h"
+
 namespace gridfront {
 
 const GifData* GifDataContainer::Find(std::string_view key) const {
     for (const GifData& sheet : gifDatas)
         if (sheet.texture && sheet.texture->name.find(key) != std::string::npos) return &sheet;
     return nullptr;
+}
+
+const GifData* GifDataContainer::FindOrAdd(const std::string& key) {
+    if (key.empty()) return nullptr;
+    if (const GifData* sheet = Find(key)) return sheet;
+    auto texture = platform::Pictures::Get("Images/animations/" + key);
+    if (!texture) return nullptr;
+    gifDatas.push_back({texture});
+    return &gifDatas.back();
 }
 
 // The widget may be gone with its screen by now: only the routine is stopped.

@@ -6,7 +6,6 @@
 #include "combat/war_catalogue.h"
 #include "localisation/language.h"
 #include "localisation/text.h"
-#include "platform/pictures.h"
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "rules/indicators.h"
@@ -149,19 +148,10 @@ const menuSelectWarResults::LossRow* menuSelectWarResults::RowOfKind(int unitKin
     return unitKind >= 1 && unitKind <= kLossRows ? &loss[unitKind - 1] : nullptr;
 }
 
-const GifData* menuSelectWarResults::Sheet(const std::string& key) {
-    if (key.empty()) return nullptr;
-    if (const GifData* sheet = gifDataContainer.Find(key)) return sheet;
-    auto texture = platform::Pictures::Get("Images/animations/" + key);
-    if (!texture) return nullptr;
-    gifDataContainer.gifDatas.push_back({texture});
-    return &gifDataContainer.gifDatas.back();
-}
-
 void menuSelectWarResults::OnShown() {
     state.getPlayerDataX(1);
     // Without a sheet of its own the player keeps the one it had.
-    if (const GifData* sheet = Sheet(Animations::GetWarGifs(state.warActionID, state.resultsWarMission)))
+    if (const GifData* sheet = gifDataContainer.FindOrAdd(Animations::GetWarGifs(state.warActionID, state.resultsWarMission)))
         gifPlayer.gifData = sheet;
     gifPlayer.Show(screens.RoutineRunner(), *animation);
     if (platform::Scheduler* runner = screens.RoutineRunner())

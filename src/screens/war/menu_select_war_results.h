@@ -46,7 +46,6 @@ protected:
     void Back() override { backMainScreen(); }
 
 private:
-    const GifData* Sheet(const std::string& key);
     void FillSides(const LanguageData& data);
     void FillLosses(const LanguageData& data);
 };
