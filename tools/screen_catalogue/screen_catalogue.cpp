@@ -313,6 +313,9 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         state.resultsSpyMission = true;
         state.spyPrimaryCountryID = state.X.PlayerID;
         state.spyTargetCountryID = state.targetCountryID;
+        // The reports name the spied country as the espionage rules record it.
+        state.getDefenderPlayerData(state.targetCountryID);
+        state.spyDataD = state.Defender.CountryName;
         state.backToNews = false;
     }
     if (problem) co_return;

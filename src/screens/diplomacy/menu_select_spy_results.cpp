@@ -36,9 +36,9 @@ constexpr float kIconWidth = 72;
 constexpr float kFlagWidth = 96, kFlagHeight = 64, kSideHeight = kFlagHeight + 72;
 constexpr float kMilitaryRowHeight = 30, kEconomyBlockHeight = 64;
 // A technology row's explanation wraps at about this many characters, in lines this tall (the
-// small print with room for the taller Arabic lines).
-constexpr std::size_t kInfoCharacters = 34;
-constexpr float kInfoLineHeight = 22;
+// right-to-left languages' lines are spaced wider).
+constexpr std::size_t kInfoCharacters = 40;
+constexpr float kInfoLineHeight = 20, kInfoLineHeightRightToLeft = 30;
 
 // The two sides over the result at the left; the animation over the report at the right; the
 // follow-ups at the foot, the default one last.
@@ -60,9 +60,9 @@ constexpr Part<Self> kParts[] = {
     {.name = "ResultsText", .kind = PartKind::Text, .in = "EventPanel",
      .box = Whole().Inset(kMargin, kMargin + kSideHeight + kGap, kMargin, kMargin), .longText = true,
      .align = TextAnchor::UpperLeft, .label = &Self::ResultsText},
-    {.name = "AnimationPanel", .kind = PartKind::Panel, .in = "Content", .box = Fractions(0.5f, 0, 1, 0.4f).Inset(kGap / 2, 0, 0, kGap / 2)},
+    {.name = "AnimationPanel", .kind = PartKind::Panel, .in = "Content", .box = Fractions(0.5f, 0, 1, 0.32f).Inset(kGap / 2, 0, 0, kGap / 2)},
     {.name = "Animation", .in = "AnimationPanel", .box = Fractions(0.5f, 0.5f, 0.5f, 0.5f)},
-    {.name = "ReportPanel", .kind = PartKind::Panel, .in = "Content", .box = Fractions(0.5f, 0.4f, 1, 1).Inset(kGap / 2, kGap / 2, 0, 0),
+    {.name = "ReportPanel", .kind = PartKind::Panel, .in = "Content", .box = Fractions(0.5f, 0.32f, 1, 1).Inset(kGap / 2, kGap / 2, 0, 0),
      .widget = &Self::ReportPanel},
     {.name = "ScrollViewMilitaryOnCountry", .kind = PartKind::List, .in = "ReportPanel", .box = Whole(kGap),
      .list = &Self::ScrollViewMilitaryOnCountry},
@@ -133,7 +133,7 @@ menuSelectSpyResults::menuSelectSpyResults(Screens& owner, MapManager* map)
         Place(type, Columns(0, 0.6f).Inset(kGap, 0, 0, 0));
         auto& quantity = AddText(row, "w" + name + "Quantity", TextRole::Body);
         Place(quantity, Columns(0.6f, 1).Inset(0, 0, 2 * kGap, 0));
-        SetDesignAlignment(quantity, TextAnchor::MiddleRight);
+        SetDesignAlignment(quantity, TextAnchor::MiddleCenter);
         military[static_cast<std::size_t>(i)] = {&type, &quantity};
     }
 
@@ -157,7 +157,7 @@ menuSelectSpyResults::menuSelectSpyResults(Screens& owner, MapManager* map)
         const std::string stem = std::string("t") + kTechnologyNames[id - 1];
         TechnologyRow& r = technology[static_cast<std::size_t>(id)];
         r.row = &AddListBlock(*ScrollViewTechnologyOnCountry, "tech" + std::string(kTechnologyNames[id - 1]),
-                              3 * kInfoLineHeight, true);
+                              3 * kInfoLineHeightRightToLeft, true);
         r.type = &AddText(*r.row, stem + "Type", TextRole::Body, true);
         Place(*r.type, Columns(0, 0.28f).Inset(kGap, 4, kGap / 2, 4));
         r.info = &AddText(*r.row, stem + "Info", TextRole::Small, true);
@@ -268,8 +268,8 @@ void menuSelectSpyResults::FillEconomy(const LanguageData& data) {
 void menuSelectSpyResults::FillTechnology(const LanguageData& data) {
     const auto T = [&data](int id) { return Raw(data, id); };
     const PlayerCopy& d = state.Defender;
-    const int lang = Language::GlobalLanguageVariable;
-    const bool rtl = languages::IsRightToLeft(lang);
+    const float lineHeight =
+        languages::IsRightToLeft(Language::GlobalLanguageVariable) ? kInfoLineHeightRightToLeft : kInfoLineHeight;
     for (const actions::TechnologyRow& t : actions::Technologies()) {
         TechnologyRow& r = technology[static_cast<std::size_t>(t.id)];
         const int level = *d.Technology(t.id);
@@ -289,13 +289,11 @@ void menuSelectSpyResults::FillTechnology(const LanguageData& data) {
         if (capped) info += " (" + T(10219) + ")";
         r.type->text = Txt(data, t.typeText);
         r.info->text = Prepared(info);
-        r.info->style.lineSpacing = rtl ? -1 : 1;
-        r.type->style.lineSpacing = rtl ? -1 : 1;
         if (t.pricing == actions::Pricing::Protection) r.level->text = Txt(data, level >= 1 ? 10260 : 10261);
         else if (capped) r.level->text = Txt(data, 10695);
         else r.level->text = N0(level) + "/(" + N0(t.cap) + ")";
         const float lines = static_cast<float>(std::max<std::size_t>(3, WrappedLines(info, kInfoCharacters)));
-        Place(*r.row, Rect(0, 0, 10, lines * kInfoLineHeight + 8));
+        Place(*r.row, Rect(0, 0, 10, lines * lineHeight + 12));
     }
 }
 
