@@ -119,12 +119,11 @@ std::string N0(std::int64_t value) { return Functions::getFormatedAmountLong(val
 }  // namespace
 
 menuSelectSpyResults::menuSelectSpyResults(Screens& owner, MapManager* map)
-    : Screen(owner, ScreenId::menuSelectSpyResults), map_(map) {
+    : EventScreen(owner, ScreenId::menuSelectSpyResults, updateScreen), map_(map) {
     const FullFrame frame = BuildFullScreen("Title");
     Title = frame.title;
     BuildParts(*this, kParts);
-    animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
-    Place(*animation, Centred(GifPlayer::kWidgetSize * 0.5f, GifPlayer::kWidgetSize * 0.5f));
+    AddAnimation(0.5f);
 
     for (int i = 0; i < kMilitaryRows; ++i) {
         const std::string name = kMilitaryNames[i];
@@ -171,20 +170,7 @@ menuSelectSpyResults::menuSelectSpyResults(Screens& owner, MapManager* map)
 void menuSelectSpyResults::OnShown() {
     state.getPlayerDataX(1);
     gifPlayer.gifData = gifDataContainer.FindOrAdd(Animations::GetSpyGifs(state.spyMissionID, state.resultsSpyMission));
-    gifPlayer.Show(screens.RoutineRunner(), *animation);
-    if (platform::Scheduler* runner = screens.RoutineRunner())
-        runner->Start(this, SoundManager::PlaySoundThread(
-                                Sound::getSpySoundByOP(state.spyMissionID, state.resultsSpyMission), false));
-}
-
-void menuSelectSpyResults::OnHidden() { gifPlayer.Hide(); }
-
-void menuSelectSpyResults::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        RequestRedraw();
-    }
-    Screen::OnFrame();
+    PlayEvent(Sound::getSpySoundByOP(state.spyMissionID, state.resultsSpyMission));
 }
 
 void menuSelectSpyResults::Fill(const LanguageData& data) {

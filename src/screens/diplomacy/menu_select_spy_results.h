@@ -8,15 +8,14 @@
 #include <array>
 #include <string>
 
-#include "screens/ui/animated_pictures.h"
-#include "screens/ui/screen.h"
+#include "screens/ui/event_screen.h"
 #include "state/records.h"
 
 namespace gridfront {
 
 class MapManager;
 
-class menuSelectSpyResults : public Screen {
+class menuSelectSpyResults : public EventScreen {
 public:
     // The map engine writes a take-over and shows revealed mines; without one they do nothing.
     menuSelectSpyResults(Screens& screens, MapManager* map);
@@ -32,9 +31,6 @@ public:
     platform::Label *showResults_txt1, *showResults_txt2, *showResults_txt3;
     platform::Widget* ReportPanel;
     platform::ScrollList *ScrollViewMilitaryOnCountry, *ScrollViewEconomyOnCountry, *ScrollViewTechnologyOnCountry;
-    platform::RawImage* animation;
-    GifDataContainer gifDataContainer;
-    GifPlayer gifPlayer;
 
     // A military row: the unit's name and the spied country's stock.
     struct MilitaryRow {
@@ -58,8 +54,6 @@ public:
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
-    void OnHidden() override;
-    void OnFrame() override;
     void Back() override { backMainScreen(); }
 
 private:

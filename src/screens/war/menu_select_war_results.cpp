@@ -110,13 +110,13 @@ bool AnythingToTell(const WarRecord& w) {
 
 }  // namespace
 
-menuSelectWarResults::menuSelectWarResults(Screens& owner) : Screen(owner, ScreenId::menuSelectWarResults) {
+menuSelectWarResults::menuSelectWarResults(Screens& owner)
+    : EventScreen(owner, ScreenId::menuSelectWarResults, updateScreen) {
     const FullFrame frame = BuildFullScreen("Title");
     Title = frame.title;
     BuildParts(*this, kParts);
     scrollViewCheck = lossList;
-    animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
-    Place(*animation, Centred(GifPlayer::kWidgetSize * 0.5f, GifPlayer::kWidgetSize * 0.5f));
+    AddAnimation(0.5f);
     Place(*animationExtraImage, Whole());
 
     // The table's head: the two sides' flags over their columns.
@@ -153,20 +153,7 @@ void menuSelectWarResults::OnShown() {
     // Without a sheet of its own the player keeps the one it had.
     if (const GifData* sheet = gifDataContainer.FindOrAdd(Animations::GetWarGifs(state.warActionID, state.resultsWarMission)))
         gifPlayer.gifData = sheet;
-    gifPlayer.Show(screens.RoutineRunner(), *animation);
-    if (platform::Scheduler* runner = screens.RoutineRunner())
-        runner->Start(this, SoundManager::PlaySoundThread(
-                                Sound::GetWarSoundByOP(state.warActionID, state.resultsWarMission), false));
-}
-
-void menuSelectWarResults::OnHidden() { gifPlayer.Hide(); }
-
-void menuSelectWarResults::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        RequestRedraw();
-    }
-    Screen::OnFrame();
+    PlayEvent(Sound::GetWarSoundByOP(state.warActionID, state.resultsWarMission));
 }
 
 void menuSelectWarResults::FillSides(const LanguageData& data) {
