@@ -338,6 +338,46 @@ TEST(PlaytestUi, DiplomacyOnMapTwoLowersTheRelationAnswersAThreatAndDeclaresWar)
         }
 }
 
+// The general marches into a defended site: the battle on entry opens the war results with both
+// sides' losses; the war news from the game's menu lists it, and its row replays it as the news
+// tells it and comes back to the list.
+TEST(PlaytestUi, ABattleOnEntryShowsItsLossesAndIsListedInTheWarNews) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/battle_on_entry_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"menuSelectWarResults", "menuSelectNews", "showGameNewsWar",
+                                               "menuSelectWarResults", "showGameNewsWar"}))
+        << run.out;
+    // Each loss row: the type, then the attacker's and the defender's losses.
+    const auto losses = [](const Shown& s, const std::string& type) {
+        const auto it = std::find(s.texts.begin(), s.texts.end(), type);
+        if (it == s.texts.end() || s.texts.end() - it < 3) return std::pair<std::string, std::string>{};
+        return std::pair{*(it + 1), *(it + 2)};
+    };
+    const auto [attacker, defender] = losses(shown[0], "Troops");
+    EXPECT_NE(attacker, "0");
+    EXPECT_NE(defender, "0");
+    EXPECT_FALSE(attacker.empty() || defender.empty()) << run.out;
+    EXPECT_TRUE(shown[0].Has("Our army took a resource site of an independent territory at a light cost."));
+    EXPECT_TRUE(shown[2].Has("[Lumeria seized a resource site of an independent territory.]"));
+    // The news shows the observer's report of the same battle, with the same losses.
+    EXPECT_TRUE(shown[3].Has("Lumeria took a resource site of an independent territory at a light cost."));
+    EXPECT_EQ(losses(shown[3], "Troops"), losses(shown[0], "Troops"));
+    EXPECT_EQ(shown[4].texts, shown[2].texts);
+
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    ASSERT_EQ(save.save->game.tblWarNews.size(), 1u);
+    EXPECT_EQ(save.save->game.tblWarNews[0].PrimaryCountryID, 1);
+}
+
 // Offline, each token and account screen opens from the in-game menu's road and shows what the
 // device's record holds: no account, so nothing can be spent.
 TEST(PlaytestUi, TheTokenAndAccountScreensOfflineFromTheInGameMenu) {
