@@ -28,6 +28,9 @@ bool DepthWithin(const pugi::xml_node& document, std::size_t limit) {
 
 // Recursive, which the depth check before it keeps shallow.
 void Convert(const pugi::xml_node& from, XmlNode& to) {
+    std::size_t count = 0;
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) ++count;
+    to.children.reserve(count);
     for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
         XmlNode node;
         switch (child.type()) {

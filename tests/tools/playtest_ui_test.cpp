@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "localisation/language.h"
+#include "localisation/language_data.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "state/save_data.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -411,6 +414,57 @@ TEST(PlaytestUi, AGeneralLearnsToFortifyAndDigsIn) {
     EXPECT_EQ((*cell)->UnitsGeneralExperienceUsed, 20000);
     EXPECT_EQ((*cell)->OverlayID, 6) << "the fortification's mark";
     EXPECT_EQ((*cell)->EngineeringIndicator, 3) << "three turns of work";
+}
+
+// A saved game set to a language, continued from the start screen: the start screen and the map
+// read that language's texts, and no English text that the language words otherwise.
+TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
+    const int kLanguages[] = {languages::kArabic, 4 /* Spanish */, 7 /* Russian */, languages::kJapanese};
+    const auto containers = languages::ConfiguredContainers();
+    const auto read = [&](int id) {
+        const auto xml = platform::Resources::ReadText(containers[static_cast<std::size_t>(id)].xmlTextAsset);
+        return xml ? ParseLanguageFile(*xml).data : LanguageData{};
+    };
+    const LanguageData english = read(languages::kEnglish);
+    for (const int language : kLanguages) {
+        SCOPED_TRACE(containers[static_cast<std::size_t>(language)].LanguageName);
+        const LanguageData own = read(language);
+        // The texts as the screens show them: joined for their script and direction.
+        Language::GlobalLanguageVariable = language;
+        const auto shownAs = [&](int textId) {
+            return Language::checkLanguageDirection(0, own.Text(*LanguageData::GameTextPosition(textId)));
+        };
+        testsupport::TempDir dir;
+        const std::string playtest = std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir '" +
+                                     dir.Path().string() + "' --seed 5 ";
+        ASSERT_EQ(testsupport::RunCommand(playtest + "new --map 2 --difficulty 1 --flag 1 2>/dev/null").status, 0);
+        auto save = ReadSaveJson(*platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save));
+        ASSERT_TRUE(save.save) << save.error;
+        save.save->playerSettings.langID = language;
+        save.save->playerSettings.login = 3;  // a returning player: no language menu first
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", WriteSaveJson(*save.save)));
+        const auto script = dir / "continue.play";
+        ASSERT_TRUE(platform::WriteFileAtomic(
+            script, "frames 2\nshow\npress " + shownAs(10007) + "\npress " + shownAs(10011) + "\nframes 30\nshow\n"));
+        const auto run = PlayScript(dir, script.string());
+        Language::GlobalLanguageVariable = 0;
+        ASSERT_EQ(run.status, 0) << run.out;
+        const std::vector<Shown> shown = Screens(run.out);
+        ASSERT_EQ(shown.size(), 2u) << run.out;
+        EXPECT_EQ(shown[0].screen, "showGameStartScreen");
+        EXPECT_EQ(shown[1].screen, "showGameMainScreen");
+        for (const int id : {10007, 10013, 10014}) EXPECT_TRUE(shown[0].Has("[" + shownAs(id) + "]")) << id << run.out;
+        for (const int id : {10881, 11768}) EXPECT_TRUE(shown[1].Has(shownAs(id))) << id << run.out;
+        EXPECT_TRUE(shown[1].Has("[" + shownAs(10198) + "]")) << run.out;
+        for (int id = LanguageData::kFirstGameText; id <= LanguageData::kLastGameText; ++id) {
+            const auto position = *LanguageData::GameTextPosition(id);
+            const std::string& word = english.Text(position);
+            if (word.empty() || word == own.Text(position)) continue;
+            for (const Shown& screen : shown)
+                for (const std::string& text : screen.texts)
+                    EXPECT_TRUE(text != word && text != "[" + word + "]") << screen.screen << " shows the English " << text;
+        }
+    }
 }
 
 }  // namespace

@@ -66,6 +66,14 @@ def shape_problem(english_text, text):
     return None
 
 
+def same_edges(english_text, text):
+    """The translation with the spaces its English text starts and ends with (a text followed by a
+    number on screen keeps its space)."""
+    head = english_text[:len(english_text) - len(english_text.lstrip())]
+    tail = english_text[len(english_text.rstrip()):]
+    return head + text.strip() + tail
+
+
 def load(code):
     english = sync.read_entries(sync.ROOT / "1_en.xml", with_attributes=True)
     own = sync.read_entries(path_of(code), with_attributes=True)
@@ -119,7 +127,7 @@ def cmd_apply(code, files):
                 print(f"{where}: {problem}")
                 refused += 1
                 continue
-            own[i] = (field, text, {"src": digest(english[i][1])})
+            own[i] = (field, same_edges(english[i][1], text), {"src": digest(english[i][1])})
             taken += 1
     save(code, own)
     print(f"{code}: {taken} taken, {refused} refused")
@@ -137,14 +145,17 @@ def cmd_glossary(code):
                 own[i] = (english[i][0], terms[term], {"src": digest(english[i][1])})
                 filled += 1
     save(code, own)
-    # Entries that contain a term and were translated without the glossary's words.
-    lowered = {term.lower(): translation for term, translation in terms.items() if len(term) > 3}
+    # Entries that use a term and were translated without the glossary's words: a term of several
+    # words in any case, a one-word term only as written (so "Hard", the level, and not "hard").
     for i in translatable(english):
-        if not is_translated(own[i], english[i][1]):
+        if not is_translated(own[i], english[i][1]) or english[i][1].strip() in terms:
             continue
-        text = english[i][1].lower()
-        for term, translation in lowered.items():
-            if re.search(r"\b" + re.escape(term) + r"\b", text) and translation.lower() not in own[i][1].lower():
+        text = english[i][1]
+        for term, translation in terms.items():
+            several = " " in term
+            pattern = r"\b" + re.escape(term) + r"\b"
+            if re.search(pattern, text, re.IGNORECASE if several else 0) and \
+                    translation.lower() not in own[i][1].lower():
                 mismatched += 1
                 print(f"{english[i][0]}: has '{term}', translation lacks '{translation}'")
                 break
