@@ -469,10 +469,12 @@ TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
     for (const int language : kLanguages) {
         SCOPED_TRACE(containers[static_cast<std::size_t>(language)].LanguageName);
         const LanguageData own = read(language);
+        ASSERT_NE(own.Text(*LanguageData::GameTextPosition(10007)), english.Text(*LanguageData::GameTextPosition(10007)))
+            << "the language is translated";
         // The texts as the screens show them: joined for their script and direction.
         Language::GlobalLanguageVariable = language;
         const auto shownAs = [&](int textId) {
-            return Language::checkLanguageDirection(0, own.Text(*LanguageData::GameTextPosition(textId)));
+            return Language::checkLanguageDirection(language, own.Text(*LanguageData::GameTextPosition(textId)));
         };
         testsupport::TempDir dir;
         const std::string playtest = std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir '" +
@@ -487,7 +489,6 @@ TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
         ASSERT_TRUE(platform::WriteFileAtomic(
             script, "frames 2\nshow\npress " + shownAs(10007) + "\npress " + shownAs(10011) + "\nframes 30\nshow\n"));
         const auto run = PlayScript(dir, script.string());
-        Language::GlobalLanguageVariable = 0;
         ASSERT_EQ(run.status, 0) << run.out;
         const std::vector<Shown> shown = Screens(run.out);
         ASSERT_EQ(shown.size(), 2u) << run.out;
@@ -504,6 +505,7 @@ TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
                 for (const std::string& text : screen.texts)
                     EXPECT_TRUE(text != word && text != "[" + word + "]") << screen.screen << " shows the English " << text;
         }
+        Language::GlobalLanguageVariable = 0;
     }
 }
 
