@@ -2,6 +2,7 @@
 // the same seed giving the same file, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -188,6 +189,56 @@ TEST(PassToolEnd, AGameWhoseMapCannotBeLoadedIsNotContinued) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("cannot be loaded"), std::string::npos) << run.out;
     EXPECT_EQ(SaveText(dir), before);
+}
+
+// A player table that does not fit its map: the computer would play a country from a row of
+// another map or look for countries the map lacks. The file is kept aside byte for byte, the game
+// emptied with the settings kept, and the run fails. A table with fewer countries than the map
+// (the defeated gone, or a partial game) is played.
+TEST(PassToolEnd, AGameWhosePlayersDoNotFitItsMapIsKeptAsideAndNotPlayed) {
+    const struct Case {
+        const char* name;
+        std::function<void(platform::Json& rows)> change;
+        bool plays;
+    } cases[] = {
+        {"a country map 2 does not have",
+         [](platform::Json& rows) {
+             rows.push_back(rows[1]);
+             rows.back()["_PlayerID"] = 3;
+         },
+         false},
+        {"a row naming 12 countries", [](platform::Json& rows) { rows[1]["_MapNumberPlayers"] = 12; }, false},
+        {"a row of another map", [](platform::Json& rows) { rows[1]["_GameMap"] = 5; }, false},
+        {"the computer's row gone", [](platform::Json& rows) { rows.erase(1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
+        auto save = platform::ParseJson(*SaveText(dir));
+        ASSERT_TRUE(save);
+        ASSERT_EQ((*save)["game"]["tblPlayerData"].size(), 2u);
+        c.change((*save)["game"]["tblPlayerData"]);
+        (*save)["playerSettings"]["login"] = 41;
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+        const auto before = SaveText(dir);
+        const auto run = Playtest(dir, "--seed 7 pass --turns 1");
+        if (c.plays) {
+            EXPECT_EQ(run.status, 0) << run.out;
+            EXPECT_FALSE(std::filesystem::exists(dir / "Save.unreadable-1.json"));
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find("cannot be played"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("kept as Save.unreadable-1.json"), std::string::npos) << run.out;
+        EXPECT_EQ(platform::ReadWholeFile(dir / "Save.unreadable-1.json", platform::FileKind::Save), before);
+        const auto after = SaveText(dir);
+        ASSERT_TRUE(after);
+        const SaveReadResult read = ReadSaveJson(*after);
+        ASSERT_TRUE(read.save) << read.error;
+        EXPECT_TRUE(read.save->game.tblPlayerData.empty());
+        EXPECT_EQ(read.save->playerSettings.login, 41);
+    }
 }
 
 TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {
