@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -158,6 +159,40 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     EXPECT_EQ(lines[5], "error: line 10: frames takes a count from 0 to 1000000");
     EXPECT_EQ(lines[6], "open https://sounds.example/credits");
     EXPECT_EQ(lines[7], "showGameCreditScreen");
+}
+
+// A save and settings the game cannot read, and the temporary file of a write that died: the game
+// starts, keeps both files byte for byte, tells of each once on the start screen with where it is
+// kept, and removes the dead write's file.
+TEST(PlaytestUi, FilesTheGameCannotUseAreKeptAsideAndToldOnceAtTheStart) {
+    testsupport::TempDir dir, scripts;
+    const std::string badSave = "\x01garbage", badSettings = "{\"cipherKey\":";
+    testsupport::WriteFile(dir / "Save.json", badSave);
+    testsupport::WriteFile(dir / "settings.json", badSettings);
+    testsupport::WriteFile(dir / ".Save.json.tmp.999999999.0", "{");
+    const auto script = scripts / "told.play";
+    testsupport::WriteFile(script, "frames 2\nkey Escape\nframes 2\nshow\npress Close\nframes 2\nshow\npress Close\n"
+                                   "frames 2\nshow\n");
+    const auto run = PlayScript(dir, script.string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto shown = Screens(run.out);
+    ASSERT_EQ(shown.size(), 3u) << run.out;
+    const struct {
+        const char* says;
+        const char* keptAs;
+        const std::string& bytes;
+    } files[] = {{"Your saved game could not be read", "Save.unreadable-1.json", badSave},
+                 {"The settings file could not be read", "settings.unreadable-1.json", badSettings}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shown[i].screen, "popErrorShow");
+        const std::string told = shown[i].texts.size() > 8 ? shown[i].texts[8] : "";
+        EXPECT_EQ(told.rfind(files[i].says, 0), 0u) << told;
+        EXPECT_NE(told.find((dir / files[i].keptAs).string()), std::string::npos) << told;
+        EXPECT_EQ(platform::ReadWholeFile(dir / files[i].keptAs), files[i].bytes);
+    }
+    EXPECT_EQ(shown[2].screen, "showGameStartScreen") << "each told once";
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Save.json.tmp.999999999.0"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Save.json"));
 }
 
 // A single press on the general opens his orders only after the double-press time; his view
