@@ -137,42 +137,49 @@ TEST(PassToolAnswers, TheHumanAtWarDeclaresItBeforeThePass) {
 }
 
 // Every number a save holds for the countries, the market and the stacks, at the top of the 32-bit
-// range: the turns pass in a moment (no runaway strikes or loops) and nothing overflows. Under the
-// sanitizers this is where undefined arithmetic on saved values shows.
-TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestPassesItsTurns) {
-    testsupport::TempDir dir;
-    ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
-    auto save = platform::ParseJson(*SaveText(dir));
-    ASSERT_TRUE(save);
-    constexpr int kLargest = 2147483647;
-    auto& game = (*save)["game"];
-    for (auto& player : game["tblPlayerData"]) {
-        for (auto& value : player["_PlayerData"]) value = kLargest;
-        player["_TurnNumber"] = kLargest;
-    }
-    for (auto& market : game["tblMarket"])
-        for (auto& [key, value] : market.items())
-            if (key != "_MarketID") value = value.is_array() ? platform::Json(std::vector<int>(value.size(), kLargest)) : platform::Json(kLargest);
-    // Quantities, levels, experience and turn counters of every cell's stacks, cities and sites.
-    std::function<void(platform::Json&)> largest = [&](platform::Json& node) {
-        for (auto& [key, value] : node.items()) {
-            const bool count = key.find("Quantity") != std::string::npos || key.find("Level") != std::string::npos ||
-                               key.find("Experience") != std::string::npos || key.find("Turns") != std::string::npos;
-            if (count && value.is_number_integer()) value = kLargest;
-            else if (value.is_structured()) largest(value);
+// range and then at its bottom: the turns pass in a moment (no runaway strikes or loops) and nothing
+// overflows. Under the sanitizers this is where undefined arithmetic on saved values shows.
+TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestOrSmallestPassesItsTurns) {
+    const struct {
+        int value;
+        const char* firstLine;  // the turn number held to its bounds
+    } cases[] = {{2147483647, "turn 1000001:"}, {-2147483647 - 1, "turn 1:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        testsupport::TempDir dir;
+        ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
+        auto save = platform::ParseJson(*SaveText(dir));
+        ASSERT_TRUE(save);
+        auto& game = (*save)["game"];
+        for (auto& player : game["tblPlayerData"]) {
+            for (auto& value : player["_PlayerData"]) value = c.value;
+            player["_TurnNumber"] = c.value;
         }
-    };
-    largest(game["tblMapData"]["_tileDataValues"]);
-    (*save)["playerSettings"]["login"] = kLargest;
-    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
-    // The time limit only stops a runaway pass from stalling the suite.
-    const auto run = testsupport::RunCommand("timeout 300 " + std::string(GRIDFRONT_BINARY_DIR) +
-                                             "/tools/gridfront-playtest --data-dir '" + dir.Path().string() +
-                                             "' --seed 7 pass --turns 2 --war");
-    ASSERT_EQ(run.status, 0) << run.out;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_TRUE(lines[0].starts_with("turn 1000001:")) << "the turn number was held to its bound: " << lines[0];
+        for (auto& market : game["tblMarket"])
+            for (auto& [key, value] : market.items())
+                if (key != "_MarketID")
+                    value = value.is_array() ? platform::Json(std::vector<int>(value.size(), c.value)) : platform::Json(c.value);
+        // Quantities, levels, experience and turn counters of every cell's stacks, cities and sites.
+        std::function<void(platform::Json&)> extreme = [&](platform::Json& node) {
+            for (auto& [key, value] : node.items()) {
+                const bool count = key.find("Quantity") != std::string::npos || key.find("Level") != std::string::npos ||
+                                   key.find("Experience") != std::string::npos || key.find("Turns") != std::string::npos;
+                if (count && value.is_number_integer()) value = c.value;
+                else if (value.is_structured()) extreme(value);
+            }
+        };
+        extreme(game["tblMapData"]["_tileDataValues"]);
+        (*save)["playerSettings"]["login"] = c.value;
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+        // The time limit only stops a runaway pass from stalling the suite.
+        const auto run = testsupport::RunCommand("timeout 300 " + std::string(GRIDFRONT_BINARY_DIR) +
+                                                 "/tools/gridfront-playtest --data-dir '" + dir.Path().string() +
+                                                 "' --seed 7 pass --turns 2 --war");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        EXPECT_TRUE(lines[0].starts_with(c.firstLine)) << lines[0];
+    }
 }
 
 // A saved game on a map that cannot be loaded is not played: the computer would march over sea
