@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -42,6 +43,13 @@ std::string NewGameThenPass(const testsupport::TempDir& dir, int map, int turns)
     const auto passed = Playtest(dir, seed + "pass --turns " + std::to_string(turns));
     EXPECT_EQ(passed.status, 0) << passed.out;
     return passed.out;
+}
+
+// A new game of map 2 and its save as a document, for a test to change and write back.
+std::optional<platform::Json> NewSaveOfMapTwo(const testsupport::TempDir& dir) {
+    if (Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status != 0) return std::nullopt;
+    const auto text = SaveText(dir);
+    return text ? platform::ParseJson(*text) : std::nullopt;
 }
 
 class PassTool : public testing::TestWithParam<int> {};
@@ -147,8 +155,7 @@ TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestOrSmallestPassesItsTurns)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         testsupport::TempDir dir;
-        ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
-        auto save = platform::ParseJson(*SaveText(dir));
+        auto save = NewSaveOfMapTwo(dir);
         ASSERT_TRUE(save);
         auto& game = (*save)["game"];
         for (auto& player : game["tblPlayerData"]) {
@@ -186,8 +193,7 @@ TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestOrSmallestPassesItsTurns)
 // and rock and save that. The file stays as it was.
 TEST(PassToolEnd, AGameWhoseMapCannotBeLoadedIsNotContinued) {
     testsupport::TempDir dir;
-    ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
-    auto save = platform::ParseJson(*SaveText(dir));
+    auto save = NewSaveOfMapTwo(dir);
     ASSERT_TRUE(save);
     for (auto& player : (*save)["game"]["tblPlayerData"]) player["_GameMap"] = 99;
     ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
@@ -221,8 +227,7 @@ TEST(PassToolEnd, AGameWhosePlayersDoNotFitItsMapIsKeptAsideAndNotPlayed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir dir;
-        ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
-        auto save = platform::ParseJson(*SaveText(dir));
+        auto save = NewSaveOfMapTwo(dir);
         ASSERT_TRUE(save);
         ASSERT_EQ((*save)["game"]["tblPlayerData"].size(), 2u);
         c.change((*save)["game"]["tblPlayerData"]);
