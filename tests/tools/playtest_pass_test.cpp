@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "state/cells.h"
 #include "state/save_data.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -250,6 +251,35 @@ TEST(PassToolEnd, AGameWhosePlayersDoNotFitItsMapIsKeptAsideAndNotPlayed) {
         ASSERT_TRUE(read.save) << read.error;
         EXPECT_TRUE(read.save->game.tblPlayerData.empty());
         EXPECT_EQ(read.save->playerSettings.login, 41);
+    }
+}
+
+// One cell the map does not have (a stray key in an edited file) would leave the map without
+// terrain: the game is played without it, after the file as it was is copied aside.
+TEST(PassToolEnd, AStrayCellIsDroppedOnlyAfterTheFileIsCopiedAside) {
+    testsupport::TempDir dir;
+    auto save = NewSaveOfMapTwo(dir);
+    ASSERT_TRUE(save);
+    auto& map = (*save)["game"]["tblMapData"];
+    map["_tileDataKeys"].push_back("999_999_0");
+    map["_tileDataValues"].push_back(map["_tileDataValues"][0]);
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+    const auto before = SaveText(dir);
+    const auto run = Playtest(dir, "--seed 7 pass --turns 1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(platform::ReadWholeFile(dir / "Save.before-repair-1.json", platform::FileKind::Save), before);
+    const auto after = SaveText(dir);
+    ASSERT_TRUE(after);
+    const SaveReadResult read = ReadSaveJson(*after);
+    ASSERT_TRUE(read.save) << read.error;
+    const auto& cells = read.save->game.tblMapData->TileDataByKey;
+    EXPECT_FALSE(cells.contains(Cell{999, 999, 0}));
+    for (const auto& key : map["_tileDataKeys"]) {
+        const auto cell = ParseCellKey(key.get<std::string>());
+        ASSERT_TRUE(cell);
+        if (cell->x != 999) {
+            EXPECT_TRUE(cells.contains(*cell)) << "the game's own cell " << key << " stays";
+        }
     }
 }
 
