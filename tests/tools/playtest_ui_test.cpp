@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -193,6 +194,36 @@ TEST(PlaytestUi, FilesTheGameCannotUseAreKeptAsideAndToldOnceAtTheStart) {
     EXPECT_EQ(shown[2].screen, "showGameStartScreen") << "each told once";
     EXPECT_FALSE(std::filesystem::exists(dir / ".Save.json.tmp.999999999.0"));
     EXPECT_TRUE(std::filesystem::exists(dir / "Save.json"));
+}
+
+// The picture key's running number in preferences that cannot be read, or at the top of its range
+// with that picture there: the file is kept aside byte for byte, and the number passes over the
+// pictures that exist, wrapping instead of overflowing.
+TEST(PlaytestUi, ThePictureNumberNeverOverflowsNorNamesAPictureThatExists) {
+    const struct {
+        const char* preferences;
+        const char* existing;  // a picture already in the folder
+        int presses;
+        const char* stored;    // the preferences afterwards
+        bool keptAside;
+    } cases[] = {{"{broken", "screenshot0.png", 2, R"({"ScreenShot":3})", true},
+                 {R"({"ScreenShot":2147483647})", "screenshot2147483647.png", 1, R"({"ScreenShot":1})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preferences);
+        testsupport::TempDir dir, scripts;
+        testsupport::WriteFile(dir / "Preferences.json", c.preferences);
+        std::filesystem::create_directories(dir / "screenshots");
+        testsupport::WriteFile(dir / "screenshots" / c.existing, "picture");
+        std::string play = "frames 2\nkey Escape\n";
+        for (int i = 0; i < c.presses; ++i) play += "key C\nframes 1\n";
+        const auto script = scripts / "pictures.play";
+        testsupport::WriteFile(script, play);
+        ASSERT_EQ(PlayScript(dir, script.string()).status, 0);
+        EXPECT_EQ(platform::ReadWholeFile(dir / "Preferences.json"), c.stored);
+        EXPECT_EQ(platform::ReadWholeFile(dir / "Preferences.unreadable-1.json"),
+                  c.keptAside ? std::optional<std::string>(c.preferences) : std::nullopt);
+        EXPECT_EQ(platform::ReadWholeFile(dir / "screenshots" / c.existing), "picture");
+    }
 }
 
 // A single press on the general opens his orders only after the double-press time; his view
