@@ -84,6 +84,10 @@ public:
     // A new cell goes to the end; an existing one keeps its place.
     void set(const Cell& cell, TilePtr value);
     bool erase(const Cell& cell);
+    // set(cell, value) for every entry of `from` that holds an object under a key that is a cell,
+    // in `from`'s order. An entry that already holds that object at that cell is passed over, so
+    // copying a store into one that shares its objects and order costs a compare per cell.
+    void SetCellsFrom(const TileStore& from);
 
     // ---- by key text ----
     TilePtr* find(std::string_view key);

@@ -84,6 +84,7 @@ float PassTurnMain::CalculatePhaseProgress(int currentStep, int totalSteps, int 
 
 platform::Routine PassTurnMain::runPassGameData() {
     if (!SaveManager::GetSaveData()) SaveManager::Load();
+    passHold_.emplace();
     state_.showPopup = 0;
     state_.isAITurnInProgress = true;
     state_.showedPopupMessage = false;
@@ -137,14 +138,12 @@ void PassTurnMain::FinishPass() {
     running_ = false;
     state_.isAITurnInProgress = false;
     SaveManager::Save();
+    passHold_.reset();  // the file is written here, once, as the pass leaves the game
     state_.mapLoaded = true;
     UpdateProgressBar(100);
 }
 
 platform::Routine PassTurnMain::RunPhase(int phaseStart, int phaseEnd, PhaseSteps steps) {
-    // A phase may save after every action; the file is written once, when the phase ends, as its
-    // last save left it.
-    const SaveManager::WriteHold hold;
     if (steps.opening) steps.opening();
     const int n = state_.X.MapNumberPlayers;
     for (int i = 1; i <= n; ++i) {
