@@ -187,11 +187,11 @@ void TileStore::SetCellsFrom(const TileStore& from) {
         const Kind kind = from.kinds_[at];
         if (!value || kind == Kind::Hole || kind == Kind::Text) continue;
         const Cell& cell = from.cells_[at];
-        // A Grid or Far slot is the one its cell finds: holding the object already, set would
-        // change nothing.
-        if (at < items_.size() && (kinds_[at] == Kind::Grid || kinds_[at] == Kind::Far) && cells_[at] == cell &&
-            items_[at].second == value)
+        // A Grid or Far slot is the one its cell finds, so set would put the object there.
+        if (at < items_.size() && (kinds_[at] == Kind::Grid || kinds_[at] == Kind::Far) && cells_[at] == cell) {
+            if (items_[at].second != value) items_[at].second = value;
             continue;
+        }
         set(cell, value);
     }
 }
