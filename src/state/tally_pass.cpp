@@ -15,13 +15,21 @@ bool IsPlayerActive(const MapStore& store, int playerID) {
 }
 
 TallyPass::TallyPass(MapStore& store)
-    : store_(store), previous_(store.frozenHoldings), holdings_(Power::CountAllHoldings(store.mapTileData)) {
+    : store_(store),
+      outer_(store.frozenTallies),
+      previous_(store.frozenHoldings),
+      holdings_(outer_ ? outer_->holdings_ : Power::CountAllHoldings(store.mapTileData)) {
     store_.frozenHoldings = &holdings_;
+    store_.frozenTallies = this;
 }
 
-TallyPass::~TallyPass() { store_.frozenHoldings = previous_; }
+TallyPass::~TallyPass() {
+    store_.frozenHoldings = previous_;
+    store_.frozenTallies = outer_;
+}
 
 bool TallyPass::IsPlayerActive(int playerID) const {
+    if (outer_) return outer_->IsPlayerActive(playerID);
     if (playerID < 0 || playerID > kMaxPlayers) return gridfront::IsPlayerActive(store_, playerID);
     // Many stretches never ask, so the walk for the main cities waits for the first question.
     if (!active_) {

@@ -15,7 +15,8 @@ bool IsPlayerActive(const MapStore& store, int playerID);
 
 // One walk of the store for a stretch that only reads the map: every country's activity and its
 // holdings for the power of the working copies loaded meanwhile (instead of a walk per country).
-// The stretch must not change a cell; the results are those the walks would give.
+// The stretch must not change a cell; the results are those the walks would give. A stretch begun
+// inside another takes the outer one's counts: the map has not changed since they were made.
 class TallyPass {
 public:
     explicit TallyPass(MapStore& store);
@@ -27,6 +28,7 @@ public:
 
 private:
     MapStore& store_;
+    const TallyPass* outer_;
     const std::array<Power::MapHoldings, kMaxPlayers + 1>* previous_;
     std::array<Power::MapHoldings, kMaxPlayers + 1> holdings_;
     mutable std::optional<std::array<bool, kMaxPlayers + 1>> active_;

@@ -79,6 +79,8 @@ private:
     struct PhaseSteps {
         std::function<void()> opening;
         bool activeOnly = false;  // countries without their main city are not loaded
+        // The entry changes no cell: a country's loads and its entry count the map once.
+        bool readsMapOnly = false;
         std::function<void(int)> entry;
         std::function<platform::Routine(int)> routine;
         std::function<void(int)> closing;
