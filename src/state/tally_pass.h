@@ -3,7 +3,6 @@
 // only reads the map. They sit with the store because every subsystem asks them, the rules of
 // diplomacy as much as the map engine and the pass of the turn.
 #include <array>
-#include <optional>
 
 #include "state/map_store.h"
 #include "state/power.h"
@@ -30,8 +29,8 @@ private:
     MapStore& store_;
     const TallyPass* outer_;
     const std::array<Power::MapHoldings, kMaxPlayers + 1>* previous_;
+    std::array<bool, kMaxPlayers + 1> active_{};  // made in the same walk as the holdings
     std::array<Power::MapHoldings, kMaxPlayers + 1> holdings_;
-    mutable std::optional<std::array<bool, kMaxPlayers + 1>> active_;
 };
 
 }  // namespace gridfront
