@@ -1,4 +1,4 @@
-// Reading every configured language file at start (target: at most 150 ms for all of them).
+// Reading every configured language file at start (target: at most 60 ms for all of them).
 #include <benchmark/benchmark.h>
 
 #include "localisation/language.h"

@@ -119,34 +119,51 @@ bool SellAllResources(Zorv_Handler& s) {
     return sold;
 }
 
-EconomyFigures ReadEconomy(Zorv_Handler& s) {
-    s.getPlayerDataX(1);
-    s.getMarketData();
-    const PlayerCopy& x = s.X;
-    s.getRelationsTradeOffersDataX(x.PlayerID, x.MapNumberPlayers);
-    s.getRelationsResearchOffersDataX(x.PlayerID, x.MapNumberPlayers);
+namespace {
 
+// The figures of a country whose copy and pacts are loaded, with the market's prices.
+EconomyFigures CountEconomy(const Zorv_Handler& s, const WorkingCopy& c) {
     EconomyFigures f;
-    const PassTurnEconomy::TurnIncome income =
-        PassTurnEconomy::TurnIncomeOf(s, x.PlayerID, x, s.X.totalTradePartners);
-    f.land = s.ownLandX = income.land;
+    const PassTurnEconomy::TurnIncome income = PassTurnEconomy::TurnIncomeOf(s, c.PlayerID, c, c.totalTradePartners);
+    f.land = income.land;
     f.landIncome = income.landIncome;
-    f.cities = CountPlayerCities(s, x.PlayerID)[0];
+    f.cities = CountPlayerCities(s, c.PlayerID)[0];
     f.cityIncome = income.cityIncome;
-    f.sites = GetPlayerFactoryStats(s, x.PlayerID)[0];
+    f.sites = GetPlayerFactoryStats(s, c.PlayerID)[0];
     for (int r = 1; r <= kResourceTypes; ++r) {
         const auto k = static_cast<std::size_t>(r);
-        f.resourceValue += std::int64_t{x.Resources[k]} * s.market.Price[k];
+        f.resourceValue += std::int64_t{c.Resources[k]} * s.market.Price[k];
     }
-    f.tradePartners = s.X.totalTradePartners;
+    f.tradePartners = c.totalTradePartners;
     f.tradeIncome = income.trade;
-    f.researchPartners = s.X.totalResearchPartners;
+    f.researchPartners = c.totalResearchPartners;
     f.researchDiscount = Technology::GetTechnologyDiscountPercent(f.researchPartners);
-    f.commanders = TotalPlayerGenerals(s, x.PlayerID) + TotalPlayerAdmirals(s, x.PlayerID);
-    f.expenses = PassTurnEconomy::CalculateTurnExpenses(s, x.PlayerID);
+    f.commanders = TotalPlayerGenerals(s, c.PlayerID) + TotalPlayerAdmirals(s, c.PlayerID);
+    f.expenses = PassTurnEconomy::CalculateTurnExpenses(s, c.PlayerID);
     f.income = income.Total();
     f.profit = f.expenses < f.income ? f.income - f.expenses : 0;
     return f;
+}
+
+}  // namespace
+
+EconomyFigures ReadEconomy(Zorv_Handler& s) {
+    s.getPlayerDataX(1);
+    s.getMarketData();
+    const WorkingCopy& x = s.X;
+    s.getRelationsTradeOffersDataX(x.PlayerID, x.MapNumberPlayers);
+    s.getRelationsResearchOffersDataX(x.PlayerID, x.MapNumberPlayers);
+    const EconomyFigures f = CountEconomy(s, x);
+    s.ownLandX = f.land;
+    return f;
+}
+
+EconomyFigures ReadSpiedEconomy(Zorv_Handler& s) {
+    s.getMarketData();
+    const WorkingCopy& d = s.Defender;
+    s.getRelationsTradeOffersDataDefender(d.PlayerID, d.MapNumberPlayers);
+    s.getRelationsResearchOffersDataDefender(d.PlayerID, d.MapNumberPlayers);
+    return CountEconomy(s, d);
 }
 
 FactoryFigures ReadFactories(Zorv_Handler& s) {

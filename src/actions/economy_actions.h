@@ -94,6 +94,9 @@ struct EconomyFigures {
 // Loads the human's copy, the market and the trade and research pacts, then counts. Sets
 // ownLandX.
 EconomyFigures ReadEconomy(Zorv_Handler& s);
+// The same figures of the country in the Defender copy, as a spy's economic report tells them:
+// its pacts and the market's prices loaded.
+EconomyFigures ReadSpiedEconomy(Zorv_Handler& s);
 
 // The human's sites of each kind and their production per turn (index = kind 1..18), as counted
 // on the map now; the counts replace the X copy's factories and the production the per-turn

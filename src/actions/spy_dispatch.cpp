@@ -3,10 +3,12 @@
 #include "actions/war_action_checks.h"
 #include "combat/spy.h"
 #include "map/map_manager.h"
+#include "map/map_tallies.h"
 #include "map/war_outcomes.h"
 #include "state/kinds.h"
 #include "state/numbers.h"
 #include "state/zorv_handler.h"
+#include "texts/information_view.h"
 
 namespace gridfront::actions {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 constexpr int kHuman = 1;
 constexpr int kSatellite = 301, kDrones = 302;
 constexpr int kSatelliteLevel = 10;
+constexpr int kBribe = 105;
 
 bool OnStack(int m) { return m >= 101 && m <= 105; }
 
@@ -98,6 +101,36 @@ SpyOutcome SendSpyMission(MapManager& map, int missionID) {
     s.spyTargetCountryID = s.Defender.PlayerID;
     s.mapCameraZoomPosition = 1;
     return {false, MessageCode::None, true};
+}
+
+bool BribeOffered(const Zorv_Handler& s) {
+    return !s.backToNews && s.spyMissionID == kBribe && s.resultsSpyMission && s.spyDataA == 1 &&
+           s.spyPrimaryCountryID == kHuman;
+}
+
+Takeover TakeOverBribedArmy(MapManager& map) {
+    Zorv_Handler& s = map.State();
+    if (!BribeOffered(s)) return {};
+    s.getAttackerPlayerData(kHuman);
+    PlayerCopy& a = s.Attacker;
+    const int price = s.spyDataB;
+    if (a.Money <= 0 || a.Money < price) return {MessageCode::BribeNotAffordable, false};
+    if (CountPlayerGenerals(s, a.PlayerID) >= InformationView::CommanderLimit(a.TechCommandNetwork))
+        return {MessageCode::CommanderLimitReached, false};
+    const TilePtr cell = map.GetTileData(s.clickedPosition);
+    // Only the bribed commander's own stack goes over, and only while it is still his country's.
+    if (!cell || cell->UnitsGeneralID <= 0 || cell->UnitsOwnership != s.spyTargetCountryID ||
+        s.spyTargetCountryID == a.PlayerID)
+        return {};
+    a.Money = AddClamped(a.Money, -std::int64_t{price});
+    WarOutcomes::HandOverBribedStack(*cell, a.PlayerID);
+    map.UpdateMapTile(cell->TileLocation, cell, cell->Ownership);
+    s.updateAttackerPlayerData();
+    map.SaveMapDataToDatabase();
+    s.mapLoaded = false;
+    // The offer is taken: a second press buys nothing.
+    s.spyDataA = 0;
+    return {MessageCode::None, true};
 }
 
 }  // namespace gridfront::actions

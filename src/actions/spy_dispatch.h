@@ -9,6 +9,7 @@
 
 namespace gridfront {
 class MapManager;
+class Zorv_Handler;
 }
 
 namespace gridfront::actions {
@@ -24,5 +25,21 @@ struct SpyOutcome {
 // reconnaissance (301, 302) records what it found in spyDataA as the espionage rules count it
 // (1 a stack, 2 a city, 3 a resource site).
 SpyOutcome SendSpyMission(MapManager& map, int missionID);
+
+// Whether the spy record holds the human's own bribe just carried out, whose commander offers his
+// army (a bribe replayed from the news offers nothing).
+bool BribeOffered(const Zorv_Handler& s);
+
+// The human takes over the army of the commander bribed by the mission in the spy record, at the
+// price the commander asked (spyDataB), at `clickedPosition`. Refused with BribeNotAffordable when
+// the money is 0 or less or below the price, with CommanderLimitReached when the human's
+// commanders on the map already reach the command network's limit; then nothing changes. When the
+// cell no longer holds a commander of the bribed country (he moved, or was beaten) nothing is
+// paid or changed either. Taken over: the price paid, the stack the human's, the game saved.
+struct Takeover {
+    MessageCode message = MessageCode::None;  // a refusal; None otherwise
+    bool takenOver = false;
+};
+Takeover TakeOverBribedArmy(MapManager& map);
 
 }  // namespace gridfront::actions

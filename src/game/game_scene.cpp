@@ -44,7 +44,7 @@ GameScene::GameScene(platform::Engine& engine, Zorv_Handler& state, Language& la
     AddWarScreens(screenSteps, map_);
     AddWarOptionsScreens(screenSteps);
     AddDiplomacyScreens(screenSteps);
-    AddSpyScreens(screenSteps);
+    AddSpyScreens(screenSteps, map_);
     AddTokenScreens(screenSteps);
     AddSettingsScreens(screenSteps);
     for (auto& step : screenSteps) steps.push_back([this, step = std::move(step)] { step(*screens_); });

@@ -62,6 +62,7 @@ inline constexpr int kChineseTraditional = 21;
 inline constexpr int kUrdu = 22;
 inline constexpr int kThai = 35;
 inline constexpr int kKorean = 36;
+inline constexpr int kHindi = 37;
 inline constexpr int kJapanese = 42;
 inline constexpr int kConfiguredCount = 43;  // ids 0 .. 42
 

@@ -24,22 +24,70 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
     return value;
 }
 
-// All character data of a node and what it holds; a comment or instruction gives its content.
-void AppendText(const platform::XmlNode& node, std::string& out) {
-    switch (node.kind) {
-        case platform::XmlNode::Kind::Text:
-        case platform::XmlNode::Kind::CData:
-        case platform::XmlNode::Kind::Comment:
-        case platform::XmlNode::Kind::ProcessingInstruction: out += node.value; break;
-        case platform::XmlNode::Kind::Element:
-        case platform::XmlNode::Kind::Document:
-            for (const auto& child : node.children)
-                if (child.kind != platform::XmlNode::Kind::Comment &&
-                    child.kind != platform::XmlNode::Kind::ProcessingInstruction)
-                    AppendText(child, out);
-            break;
+bool CutToCap(std::string& text, std::size_t cap);
+
+// Gathers the entries as the document is walked: every child of the root element fills the next
+// position with all its character data (a comment or instruction directly under the root gives
+// its content; one deeper gives nothing).
+class EntryReader : public platform::XmlVisitor {
+public:
+    explicit EntryReader(std::array<std::string, LanguageData::kEntryCount>& texts) : texts_(texts) {}
+
+    void Open(std::string_view name, const Attributes& attributes) override {
+        ++depth_;
+        if (depth_ == 1) {
+            if (rootSeen) return;  // only the first root element is read
+            rootSeen = reading_ = true;
+            rootName = std::string(name);
+            for (const auto& [key, value] : attributes)
+                if (key == "xmlns" && !value.empty()) namespaced = true;
+        } else if (depth_ == 2 && reading_) {
+            Begin();
+        }
     }
-}
+    void Close() override {
+        if (depth_ == 2 && reading_) End();
+        if (depth_ == 1) reading_ = false;
+        --depth_;
+    }
+    void Leaf(platform::XmlNode::Kind kind, std::string_view value) override {
+        if (!reading_ || depth_ < 1) return;
+        if (depth_ == 1) {  // directly under the root: an entry of its own
+            Begin();
+            Append(value);
+            End();
+        } else if (inEntry_ && (kind == platform::XmlNode::Kind::Text || kind == platform::XmlNode::Kind::CData)) {
+            Append(value);
+        }
+    }
+
+    bool rootSeen = false;
+    std::string rootName;
+    bool namespaced = false;
+    int positions = 0;
+    std::string cut;  // the positions cut to the cap, for the problem text
+
+private:
+    void Begin() {
+        inEntry_ = positions < LanguageData::kEntryCount;
+        if (inEntry_) texts_[static_cast<std::size_t>(positions)].clear();
+    }
+    void Append(std::string_view value) {
+        if (inEntry_) texts_[static_cast<std::size_t>(positions)] += value;
+    }
+    void End() {
+        if (!inEntry_) return;
+        inEntry_ = false;
+        ++positions;
+        if (CutToCap(texts_[static_cast<std::size_t>(positions - 1)], LanguageData::kTextCap))
+            cut += (cut.empty() ? "" : ", ") + std::to_string(positions);
+    }
+
+    std::array<std::string, LanguageData::kEntryCount>& texts_;
+    int depth_ = 0;
+    bool reading_ = false;
+    bool inEntry_ = false;
+};
 
 // Cuts a text to at most cap bytes without splitting a character; true when it was longer.
 bool CutToCap(std::string& text, std::size_t cap) {
@@ -123,40 +171,29 @@ LanguageData LanguageData::WithOwnFieldNames() {
 
 LanguageFileParse ParseLanguageFile(std::string_view xml) {
     LanguageFileParse result;
-    const platform::XmlParseResult parsed = platform::ParseXml(xml);
+    std::array<std::string, LanguageData::kEntryCount> texts;
+    EntryReader reader(texts);
+    const platform::XmlParseResult parsed = platform::WalkXml(xml, reader);
     if (!parsed.ok) {
         result.problem = parsed.tooDeep ? "its " + parsed.error : "it is not well-formed XML (" + parsed.error + ")";
         return result;
     }
-    const platform::XmlNode* root = parsed.Root();
     // The root must be "resources" itself: a prefixed name or a default namespace selects nothing
     // (an empty default namespace is no namespace).
-    bool namespaced = false;
-    if (root != nullptr)
-        for (const auto& [name, value] : root->attributes)
-            if (name == "xmlns" && !value.empty()) namespaced = true;
-    if (root == nullptr || root->name != "resources" || namespaced) {
-        result.problem = root == nullptr ? "it has no root element"
-                                         : "its root element is <" + root->name + ">, not a plain <resources>";
+    if (!reader.rootSeen || reader.rootName != "resources" || reader.namespaced) {
+        result.problem = !reader.rootSeen ? "it has no root element"
+                                           : "its root element is <" + reader.rootName + ">, not a plain <resources>";
         return result;
     }
-    int position = 0;
-    std::string cut;
-    for (const auto& child : root->children) {
-        if (position == LanguageData::kEntryCount) break;
-        std::string text;
-        AppendText(child, text);
-        ++position;
-        if (CutToCap(text, LanguageData::kTextCap)) cut += (cut.empty() ? "" : ", ") + std::to_string(position);
-        result.data.SetText(position, std::move(text));
-    }
-    result.data.filledEntries = position;
-    if (position < LanguageData::kEntryCount)
-        result.problem = "it holds " + std::to_string(position) + " of the " +
+    for (int position = 1; position <= reader.positions; ++position)
+        result.data.SetText(position, std::move(texts[static_cast<std::size_t>(position - 1)]));
+    result.data.filledEntries = reader.positions;
+    if (reader.positions < LanguageData::kEntryCount)
+        result.problem = "it holds " + std::to_string(reader.positions) + " of the " +
                          std::to_string(LanguageData::kEntryCount) + " entries";
-    if (!cut.empty())
+    if (!reader.cut.empty())
         result.problem += (result.problem.empty() ? "" : "; ") + std::string("entries longer than ") +
-                          std::to_string(LanguageData::kTextCap) + " bytes were cut (positions " + cut + ")";
+                          std::to_string(LanguageData::kTextCap) + " bytes were cut (positions " + reader.cut + ")";
     return result;
 }
 

@@ -107,6 +107,14 @@ void ApplyStormAtSea(Zorv_Handler& s, MapTileEntry& attackerFleet, MapTileEntry&
     s.wSubmarinesDefenderLost_Subsurface = r.DefenderSubmarineLosses_Subsurface;
 }
 
+void HandOverBribedStack(MapTileEntry& cell, int newOwner) {
+    cell.Indicator1 = 0;
+    if (cell.CityID < 1 && cell.ResourceID < 1) cell.Ownership = newOwner;
+    cell.UnitsOwnership = newOwner;
+    if (cell.UnitsData)
+        for (UnitsDataEntry& u : *cell.UnitsData) u.UnitOwnership = newOwner;
+}
+
 bool ApplySpyEffect(MapManager& map, MapTileEntry& cell, int missionID) {
     Zorv_Handler& s = map.State();
     const int A = s.spyDataA;

@@ -57,4 +57,9 @@ void ApplyStormAtSea(Zorv_Handler& s, MapTileEntry& attackerFleet, MapTileEntry&
 // for the missions it leaves alone.
 bool ApplySpyEffect(MapManager& map, MapTileEntry& cell, int missionID);
 
+// A bribed commander's stack goes over to `newOwner` with every unit in it, its spies' hold on it
+// lifted; a city or site it stands on stays its owner's. The same for the human's take-over and a
+// computer's.
+void HandOverBribedStack(MapTileEntry& cell, int newOwner);
+
 }  // namespace gridfront::WarOutcomes

@@ -39,4 +39,21 @@ inline constexpr std::size_t kMaxXmlDepth = 200;
 
 XmlParseResult ParseXml(std::string_view text);
 
+// A document read as ParseXml reads it, handed to the visitor node by node in document order
+// instead of being built into a tree. The views point into the parser's copy of the text and
+// last only for the call they are passed to.
+class XmlVisitor {
+public:
+    using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+    virtual ~XmlVisitor() = default;
+    virtual void Open(std::string_view elementName, const Attributes& attributes) = 0;
+    virtual void Close() = 0;
+    // Text, CDATA, a comment or a processing instruction (its content).
+    virtual void Leaf(XmlNode::Kind kind, std::string_view value) = 0;
+};
+
+// The result as ParseXml gives it, with an empty document; the visitor sees nothing of a
+// document that is not well-formed or is nested too deep.
+XmlParseResult WalkXml(std::string_view text, XmlVisitor& visitor);
+
 }  // namespace platform

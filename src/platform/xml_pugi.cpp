@@ -28,6 +28,9 @@ bool DepthWithin(const pugi::xml_node& document, std::size_t limit) {
 
 // Recursive, which the depth check before it keeps shallow.
 void Convert(const pugi::xml_node& from, XmlNode& to) {
+    std::size_t count = 0;
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) ++count;
+    to.children.reserve(count);
     for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
         XmlNode node;
         switch (child.type()) {
@@ -74,25 +77,64 @@ const XmlNode* XmlParseResult::Root() const {
     return nullptr;
 }
 
-XmlParseResult ParseXml(std::string_view text) {
-    XmlParseResult result;
-    pugi::xml_document doc;
+namespace {
+// Parses into the document; false, with the result telling why, when it cannot be used.
+bool Load(std::string_view text, pugi::xml_document& doc, XmlParseResult& result) {
     // No parse_doctype: a DOCTYPE is skipped whole, and pugixml never loads external entities.
     const unsigned flags = pugi::parse_default | pugi::parse_comments | pugi::parse_pi;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
     result.offset = static_cast<long>(parsed.offset);
     if (!parsed) {
         result.error = std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
-        return result;
+        return false;
     }
     // The plain tree is built, searched and destroyed recursively: the file must not choose how deep.
     if (!DepthWithin(doc, kMaxXmlDepth)) {
         result.tooDeep = true;
         result.error = "elements are nested deeper than " + std::to_string(kMaxXmlDepth);
-        return result;
+        return false;
     }
+    return true;
+}
+
+// Recursive, which the depth check before it keeps shallow; one attribute list serves every element.
+void Walk(const pugi::xml_node& from, XmlVisitor& visitor, XmlVisitor::Attributes& attributes) {
+    for (pugi::xml_node child = from.first_child(); child; child = child.next_sibling()) {
+        switch (child.type()) {
+            case pugi::node_element:
+                attributes.clear();
+                for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute())
+                    attributes.emplace_back(a.name(), a.value());
+                visitor.Open(child.name(), attributes);
+                Walk(child, visitor, attributes);
+                visitor.Close();
+                break;
+            case pugi::node_pcdata: visitor.Leaf(XmlNode::Kind::Text, child.value()); break;
+            case pugi::node_cdata: visitor.Leaf(XmlNode::Kind::CData, child.value()); break;
+            case pugi::node_comment: visitor.Leaf(XmlNode::Kind::Comment, child.value()); break;
+            case pugi::node_pi: visitor.Leaf(XmlNode::Kind::ProcessingInstruction, child.value()); break;
+            default: break;  // declarations and document types are not content
+        }
+    }
+}
+}  // namespace
+
+XmlParseResult ParseXml(std::string_view text) {
+    XmlParseResult result;
+    pugi::xml_document doc;
+    if (!Load(text, doc, result)) return result;
     result.ok = true;
     Convert(doc, result.document);
+    return result;
+}
+
+XmlParseResult WalkXml(std::string_view text, XmlVisitor& visitor) {
+    XmlParseResult result;
+    pugi::xml_document doc;
+    if (!Load(text, doc, result)) return result;
+    result.ok = true;
+    XmlVisitor::Attributes attributes;
+    Walk(doc, visitor, attributes);
     return result;
 }
 

@@ -40,6 +40,8 @@ enum class MessageCode : int {
     LeadersGuarded = 31,     // the target's guards protect its leaders
     MoneyInSafeBank = 32,    // the target's Safe Bank keeps its money
     CommanderCutOffBySpies = 33,  // enemy agents hold the stack for some turns
+    BribeNotAffordable = 34,      // the bribed commander's price is above the money
+    CommanderLimitReached = 35,   // the command network leads no further commander
     LeaderAssassinated = 36,
     NoAttackLeft = 37,      // the stack or city has used its attacks
     TargetIsOwn = 38,       // own land or own fleet

@@ -8,6 +8,7 @@
 #include "map/cell_store.h"
 #include "map/map_manager.h"
 #include "map/map_tallies.h"
+#include "map/move_step.h"
 #include "platform/random.h"
 #include "rules/difficulty.h"
 #include "rules/maps.h"
@@ -261,7 +262,18 @@ std::vector<AIUnitMoveOption> FindPossibleRangedAttacks(Zorv_Handler& s, const M
             if (dx == 0 && dy == 0) continue;
             const Cell c{at.x + dx, at.y + dy, at.z};
             const TilePtr& t = GetTileInfo(s, c);
-            if (t && HostileOwner(s, *t) > 0) options.push_back(Option(c, moves::RangedAttack));
+            if (!t || HostileOwner(s, *t) <= 0) continue;
+            // The square reaches farther than the strike, which measures the straight line (its
+            // corners lie beyond it), and a fleet's submarines and carriers strike only fleets. A
+            // cell the stack cannot strike is no option: the strike would be refused, the attack
+            // kept, and the same choice made again at every action of every turn.
+            if (PassTurnWar::GetPossibleUnitAttacks(s, unitTile, *t, range).empty()) continue;
+            // Nor is a cell where the strike finds nothing to hit (empty land, an empty garrison
+            // without a stack): it would spend the stack's attack on nothing, turn after turn, and
+            // it scores as high as taking the undefended city next to the stack, or higher for a
+            // worn-down stack, so the city was never taken.
+            if (!AnyUnitLeft(PassTurnWar::TargetUnits(*t))) continue;
+            options.push_back(Option(c, moves::RangedAttack));
         }
     }
     return options;

@@ -254,12 +254,18 @@ std::optional<Cell> FindHighestValueEnemyTarget(Zorv_Handler& s, int playerID) {
     const int enemy = FindStrongestEnemyPlayerID(s, playerID);
     if (enemy != -1)
         if (auto city = GetMainCityPosition(s, enemy)) return city;
+    std::optional<Cell> anyCity;
     for (auto it = s.mapTileData.begin(); it != s.mapTileData.end(); ++it) {
         const TilePtr& t = it->second;
-        if (t && t->CityID > 0 && HoldsMainCity(*t) && AtWar(s, t->Ownership))
+        if (!t || t->CityID <= 0 || !AtWar(s, t->Ownership)) continue;
+        if (HoldsMainCity(*t))
             if (auto cell = it.cell()) return cell;
+        if (!anyCity) anyCity = it.cell();
     }
-    return std::nullopt;
+    // A country that lost its main city plays no more but stays in the game while it holds a
+    // captured city; with only such countries left to fight, their first city is the target, or
+    // the armies would have nothing to march on and the game could never end.
+    return anyCity;
 }
 
 int GetUnitTotalAttackRange(Zorv_Handler& s, const MapTileEntry* unitTile) {

@@ -82,7 +82,8 @@ std::optional<Cell> FindNearestEnemyCoast(const Zorv_Handler& s, int playerID);
 // The two halves of that search: the cells that qualify, in store order, and the draw among them.
 std::vector<Cell> EnemyCoastCells(const Zorv_Handler& s, int playerID);
 std::optional<Cell> DrawEnemyCoast(const std::vector<Cell>& coast);
-// The strongest enemy's main city; without one, the first main city of a country at war.
+// The strongest enemy's main city; without one, the first main city of a country at war; without
+// any, the first city of a country at war.
 std::optional<Cell> FindHighestValueEnemyTarget(Zorv_Handler& s, int playerID);
 
 // The reach in cells of the stack's strikes: the largest of artillery's technology + 1,

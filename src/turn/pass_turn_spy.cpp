@@ -62,12 +62,7 @@ void ApplyMissionEffect(MapManager& map, int playerID, MapTileEntry& cell, int m
             if (A == 1) {
                 if (s.Attacker.Money >= B) {
                     s.Attacker.Money = AddClamped(s.Attacker.Money, -std::int64_t{B});
-                    cell.Indicator1 = 0;
-                    // The bought stack changes sides; a city or site it stood on stays its owner's.
-                    if (cell.CityID < 1 && cell.ResourceID < 1) cell.Ownership = s.Attacker.PlayerID;
-                    cell.UnitsOwnership = s.Attacker.PlayerID;
-                    if (cell.UnitsData)
-                        for (UnitsDataEntry& u : *cell.UnitsData) u.UnitOwnership = s.Attacker.PlayerID;
+                    WarOutcomes::HandOverBribedStack(cell, s.Attacker.PlayerID);
                 } else {
                     s.resultsSpyMission = false;
                 }

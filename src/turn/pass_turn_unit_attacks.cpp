@@ -51,12 +51,6 @@ int DefendingCountry(const MapTileEntry& target) {
     return target.Ownership > 0 ? target.Ownership : target.UnitsOwnership;
 }
 
-// What a barrage hits: the stack standing there, else the garrison of the city or site.
-UnitList TargetUnits(const MapTileEntry& target) {
-    if (target.UnitsID >= 1) return Items(target.UnitsData);
-    return BattleCalculator::GetDefendersFromTileEntity(&target, target.Ownership);
-}
-
 // The common end of a barrage: the result and the losses, on the stack or on the garrison.
 void ApplyBarrage(Zorv_Handler& s, MapTileEntry& target, const BattleCalculator::ArtilleryStrikeResult& r,
                   int actionID) {
@@ -125,11 +119,21 @@ void WriteTarget(MapManager& map, const TilePtr& target) { WarOutcomes::WriteStr
 
 }  // namespace
 
+UnitList TargetUnits(const MapTileEntry& target) {
+    if (target.UnitsID >= 1) return Items(target.UnitsData);
+    return BattleCalculator::GetDefendersFromTileEntity(&target, target.Ownership);
+}
+
 std::vector<AIWarAction> GetPossibleUnitAttacks(Zorv_Handler& s, const MapTileEntry& attacker,
                                                 const MapTileEntry& target) {
+    return GetPossibleUnitAttacks(s, attacker, target, PassTurnMovement::GetUnitTotalAttackRange(s, &attacker));
+}
+
+std::vector<AIWarAction> GetPossibleUnitAttacks(const Zorv_Handler& s, const MapTileEntry& attacker,
+                                                const MapTileEntry& target, int range) {
     std::vector<AIWarAction> actions;
     const int distance = static_cast<int>(PassTurnMovement::Distance(attacker.TileLocation, target.TileLocation));
-    const bool inRange = PassTurnMovement::GetUnitTotalAttackRange(s, &attacker) >= distance;
+    const bool inRange = range >= distance;
     if (!attacker.UnitsData) return actions;
     const UnitList& units = *attacker.UnitsData;
     const bool fleet = IsFleet(target);

@@ -31,12 +31,18 @@ inline constexpr int SubmarineAtFleet = 114;
 inline constexpr int StormAtSea = 107;
 }  // namespace strike
 
+// What a strike on the cell hits: the stack standing there, else the garrison of its city or site.
+std::vector<UnitsDataEntry> TargetUnits(const MapTileEntry& target);
+
 // The strikes the attacking stack has on the target within its reach (the straight-line distance
 // cut to whole cells): an army's artillery (weight 70); a fleet's battleships (70), its submarines
 // against a fleet (25) and, with game option 34, its carriers' storm at sea against a fleet (15).
 // Loads the stack's owner into the Attacker copy.
 std::vector<AIWarAction> GetPossibleUnitAttacks(Zorv_Handler& s, const MapTileEntry& attacker,
                                                 const MapTileEntry& target);
+// The same for a stack whose reach is known, loading no copy.
+std::vector<AIWarAction> GetPossibleUnitAttacks(const Zorv_Handler& s, const MapTileEntry& attacker,
+                                                const MapTileEntry& target, int range);
 
 // The heaviest of those strikes (the first listed on equal weights), carried out; nothing when
 // there is none.

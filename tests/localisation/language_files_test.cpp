@@ -1,6 +1,8 @@
 // The language files shipped with the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -93,6 +95,96 @@ TEST(LanguageFiles, EnglishHasATextForEveryIdTheCodeUses) {
     for (const auto& id : ids) {
         EXPECT_TRUE(LanguageData::PositionOf(id)) << id << " is no text of the language files";
         EXPECT_FALSE(English().Field(id).empty()) << id << " has no English text";
+    }
+}
+
+// What a translation keeps of its English text: the placeholders, in any order, the written line
+// breaks and a space at the end.
+// The placeholders of a text, "{name}" each, in the order they stand.
+std::vector<std::string> PlaceholdersOf(const std::string& text) {
+    std::vector<std::string> found;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const auto close = text.find_first_of("{}", open + 1);
+        if (close != std::string::npos && text[close] == '}') found.push_back(text.substr(open, close - open + 1));
+    }
+    return found;
+}
+
+std::string ShapeOf(const std::string& text) {
+    auto placeholders = PlaceholdersOf(text);
+    std::sort(placeholders.begin(), placeholders.end());
+    std::string shape;
+    for (const auto& p : placeholders) shape += p;
+    std::size_t breaks = 0;
+    for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 2)) ++breaks;
+    // A text the code puts a value after keeps the space it ends with.
+    const bool spaced = !text.empty() && text.back() == ' ';
+    return shape + " and " + std::to_string(breaks) + " line breaks" + (spaced ? ", then a space" : "");
+}
+
+bool HasLetters(std::string text) {
+    // Placeholders are code, not words.
+    for (const auto& p : PlaceholdersOf(text)) text.erase(text.find(p), p.size());
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; });
+}
+
+// Languages whose files still hold the English texts.
+const std::set<std::string> kStillInEnglish = {
+    "tr", "vi", "id", "ro", "it", "bn", "sk", "el", "pl", "ur", "ka", "bs", "sr", "ms", "hu", "cs", "lv", "az", "sq", "uz", "bg", "hr", "th", "hi",
+};
+
+// The code of a language file's name, "7_ru.xml" -> "ru".
+std::string CodeOf(const std::string& asset) {
+    const auto name = std::filesystem::path(asset).stem().string();
+    return name.substr(name.find('_') + 1);
+}
+
+TEST(LanguageFiles, EveryTranslationIsWholeAndKeepsWhatTheCodeFillsIn) {
+    const auto containers = languages::ConfiguredContainers();
+    const auto englishXml = platform::ParseXml(*platform::Resources::ReadText(containers[languages::kEnglish].xmlTextAsset));
+    ASSERT_TRUE(englishXml.ok);
+    const auto& englishEntries = englishXml.Root()->children;
+    std::set<std::string> seen;
+    for (int id = 0; id < languages::kConfiguredCount; ++id) {
+        const auto& asset = containers[static_cast<std::size_t>(id)].xmlTextAsset;
+        if (!languages::IsSelectable(id) || id == languages::kEnglish || !seen.insert(asset).second) continue;
+        SCOPED_TRACE(asset);
+        const auto xml = platform::Resources::ReadText(asset);
+        ASSERT_TRUE(xml);
+        const auto read = ParseLanguageFile(*xml);
+        ASSERT_EQ(read.problem, "");
+        const auto parsed = platform::ParseXml(*xml);
+        ASSERT_TRUE(parsed.ok);
+        const auto& entries = parsed.Root()->children;
+        ASSERT_EQ(entries.size(), englishEntries.size());
+        int letters = 0, same = 0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const int position = static_cast<int>(i) + 1;
+            const std::string english = englishEntries[i].Text(), text = entries[i].Text();
+            // The game reads each text whole, as the file holds it.
+            EXPECT_EQ(read.data.Text(position), text) << LanguageData::FieldName(position);
+            const bool translated = position >= *LanguageData::GameTextPosition(LanguageData::kFirstGameText) &&
+                                    position <= *LanguageData::GameTextPosition(LanguageData::kLastGameText);
+            if (!translated) {
+                // The app's name, the language names and the commanders' names are the same everywhere.
+                EXPECT_EQ(text, english) << LanguageData::FieldName(position);
+                continue;
+            }
+            if (english.empty()) {
+                EXPECT_EQ(text, "") << LanguageData::FieldName(position) << " is empty in English";
+                continue;
+            }
+            EXPECT_EQ(ShapeOf(text), ShapeOf(english)) << LanguageData::FieldName(position) << ": " << text;
+            if (HasLetters(english)) {
+                ++letters;
+                same += text == english ? 1 : 0;
+            }
+        }
+        // Words that every language writes as English does (a unit's short name, "OK") are few.
+        if (!kStillInEnglish.contains(CodeOf(asset))) {
+            EXPECT_LE(same * 100, letters * 5) << same << " of " << letters << " texts are the English ones";
+        }
     }
 }
 

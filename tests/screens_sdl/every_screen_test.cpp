@@ -1,12 +1,14 @@
 // Every screen of the game, opened from the screen catalogue over one seeded game at the three
-// window sizes of the guide, in English and in Arabic, and its widgets' boxes looked at as the
-// last layout placed them: nothing outside the window, no text over another, every text whole in
+// window sizes of the guide, in English and in Arabic (and in every other language at the middle
+// size, in eight of them at all three), and its widgets' boxes looked at as the last layout placed
+// them: nothing outside the window, no text over another, every text whole in
 // its box (measured with the fonts the game draws with), and in Arabic the back control, the
 // docked menus, the texts, every widget within its parent and the lists' scroll bars on the other
 // side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -34,9 +36,13 @@ struct WindowSize {
     int width, height;
 };
 constexpr WindowSize kSizes[] = {{1024, 640}, {1280, 800}, {1920, 1080}};
-constexpr int kLanguages[] = {languages::kEnglish, languages::kArabic};
 
-std::string LanguageName(int id) { return id == languages::kArabic ? "Arabic" : "English"; }
+// The language's name in English, as the test names and messages show it.
+std::string LanguageName(int id) {
+    const auto containers = languages::ConfiguredContainers();
+    return id >= 0 && id < static_cast<int>(containers.size()) ? containers[static_cast<std::size_t>(id)].LanguageName
+                                                               : "language " + std::to_string(id);
+}
 
 bool Left(TextAnchor a) { return a == TextAnchor::UpperLeft || a == TextAnchor::MiddleLeft || a == TextAnchor::LowerLeft; }
 bool Right(TextAnchor a) {
@@ -336,6 +342,10 @@ protected:
             if (entry.path() != saved_) fs::copy(entry.path(), saved_ / entry.path().filename(), fs::copy_options::recursive);
     }
 
+    void Check(const catalogue::Opening& opening, int language, const std::vector<WindowSize>& sizes,
+               std::map<int, std::vector<Placed>>* english);
+    void ExpectTheSeededGameHoldsEveryTarget();
+
     platform::sdl::FontLibrary fonts;
     fs::path saved_;  // the copy of the data folder with the seeded game
 };
@@ -355,53 +365,99 @@ TEST_F(EveryScreen, EveryScreenOfTheGameHasItsRowInTheCatalogueAndEveryRowItsScr
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a screen with two rows";
 }
 
-TEST_F(EveryScreen, EveryScreenFitsTheWindowAtEverySizeInEnglishAndArabic) {
-    ASSERT_TRUE(fonts.Ready());
-    ASSERT_NO_FATAL_FAILURE(MakeSeededGame());
+// Opens the row's screen in the language over a fresh start and surveys it at each size; the
+// English surveys, by size, are kept for the mirror check of Arabic.
+void EveryScreen::Check(const catalogue::Opening& opening, int language, const std::vector<WindowSize>& sizes,
+                        std::map<int, std::vector<Placed>>* english) {
+    const std::string name(EntryOf(opening.id).name);
+    const bool menu = EntryOf(opening.id).kind == ScreenKind::Menu;
+    ASSERT_NO_FATAL_FAILURE(Restart(language));
+    catalogue::Problem problem;
+    bool done = false;
+    ASSERT_NO_FATAL_FAILURE(Run(
+        [](Screens& screens, catalogue::Opening o, catalogue::Problem& p, bool& d) -> platform::Routine {
+            co_await catalogue::Open(screens, o, Game(), p);
+            d = true;
+        }(Host(), opening, problem, done),
+        done));
+    if (problem) {
+        ADD_FAILURE() << name << " in " << LanguageName(language) << ": " << *problem;
+        return;
+    }
+    for (std::size_t s = 0; s < sizes.size(); ++s) {
+        const WindowSize size = sizes[s];
+        // The window's size as the next frame would take it; no frame runs, so a screen that
+        // moves on by itself (the loading screens) stays for all sizes.
+        canvas.scale = theme::ScaleFor(static_cast<float>(size.height));
+        canvas.Layout(static_cast<float>(size.width), static_cast<float>(size.height));
+        const auto placed = Survey(fonts, canvas.scale, menu)
+                                .Of(Host().Shown()->Root(),
+                                    {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
+        auto faults = Faults(placed, size);
+        if (english != nullptr && language == languages::kEnglish) (*english)[static_cast<int>(s)] = placed;
+        else if (english != nullptr)
+            for (auto& fault : Unmirrored((*english)[static_cast<int>(s)], placed, size)) faults.push_back(fault);
+        for (const auto& fault : faults)
+            ADD_FAILURE() << name << " at " << size.width << "x" << size.height << " in " << LanguageName(language)
+                          << ": " << fault;
+    }
+}
+
+void EveryScreen::ExpectTheSeededGameHoldsEveryTarget() {
     // Whatever a row may be about stands on the seeded game's map.
     ASSERT_GT(State().X.PlayerID, 0) << "the human's working copy";
     for (const auto own : {catalogue::Own::Army, catalogue::Own::Fleet, catalogue::Own::City, catalogue::Own::Site,
                            catalogue::Own::ForeignCity})
         EXPECT_TRUE(catalogue::OwnCell(State(), own)) << "the seeded game has no " << catalogue::NameOf(own);
     EXPECT_TRUE(catalogue::ForeignCountry(State())) << "the seeded game has no computer country";
+}
+
+TEST_F(EveryScreen, EveryScreenFitsTheWindowAtEverySizeInEnglishAndArabic) {
+    ASSERT_TRUE(fonts.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakeSeededGame());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheSeededGameHoldsEveryTarget());
+    const std::vector<WindowSize> sizes(std::begin(kSizes), std::end(kSizes));
     for (const catalogue::Opening& opening : catalogue::Openings()) {
-        const std::string name(EntryOf(opening.id).name);
-        const bool menu = EntryOf(opening.id).kind == ScreenKind::Menu;
         std::map<int, std::vector<Placed>> english;  // by size
-        for (const int language : kLanguages) {
-            ASSERT_NO_FATAL_FAILURE(Restart(language));
-            catalogue::Problem problem;
-            bool done = false;
-            ASSERT_NO_FATAL_FAILURE(Run(
-                [](Screens& screens, catalogue::Opening o, catalogue::Problem& p, bool& d) -> platform::Routine {
-                    co_await catalogue::Open(screens, o, Game(), p);
-                    d = true;
-                }(Host(), opening, problem, done),
-                done));
-            if (problem) {
-                ADD_FAILURE() << name << " in " << LanguageName(language) << ": " << *problem;
-                continue;
-            }
-            for (std::size_t s = 0; s < std::size(kSizes); ++s) {
-                const WindowSize size = kSizes[s];
-                // The window's size as the next frame would take it; no frame runs, so a screen that
-                // moves on by itself (the loading screens) stays for all three.
-                canvas.scale = theme::ScaleFor(static_cast<float>(size.height));
-                canvas.Layout(static_cast<float>(size.width), static_cast<float>(size.height));
-                const auto placed = Survey(fonts, canvas.scale, menu)
-                                        .Of(Host().Shown()->Root(), {0, 0, static_cast<float>(size.width),
-                                                                     static_cast<float>(size.height)});
-                auto faults = Faults(placed, size);
-                if (language == languages::kEnglish) english[static_cast<int>(s)] = placed;
-                else
-                    for (auto& fault : Unmirrored(english[static_cast<int>(s)], placed, size)) faults.push_back(fault);
-                for (const auto& fault : faults)
-                    ADD_FAILURE() << name << " at " << size.width << "x" << size.height << " in "
-                                  << LanguageName(language) << ": " << fault;
-            }
-        }
+        for (const int language : {languages::kEnglish, languages::kArabic})
+            ASSERT_NO_FATAL_FAILURE(Check(opening, language, sizes, &english));
     }
 }
+
+// Every other language the menu offers: at the middle size, and at all three in the languages whose
+// scripts differ most from the Latin one in their widths and line heights.
+class EveryScreenInALanguage : public EveryScreen, public ::testing::WithParamInterface<int> {};
+
+bool AtEverySize(int language) {
+    return language == languages::kHebrew || language == languages::kPersian || language == languages::kUrdu ||
+           language == languages::kChineseSimplified || language == languages::kChineseTraditional ||
+           language == languages::kJapanese || language == languages::kHindi || language == languages::kThai;
+}
+
+TEST_P(EveryScreenInALanguage, EveryScreenFitsTheWindow) {
+    const int language = GetParam();
+    ASSERT_TRUE(fonts.Ready());
+    ASSERT_NO_FATAL_FAILURE(MakeSeededGame());
+    const std::vector<WindowSize> sizes =
+        AtEverySize(language) ? std::vector<WindowSize>(std::begin(kSizes), std::end(kSizes))
+                              : std::vector<WindowSize>{{1280, 800}};
+    for (const catalogue::Opening& opening : catalogue::Openings())
+        ASSERT_NO_FATAL_FAILURE(Check(opening, language, sizes, nullptr));
+}
+
+std::vector<int> OtherLanguages() {
+    std::vector<int> ids;
+    for (int id = 0; id < languages::kConfiguredCount; ++id)
+        if (languages::IsSelectable(id) && id != languages::kEnglish && id != languages::kArabic) ids.push_back(id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenInALanguage, ::testing::ValuesIn(OtherLanguages()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name = LanguageName(info.param);
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace gridfront::testing

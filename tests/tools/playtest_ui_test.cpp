@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "localisation/language.h"
+#include "localisation/language_data.h"
 #include "platform/files.h"
+#include "platform/resources.h"
 #include "state/save_data.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -335,6 +338,46 @@ TEST(PlaytestUi, DiplomacyOnMapTwoLowersTheRelationAnswersAThreatAndDeclaresWar)
         }
 }
 
+// The general marches into a defended site: the battle on entry opens the war results with both
+// sides' losses; the war news from the game's menu lists it, and its row replays it as the news
+// tells it and comes back to the list.
+TEST(PlaytestUi, ABattleOnEntryShowsItsLossesAndIsListedInTheWarNews) {
+    const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/battle_on_entry_on_map_2.play";
+    testsupport::TempDir dir;
+    const auto run = PlayScript(dir, script);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
+    const std::vector<Shown> shown = Screens(run.out);
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    ASSERT_EQ(names, (std::vector<std::string>{"menuSelectWarResults", "menuSelectNews", "showGameNewsWar",
+                                               "menuSelectWarResults", "showGameNewsWar"}))
+        << run.out;
+    // Each loss row: the type, then the attacker's and the defender's losses.
+    const auto losses = [](const Shown& s, const std::string& type) {
+        const auto it = std::find(s.texts.begin(), s.texts.end(), type);
+        if (it == s.texts.end() || s.texts.end() - it < 3) return std::pair<std::string, std::string>{};
+        return std::pair{*(it + 1), *(it + 2)};
+    };
+    const auto [attacker, defender] = losses(shown[0], "Troops");
+    EXPECT_NE(attacker, "0");
+    EXPECT_NE(defender, "0");
+    EXPECT_FALSE(attacker.empty() || defender.empty()) << run.out;
+    EXPECT_TRUE(shown[0].Has("Our army took a resource site of an independent territory at a light cost."));
+    EXPECT_TRUE(shown[2].Has("[Lumeria seized a resource site of an independent territory.]"));
+    // The news shows the observer's report of the same battle, with the same losses.
+    EXPECT_TRUE(shown[3].Has("Lumeria took a resource site of an independent territory at a light cost."));
+    EXPECT_EQ(losses(shown[3], "Troops"), losses(shown[0], "Troops"));
+    EXPECT_EQ(shown[4].texts, shown[2].texts);
+
+    const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
+    ASSERT_TRUE(text);
+    const SaveReadResult save = ReadSaveJson(*text);
+    ASSERT_TRUE(save.save) << save.error;
+    ASSERT_EQ(save.save->game.tblWarNews.size(), 1u);
+    EXPECT_EQ(save.save->game.tblWarNews[0].PrimaryCountryID, 1);
+}
+
 // Offline, each token and account screen opens from the in-game menu's road and shows what the
 // device's record holds: no account, so nothing can be spent.
 TEST(PlaytestUi, TheTokenAndAccountScreensOfflineFromTheInGameMenu) {
@@ -411,6 +454,59 @@ TEST(PlaytestUi, AGeneralLearnsToFortifyAndDigsIn) {
     EXPECT_EQ((*cell)->UnitsGeneralExperienceUsed, 20000);
     EXPECT_EQ((*cell)->OverlayID, 6) << "the fortification's mark";
     EXPECT_EQ((*cell)->EngineeringIndicator, 3) << "three turns of work";
+}
+
+// A saved game set to a language, continued from the start screen: the start screen and the map
+// read that language's texts, and no English text that the language words otherwise.
+TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
+    const int kLanguages[] = {languages::kArabic, 4 /* Spanish */, 7 /* Russian */, languages::kJapanese};
+    const auto containers = languages::ConfiguredContainers();
+    const auto read = [&](int id) {
+        const auto xml = platform::Resources::ReadText(containers[static_cast<std::size_t>(id)].xmlTextAsset);
+        return xml ? ParseLanguageFile(*xml).data : LanguageData{};
+    };
+    const LanguageData english = read(languages::kEnglish);
+    for (const int language : kLanguages) {
+        SCOPED_TRACE(containers[static_cast<std::size_t>(language)].LanguageName);
+        const LanguageData own = read(language);
+        ASSERT_NE(own.Text(*LanguageData::GameTextPosition(10007)), english.Text(*LanguageData::GameTextPosition(10007)))
+            << "the language is translated";
+        // The texts as the screens show them: joined for their script and direction.
+        Language::GlobalLanguageVariable = language;
+        const auto shownAs = [&](int textId) {
+            return Language::checkLanguageDirection(language, own.Text(*LanguageData::GameTextPosition(textId)));
+        };
+        testsupport::TempDir dir;
+        const std::string playtest = std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir '" +
+                                     dir.Path().string() + "' --seed 5 ";
+        ASSERT_EQ(testsupport::RunCommand(playtest + "new --map 2 --difficulty 1 --flag 1 2>/dev/null").status, 0);
+        auto save = ReadSaveJson(*platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save));
+        ASSERT_TRUE(save.save) << save.error;
+        save.save->playerSettings.langID = language;
+        save.save->playerSettings.login = 3;  // a returning player: no language menu first
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", WriteSaveJson(*save.save)));
+        const auto script = dir / "continue.play";
+        ASSERT_TRUE(platform::WriteFileAtomic(
+            script, "frames 2\nshow\npress " + shownAs(10007) + "\npress " + shownAs(10011) + "\nframes 30\nshow\n"));
+        const auto run = PlayScript(dir, script.string());
+        ASSERT_EQ(run.status, 0) << run.out;
+        const std::vector<Shown> shown = Screens(run.out);
+        ASSERT_EQ(shown.size(), 2u) << run.out;
+        EXPECT_EQ(shown[0].screen, "showGameStartScreen");
+        EXPECT_EQ(shown[1].screen, "showGameMainScreen");
+        for (const int id : {10007, 10013, 10014}) EXPECT_TRUE(shown[0].Has("[" + shownAs(id) + "]")) << id << run.out;
+        for (const int id : {10881, 11768}) EXPECT_TRUE(shown[1].Has(shownAs(id))) << id << run.out;
+        EXPECT_TRUE(shown[1].Has("[" + shownAs(10198) + "]")) << run.out;
+        for (int id = LanguageData::kFirstGameText; id <= LanguageData::kLastGameText; ++id) {
+            const auto position = *LanguageData::GameTextPosition(id);
+            const std::string& word = english.Text(position);
+            if (word.empty() || word == own.Text(position)) continue;
+            for (const Shown& screen : shown)
+                for (const std::string& text : screen.texts)
+                    EXPECT_TRUE(text != word && text != "[" + word + "]") << screen.screen << " shows the English " << text;
+        }
+        Language::GlobalLanguageVariable = 0;
+    }
 }
 
 }  // namespace

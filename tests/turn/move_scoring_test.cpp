@@ -179,12 +179,13 @@ TEST_F(Scoring, TheBaseOfEveryKindOfOption) {
              return General();
          },
          {}, 1, 1200, "Attack Enemy Unit"},
+        // No enemy holds a main city, so this city is the target the stack approaches (x 1.2).
         {"enemy city",
          [&] {
              City(next, enemy(), false);
              return General();
          },
-         {}, 1, 1000, "Attack Enemy City"},
+         {}, 1, 1000 * 1.2f, "Attack Enemy City"},
         {"enemy site",
          [&] {
              Site(next, enemy(), Wood);

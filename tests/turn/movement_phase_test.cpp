@@ -140,23 +140,39 @@ TEST_F(Movement, WithoutAnAttackLeftNoStepGoesWhereOnlyAnAttackCouldGo) {
               (std::vector<Cell>{at, Off(-1, -1), Off(-1, 0), Off(-1, 1), Off(0, -1), Off(1, -1), Off(1, 1)}));
 }
 
-TEST_F(Movement, AttacksInPlaceAndAtRangeAimAtCountriesAtWar) {
+TEST_F(Movement, AttacksInPlaceAndAtRangeAimAtWhatTheStrikeCanHitInCountriesAtWar) {
     War(3);
-    const TilePtr army = Stack(at, 2, 1, Groups(2, {{unit::Troops, 100}, {unit::Artillery, 10}}));  // reach 2
+    Database::findPlayerData(2)->PlayerData[23 + tech::Artillery - 1] = 1;
+    const TilePtr army = Stack(at, 2, 1, Groups(2, {{unit::Troops, 100}, {unit::Artillery, 10}}));  // reach 3
     Army(Off(-1, 0), 3);                 // an enemy stack
     City(Off(0, -1), 3, false);         // an enemy city
-    Land(Off(0, 1), 3);                 // enemy land holds nothing to attack in place
+    Land(Off(0, 1), 3);                 // enemy land holds nothing to attack or to strike
+    Site(Off(-1, 1), 3, Wood, 0);       // nor does a site nobody defends, though it is taken by attack
     Site(Off(1, 0), 4, Wood);           // a site at peace
     Sea(Off(1, 1));
     Stack(Off(1, 1), 3, 2, Groups(3, {{unit::Battleships, 1}}));  // an enemy fleet on unowned sea
-    Land(Off(2, 2), 3);                 // the corner of the square
-    Land(Off(3, 0), 3);                 // beyond the reach
+    Site(Off(3, 2), 3, Wood);           // 3.61 away: the strike reaches it
+    City(Off(3, 3), 3, false);          // the corner of the square, 4.24 away: the strike does not
     EXPECT_EQ(Targets(PTM::FindPossibleStationaryAttacks(S(), *army)),
-              (std::vector<Cell>{Off(-1, 0), Off(0, -1), Off(1, 1)}));
+              (std::vector<Cell>{Off(-1, 0), Off(-1, 1), Off(0, -1), Off(1, 1)}));
     EXPECT_EQ(Targets(PTM::FindPossibleRangedAttacks(S(), *army)),
-              (std::vector<Cell>{Off(-1, 0), Off(0, -1), Off(0, 1), Off(1, 1), Off(2, 2)}));
+              (std::vector<Cell>{Off(-1, 0), Off(0, -1), Off(1, 1), Off(3, 2)}));
+    // A city whose garrison is gone is still attacked, but not shelled; a stack on it is.
+    GetTileInfo(S(), Off(0, -1))->CitiesData->front().CityDefendingTroops = 0;
+    GetTileInfo(S(), Off(0, -1))->CitiesData->front().CityDefendingAPCs = 0;
+    GetTileInfo(S(), Off(0, -1))->CitiesData->front().CityDefendingTanks = 0;
+    EXPECT_EQ(Targets(PTM::FindPossibleRangedAttacks(S(), *army)), (std::vector<Cell>{Off(-1, 0), Off(1, 1), Off(3, 2)}));
+    Army(Off(0, -1), 3);
+    EXPECT_EQ(Targets(PTM::FindPossibleRangedAttacks(S(), *army)),
+              (std::vector<Cell>{Off(-1, 0), Off(0, -1), Off(1, 1), Off(3, 2)}));
     // A reach of 1 or none gives no ranged attacks.
     EXPECT_TRUE(PTM::FindPossibleRangedAttacks(S(), *Army(Off(-3, -3), 2)).empty());
+
+    // A fleet whose reach comes from its submarines strikes only fleets.
+    Database::findPlayerData(2)->PlayerData[23 + tech::Submarines - 1] = 1;
+    Sea(Off(-2, 2));
+    const TilePtr submarines = Stack(Off(-2, 2), 2, 2, Groups(2, {{unit::Submarines, 5}}));  // reach 3
+    EXPECT_EQ(Targets(PTM::FindPossibleRangedAttacks(S(), *submarines)), (std::vector<Cell>{Off(1, 1)}));
 }
 
 TEST_F(Movement, JoinsLoadsAndUnloads) {

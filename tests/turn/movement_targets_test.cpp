@@ -225,6 +225,22 @@ TEST_F(Targets, TheHighestValueTargetIsTheStrongestEnemysMainCity) {
     EXPECT_EQ(PTM::FindHighestValueEnemyTarget(S(), 2), (Maybe{{0, 20, 0}}));
 }
 
+// A country that lost its main city keeps its captured cities and plays no more: with only such
+// countries left at war, their first city is the target, or the armies would have none.
+TEST_F(Targets, WithNoEnemyMainCityLeftTheFirstCityOfACountryAtWarIsTheTarget) {
+    City({0, 20, 0}, 4, false);  // at peace
+    City({5, 20, 0}, 3, false);
+    City({9, 20, 0}, 3, false);
+    Land({2, 20, 0}, 3);         // land holds no city
+    Acting(2);
+    EXPECT_EQ(PTM::FindHighestValueEnemyTarget(S(), 2), std::nullopt);
+    War(3);
+    EXPECT_EQ(PTM::FindHighestValueEnemyTarget(S(), 2), (Maybe{{5, 20, 0}}));
+    // A main city of a country at war, wherever it lies in the store, comes first.
+    City({12, 20, 0}, 3);
+    EXPECT_EQ(PTM::FindHighestValueEnemyTarget(S(), 2), (Maybe{{12, 20, 0}}));
+}
+
 TEST_F(Targets, AttackRangeByTheStrongestRangedKindPlusTheCommandersExtra) {
     EXPECT_EQ(PTM::GetUnitTotalAttackRange(S(), nullptr), 0);
     const struct {

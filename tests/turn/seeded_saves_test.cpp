@@ -34,7 +34,7 @@ void PrintTo(const SeededGame& game, std::ostream* out) { *out << "map " << game
 // tool makes and plays it: difficulty 3, the human on flag 9.
 constexpr SeededGame kGames[] = {
     {2, 50, 102, "c4e3fa6af197cd67"},
-    {16, 50, 116, "2ab0a2f5ebf691d1"},
+    {16, 50, 116, "ce1af206885296fd"},
     {23, 50, 123, "3f98480438c8d2d8"},
 };
 

@@ -47,6 +47,7 @@ constexpr std::array kOpenings = {
     Opening{.id = ScreenId::menuSelectResourceOptions, .own = Own::Site},
     Opening{.id = ScreenId::menuSelectResourceUpgrade, .own = Own::Site},
     Opening{.id = ScreenId::menuSelectSpyOptions, .via = ScreenId::menuSelectUnitOptionsAI, .own = Own::ForeignCity},
+    Opening{.id = ScreenId::menuSelectSpyResults, .spyResult = 204},
     Opening{.id = ScreenId::menuSelectTutorial, .over = StartRoad},
     Opening{.id = ScreenId::menuSelectUnitEngineering, .own = Own::Army, .skillLevel = 1},
     Opening{.id = ScreenId::menuSelectUnitOptions, .own = Own::Army},
@@ -294,12 +295,28 @@ platform::Routine Open(Screens& screens, Opening opening, SeededGame game, Probl
         state.warTargetCountryID = state.targetCountryID;
         state.backToNews = false;
         state.getPlayerDataY(state.targetCountryID);
+        // The reports name the struck country from the copies the action loads.
+        state.getAttackerPlayerData(state.X.PlayerID);
+        state.getDefenderPlayerData(state.targetCountryID);
         state.warAttackerName = state.X.CountryName;
         state.warDefenderName = state.Y.CountryName;
         for (int kind = 1; kind <= kUnitTypes; ++kind) {
             state.AddAttackerLost(kind, kind % 3);
             state.AddDefenderLost(kind, 10 * kind);
         }
+    }
+    if (opening.spyResult > 0) {
+        // A success of the human's against that city's owner, as the mission leaves the spy record.
+        if (!AimAtForeignCity(state)) problem = "the game has no city of a computer country";
+        state.resetSpyParameters();
+        state.spyMissionID = opening.spyResult;
+        state.resultsSpyMission = true;
+        state.spyPrimaryCountryID = state.X.PlayerID;
+        state.spyTargetCountryID = state.targetCountryID;
+        // The reports name the spied country as the espionage rules record it.
+        state.getDefenderPlayerData(state.targetCountryID);
+        state.spyDataD = state.Defender.CountryName;
+        state.backToNews = false;
     }
     if (problem) co_return;
     if (opening.endResult > 0) {

@@ -70,6 +70,9 @@ struct Opening {
     // The war results: the outcome of this war action of the human's against that city's owner,
     // with losses on both sides, as the action leaves the war record.
     int warResult = 0;
+    // The spy results: the human's successful spy mission of this id against that city's owner, as
+    // the mission leaves the spy record.
+    int spyResult = 0;
     // A diplomatic action taken toward that country from the diplomacy menu (the screen opens as
     // the action's outcome).
     int diplomaticAction = 0;

@@ -96,6 +96,14 @@ Layout LayOut(const std::vector<TTF_Font*>& chain, const std::string& text, cons
             const char32_t cp = DecodeAt(paragraph, i);
             const std::string bytes = paragraph.substr(at, i - at);
             const bool space = cp == U' ' || cp == U'\t';
+            // A zero-width space marks where a line may break in a script written without spaces
+            // between its words (Thai); it draws nothing.
+            if (cp == 0x200B) {
+                if (!current.runs.empty()) units.push_back(std::move(current));
+                current = {};
+                inSpaces = false;
+                continue;
+            }
             rightToLeftLetters = rightToLeftLetters || RightToLeftLetter(cp);
             std::size_t font = lastFont;
             if (!space) {

@@ -35,19 +35,25 @@ constexpr Part<Self> kParts[] = {
     {.name = "NewsMenuButton", .kind = PartKind::Button, .in = "Foot", .box = Band(Edge::Left, kButtonWidth), .text = 11773,
      .caption = "NewsMenuText", .action = &Self::showGameNewsMenu, .label = &Self::NewsMenuText,
      .button = &Self::newsMenuButton},
-    {.name = "MenuButton", .kind = PartKind::Button, .in = "Foot", .box = Band(Edge::Right, kButtonWidth), .text = 10181,
-     .caption = "MenuText", .action = &Self::showGameMainMenu, .label = &Self::MenuText, .button = &Self::menuButton},
 };
 // clang-format on
 
 }  // namespace
 
 NewsList::NewsList(Screens& owner, ScreenId id, int titleText, int subTitleText, int music,
-                   std::unique_ptr<platform::Widget> rowTemplate)
-    : Screen(owner, id), titleText_(titleText), subTitleText_(subTitleText), music_(music) {
+                   std::unique_ptr<platform::Widget> rowTemplate, FootEnd end)
+    : Screen(owner, id), music_(music), titleText_(titleText), subTitleText_(subTitleText) {
     const FullFrame frame = BuildFullScreen("title");
     title = frame.title;
     BuildParts(*this, kParts);
+    const bool toMap = end == FootEnd::Map;
+    platform::Button& last =
+        AddButton(*frame.foot, toMap ? "MapButton" : "MenuButton", toMap ? ButtonRole::Main : ButtonRole::Normal,
+                  [this, toMap] { toMap ? backToMapScreen() : showGameMainMenu(); }, toMap ? "MapText" : "MenuText");
+    Place(last, Band(Edge::Right, kButtonWidth));
+    PartsBuilder::FixedText(*this, *last.Caption(), toMap ? 10180 : 10181);
+    (toMap ? mapButton : menuButton) = &last;
+    (toMap ? MapText : MenuText) = last.Caption();
     scrollViewCheck = Container;
     Container->spacing = kGap / 2;
     Container->SetRowTemplate(std::move(rowTemplate));
@@ -104,5 +110,7 @@ void NewsList::Fill(const LanguageData& data) {
 void NewsList::showGameNewsMenu() { Open(ScreenId::menuSelectNews); }
 
 void NewsList::showGameMainMenu() { Open(ScreenId::menuSelectMain); }
+
+void NewsList::backToMapScreen() { ReturnToMap(); }
 
 }  // namespace gridfront

@@ -1,9 +1,10 @@
 #pragma once
-// The frame the spy and war news lists share: the title bar with the player's flag, the rows
-// under a subtitle or the no-news panel with its animation, and the ways to the news menu and the
-// in-game menu at the foot. Each time a list is shown: without news, the no-news clip looping and
-// its animation; with news, the list's music, unless the turn asks for an advertisement instead
-// (which the game never shows), and the rows rebuilt on the next frame.
+// The frame the spy, war and relations news lists share: the title bar with the player's flag, the
+// rows under a subtitle or the no-news panel with its animation, and the ways to the news menu and
+// to the in-game menu (or the map) at the foot. Each time the spy or war list is shown: without
+// news, the no-news clip looping and its animation; with news, the list's music, unless the turn
+// asks for an advertisement instead (which the game never shows), and the rows rebuilt on the next
+// frame. The relations list has a showing of its own.
 #include "screens/ui/animated_pictures.h"
 #include "screens/ui/screen.h"
 
@@ -17,9 +18,12 @@ public:
     bool updateData = false;
 
     platform::Image* menuIcon;
-    platform::Label *title, *subTitle, *titleTextNoNews, *NewsMenuText, *MenuText;
+    platform::Label *title, *subTitle, *titleTextNoNews, *NewsMenuText;
     platform::Widget *tbl_news_content, *NoNewsScreen;
-    platform::Button *newsMenuButton, *menuButton;
+    platform::Button* newsMenuButton;
+    // The control at the foot's end: the in-game menu, or the map (the other is none).
+    platform::Button *menuButton = nullptr, *mapButton = nullptr;
+    platform::Label *MenuText = nullptr, *MapText = nullptr;
     platform::ScrollList* Container;
     platform::RawImage* animation;
     GifDataContainer gifDataContainer;
@@ -27,10 +31,12 @@ public:
 
     void showGameNewsMenu();
     void showGameMainMenu();
+    void backToMapScreen();
 
 protected:
+    enum class FootEnd { Menu, Map };
     NewsList(Screens& screens, ScreenId id, int titleText, int subTitleText, int music,
-             std::unique_ptr<platform::Widget> rowTemplate);
+             std::unique_ptr<platform::Widget> rowTemplate, FootEnd end = FootEnd::Menu);
     // Whether there is news to list, asked each time the list is shown.
     virtual bool HasNews() const = 0;
     virtual void UpdatePanel(const LanguageData& data) = 0;
@@ -41,8 +47,10 @@ protected:
     void OnFrame() override;
     void Back() override { showGameNewsMenu(); }
 
+    int music_;
+
 private:
-    int titleText_, subTitleText_, music_;
+    int titleText_, subTitleText_;
 };
 
 }  // namespace gridfront

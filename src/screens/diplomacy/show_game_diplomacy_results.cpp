@@ -71,13 +71,13 @@ constexpr std::string_view kSheets[] = {
 
 }  // namespace
 
-showGameDiplomacyResults::showGameDiplomacyResults(Screens& owner) : Screen(owner, ScreenId::showGameDiplomacyResults) {
+showGameDiplomacyResults::showGameDiplomacyResults(Screens& owner)
+    : EventScreen(owner, ScreenId::showGameDiplomacyResults, updateScreen) {
     refill = Refill::None;  // filled on the next frame, through its update request
     const FullFrame frame = BuildFullScreen("Title");
     Title = frame.title;
     BuildParts(*this, kParts);
-    animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
-    Place(*animation, Centred(GifPlayer::kWidgetSize * 0.8f, GifPlayer::kWidgetSize * 0.8f));
+    AddAnimation(0.8f);
     // The sheets are painted when first shown: painting them all would slow the game's start.
     gifDataContainer.gifDatas.reserve(std::size(kSheets));
 }
@@ -93,26 +93,14 @@ const GifData* showGameDiplomacyResults::Sheet(const std::string& key) {
 }
 
 void showGameDiplomacyResults::OnShown() {
-    PlayEvent();
+    PlayDiplomaticEvent();
     updateScreen = true;
 }
 
-void showGameDiplomacyResults::OnHidden() { gifPlayer.Hide(); }
 
-void showGameDiplomacyResults::PlayEvent() {
+void showGameDiplomacyResults::PlayDiplomaticEvent() {
     gifPlayer.gifData = Sheet(Animations::GetDiplomacyGifs(state.relationsSelected, state.relationsRespond));
-    gifPlayer.Show(screens.RoutineRunner(), *animation);
-    if (platform::Scheduler* runner = screens.RoutineRunner())
-        runner->Start(this, SoundManager::PlaySoundThread(
-                                Sound::GetRelationsSoundByOP(state.relationsSelected, state.relationsRespond), false));
-}
-
-void showGameDiplomacyResults::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        RequestRedraw();
-    }
-    Screen::OnFrame();
+    PlayEvent(Sound::GetRelationsSoundByOP(state.relationsSelected, state.relationsRespond));
 }
 
 void showGameDiplomacyResults::Fill(const LanguageData& data) {
@@ -146,7 +134,7 @@ void showGameDiplomacyResults::Answer(bool agree) {
                               agree ? actions::OfferAnswer::Agree : actions::OfferAnswer::Refuse))
         return;
     updateScreen = true;
-    PlayEvent();
+    PlayDiplomaticEvent();
 }
 
 void showGameDiplomacyResults::AgreeToOffer() { Answer(true); }

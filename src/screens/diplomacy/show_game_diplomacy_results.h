@@ -4,12 +4,11 @@
 // answer is answered here, Agree or Refuse.
 #include <string>
 
-#include "screens/ui/animated_pictures.h"
-#include "screens/ui/screen.h"
+#include "screens/ui/event_screen.h"
 
 namespace gridfront {
 
-class showGameDiplomacyResults : public Screen {
+class showGameDiplomacyResults : public EventScreen {
 public:
     explicit showGameDiplomacyResults(Screens& screens);
 
@@ -19,9 +18,6 @@ public:
     platform::Image *menuIcon, *SenderImage, *TargetImage;
     platform::Label *Title, *SenderText, *TargetText, *ResultsText, *agreeActionText, *refuseActionText, *MenuText;
     platform::Button *agreeAction, *refuseAction, *menuButton;
-    platform::RawImage* animation;
-    GifDataContainer gifDataContainer;
-    GifPlayer gifPlayer;
 
     void AgreeToOffer();
     void RefuseOffer();
@@ -31,8 +27,6 @@ public:
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
-    void OnHidden() override;
-    void OnFrame() override;
     void Back() override { backToDiplomacyScreen(); }
 
 private:
@@ -40,7 +34,7 @@ private:
     // diplomatic event.
     const GifData* Sheet(const std::string& key);
     // The animation and the sound of the event as it stands.
-    void PlayEvent();
+    void PlayDiplomaticEvent();
     void Answer(bool agree);
 };
 

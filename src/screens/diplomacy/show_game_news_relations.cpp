@@ -1,12 +1,10 @@
 #include "screens/diplomacy/show_game_news_relations.h"
 
 #include "combat/diplomacy.h"
-#include "platform/pictures.h"
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "screens/diplomacy/show_game_diplomacy_results.h"
 #include "screens/diplomacy/row_direction.h"
-#include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/database.h"
 #include "state/functions.h"
@@ -17,57 +15,22 @@
 namespace gridfront {
 namespace {
 
-using namespace theme;
-using namespace layout;
-using Self = showGameNewsRelations;
-
 constexpr int kMusic = 21;
 constexpr int kNoNews = 1000;
-constexpr float kIconWidth = 72;
-
-// The rows, or the empty-state panel with its animation; the ways on at the foot.
-// clang-format off
-constexpr Part<Self> kParts[] = {
-    {.name = "menuIcon", .kind = PartKind::Image, .in = "TitleBar", .box = AtEnd(kIconWidth, kTitleBar - 24, kMargin),
-     .image = &Self::menuIcon},
-    {.name = "tbl_news_content", .in = "Content", .widget = &Self::tbl_news_content},
-    {.name = "subTitle", .kind = PartKind::Text, .in = "tbl_news_content", .box = Band(Edge::Top, 32),
-     .textRole = TextRole::Small, .align = platform::TextAnchor::MiddleLeft, .label = &Self::subTitle},
-    {.name = "Container", .kind = PartKind::List, .in = "tbl_news_content", .box = Whole().Inset(0, 32 + kGap / 2, 0, 0),
-     .list = &Self::Container},
-    {.name = "NoNewsScreen", .kind = PartKind::Panel, .in = "Content", .widget = &Self::NoNewsScreen},
-    {.name = "titleTextNoNews", .kind = PartKind::Text, .in = "NoNewsScreen", .box = Band(Edge::Top, 48, kMargin).Inset(kMargin, 0, kMargin, 0),
-     .textRole = TextRole::Title, .align = platform::TextAnchor::MiddleCenter, .label = &Self::titleTextNoNews},
-    {.name = "Animation", .in = "NoNewsScreen", .box = Fractions(0.5f, 0.55f, 0.5f, 0.55f)},
-    {.name = "NewsMenuButton", .kind = PartKind::Button, .in = "Foot", .box = Band(Edge::Left, kButtonWidth), .text = 11773,
-     .caption = "NewsMenuText", .action = &Self::showGameNewsMenu, .label = &Self::NewsMenuText,
-     .button = &Self::newsMenuButton},
-    {.name = "MapButton", .kind = PartKind::Button, .in = "Foot", .box = Band(Edge::Right, kButtonWidth), .text = 10180,
-     .buttonRole = ButtonRole::Main, .caption = "MapText", .action = &Self::backToMapScreen, .label = &Self::MapText,
-     .button = &Self::mapButton},
-};
-// clang-format on
 
 }  // namespace
 
-showGameNewsRelations::showGameNewsRelations(Screens& owner) : Screen(owner, ScreenId::showGameNewsRelations) {
-    const FullFrame frame = BuildFullScreen("title");
-    title = frame.title;
-    BuildParts(*this, kParts);
-    scrollViewCheck = Container;
-    Container->spacing = kGap / 2;
-    Container->SetRowTemplate(GameNewsRelationsItem::Template());
-    animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
-    Place(*animation, Centred(GifPlayer::kWidgetSize * 0.8f, GifPlayer::kWidgetSize * 0.8f));
-    if (auto texture = platform::Pictures::Get("Images/animations/" + Animations::GetDiplomacyGifs(kNoNews, 0)))
-        gifDataContainer.gifDatas.push_back({texture});
-}
+showGameNewsRelations::showGameNewsRelations(Screens& owner)
+    : NewsList(owner, ScreenId::showGameNewsRelations, 10400, 10086, kMusic, GameNewsRelationsItem::Template(),
+               FootEnd::Map) {}
+
+bool showGameNewsRelations::HasNews() const { return Database::countRelationsNews() >= 1; }
 
 void showGameNewsRelations::OnShown() {
     showRewards = false;
     state.showingAds = state.destroyInterstitialAd = state.showAds = false;
     updateData = true;
-    RelationsNews = Database::countRelationsNews() >= 1 ? 1 : 0;
+    hasNews = HasNews() ? 1 : 0;
     Functions::checkForAds(state);
     if (!state.showAds && !state.showedPopupMessage && state.showPopup == 1) {
         // The turn's promotion comes first; the list shows when it is closed.
@@ -80,10 +43,10 @@ void showGameNewsRelations::OnShown() {
         callForAds();
     } else {
         if (state.showedPopupMessage) showRewards = false;
-        if (RelationsNews == 1 && screens.RoutineRunner())
-            screens.RoutineRunner()->Start(this, SoundManager::PlaySoundThread(Sound::getScreenMusic(kMusic), false));
+        if (hasNews == 1 && screens.RoutineRunner())
+            screens.RoutineRunner()->Start(this, SoundManager::PlaySoundThread(Sound::getScreenMusic(music_), false));
     }
-    if (!showRewards && RelationsNews == 0) {
+    if (!showRewards && hasNews == 0) {
         if (platform::Scheduler* runner = screens.RoutineRunner())
             runner->Start(this, SoundManager::PlaySoundThread(Sound::GetWarSoundByOP(kNoNews, false), false));
         gifPlayer.gifData = gifDataContainer.Find(Animations::GetDiplomacyGifs(kNoNews, 0));
@@ -91,35 +54,12 @@ void showGameNewsRelations::OnShown() {
     }
 }
 
-void showGameNewsRelations::OnHidden() {
-    gifPlayer.Hide();
-    state.destroyInterstitialAd = true;
-}
-
 void showGameNewsRelations::callForAds() {
     // The game shows no advertisements: the request is made and nothing is ever shown.
     state.showingAds = true;
 }
 
-void showGameNewsRelations::OnFrame() {
-    if (RelationsNews > 0 && updateData) {
-        updateData = false;
-        RequestRedraw();
-    }
-    Screen::OnFrame();
-}
-
-void showGameNewsRelations::Fill(const LanguageData& data) {
-    menuIcon->SetPicture(Flags::flagImage(state.X.PlayerFlag));
-    title->text = Txt(data, 10400);
-    subTitle->text = Txt(data, 10086);
-    titleTextNoNews->text = Txt(data, 10084);
-    tbl_news_content->SetActive(RelationsNews != 0);
-    NoNewsScreen->SetActive(RelationsNews == 0);
-    if (RelationsNews > 0) RebuildRows();
-}
-
-void showGameNewsRelations::RebuildRows() {
+void showGameNewsRelations::UpdatePanel(const LanguageData& /*data*/) {
     Container->ClearRows();
     DataList.clear();
     for (const TblRelationsNews& row : Database::getRelationsNews()) {
@@ -158,11 +98,5 @@ void showGameNewsRelations::showRelationsNewsResults() {
     showGameDiplomacyResults::updateScreen = true;
     Open(ScreenId::showGameDiplomacyResults);
 }
-
-void showGameNewsRelations::showGameNewsMenu() { Open(ScreenId::menuSelectNews); }
-
-void showGameNewsRelations::showGameMainMenu() { Open(ScreenId::menuSelectMain); }
-
-void showGameNewsRelations::backToMapScreen() { ReturnToMap(); }
 
 }  // namespace gridfront

@@ -4,7 +4,6 @@
 #include "platform/pictures.h"
 #include "rules/animations.h"
 #include "rules/flags.h"
-#include "screens/diplomacy/show_game_news_relations.h"
 #include "screens/ui/parts.h"
 #include "screens/ui/sound.h"
 #include "state/functions.h"
@@ -161,10 +160,8 @@ void showGameNewsReward::actionClicked() {
     }
 }
 
-void showGameNewsReward::backToGameNewsRelations() {
-    showGameNewsRelations::updateData = true;
-    Open(ScreenId::showGameNewsRelations);
-}
+// The list rebuilds its rows each time it is shown.
+void showGameNewsReward::backToGameNewsRelations() { Open(ScreenId::showGameNewsRelations); }
 
 void showGameNewsReward::showGameNewsMenu() { Open(ScreenId::menuSelectNews); }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The one place that builds the spy screens and the war news: the menu of the missions against a
-// foreign target, and the list of the war actions since the last pass of the turn.
+// foreign target, their results, and the list of the war actions since the last pass of the turn.
 #include "screens/ui/screen.h"
 
 namespace gridfront {
 
-void AddSpyScreens(ScreenSteps& steps);
+class MapManager;
+
+// The map engine carries the results' follow-ups out.
+void AddSpyScreens(ScreenSteps& steps, MapManager* map);
 
 }  // namespace gridfront

@@ -77,7 +77,7 @@ struct Figure {
 };
 // Two lines of body text in the tallest of the fonts.
 constexpr float kFigureHeight = 100;
-constexpr Box kFigureType = Band(Edge::Top, 18, 8).Inset(kMargin, 0, kMargin, 0);
+constexpr Box kFigureType = Band(Edge::Top, 23, 4).Inset(kMargin, 0, kMargin, 0);
 constexpr Box kFigureValue = Whole().Inset(kMargin, 28, kMargin, 6);
 constexpr Box kBlockText = Whole().Inset(kGap, 0, kGap, 0);
 

@@ -1,11 +1,24 @@
 #include "screens/ui/animated_pictures.h"
 
+#include <algorithm>
+
+#include "platform/pictures.h"
+
 namespace gridfront {
 
 const GifData* GifDataContainer::Find(std::string_view key) const {
     for (const GifData& sheet : gifDatas)
         if (sheet.texture && sheet.texture->name.find(key) != std::string::npos) return &sheet;
     return nullptr;
+}
+
+const GifData* GifDataContainer::FindOrAdd(const std::string& key) {
+    if (key.empty()) return nullptr;
+    if (const GifData* sheet = Find(key)) return sheet;
+    auto texture = platform::Pictures::Get("Images/animations/" + key);
+    if (!texture) return nullptr;
+    gifDatas.push_back({texture});
+    return &gifDatas.back();
 }
 
 // The widget may be gone with its screen by now: only the routine is stopped.
@@ -47,8 +60,11 @@ platform::RectF GifPlayer::FrameRect(int x, int y, int columns, int rows) {
 void GifPlayer::ShowCell(int x, int y) {
     if (!rawImage) return;
     rawImage->texture = gifData->texture;
-    // The widget keeps its middle and takes the frame's size.
-    const platform::Vec2 size = FrameSize(*gifData);
+    // The widget keeps its middle and its longest side as the screen placed it (the full size
+    // when it has none yet), and takes the frame's proportions.
+    const platform::Vec2 placed = rawImage->offsetMax - rawImage->offsetMin;
+    const float side = std::max(placed.x, placed.y);
+    const platform::Vec2 size = FrameSize(*gifData) * (side > 0 ? side / kWidgetSize : 1.0f);
     const platform::Vec2 middle = (rawImage->offsetMin + rawImage->offsetMax) * 0.5f;
     rawImage->offsetMin = {middle.x - size.x / 2, middle.y - size.y / 2};
     rawImage->offsetMax = {middle.x + size.x / 2, middle.y + size.y / 2};

@@ -4,6 +4,7 @@
 // widget fitted to the frame's proportions.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct GifDataContainer {
     std::vector<GifData> gifDatas;
     // The first sheet whose texture name contains the key, or none.
     const GifData* Find(std::string_view key) const;
+    // That sheet, or else the picture Images/animations/<key> added as a sheet; none for an empty
+    // key or a picture that cannot be had. (An addition moves the sheets: a sheet found earlier is
+    // to be looked up again.)
+    const GifData* FindOrAdd(const std::string& key);
 };
 
 class GifPlayer {

@@ -74,4 +74,19 @@ void Stack::LayoutChildren() {
     }
 }
 
+std::size_t WrappedLines(const std::string& text, std::size_t charactersPerLine) {
+    const std::size_t width = charactersPerLine > 0 ? charactersPerLine : 1;
+    std::size_t lines = 0, run = 0;
+    for (char c : text + "\n") {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            lines += run == 0 ? 1 : (run + width - 1) / width;
+            run = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++run;
+        }
+    }
+    return lines;
+}
+
 }  // namespace gridfront::layout

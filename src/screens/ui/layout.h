@@ -150,4 +150,9 @@ protected:
     void LayoutChildren() override;
 };
 
+// The lines a text takes when it wraps at about `charactersPerLine` characters (each written line
+// break starts a line; a character counts once, however many bytes it takes): for sizing a list's
+// block to its text before the text is drawn.
+std::size_t WrappedLines(const std::string& text, std::size_t charactersPerLine);
+
 }  // namespace gridfront::layout

@@ -6,7 +6,6 @@
 #include "combat/war_catalogue.h"
 #include "localisation/language.h"
 #include "localisation/text.h"
-#include "platform/pictures.h"
 #include "rules/animations.h"
 #include "rules/flags.h"
 #include "rules/indicators.h"
@@ -36,7 +35,7 @@ constexpr Part<Self> kParts[] = {
     {.name = "menuIcon", .kind = PartKind::Image, .in = "TitleBar", .box = AtEnd(kIconWidth, kTitleBar - 24, kMargin),
      .image = &Self::menuIcon},
     {.name = "EventPanel", .kind = PartKind::Panel, .in = "Content", .box = Columns(0, 0.5f).Inset(0, 0, kGap / 2, 0)},
-    {.name = "subTitle", .kind = PartKind::Text, .in = "EventPanel", .box = Band(Edge::Top, 32).Inset(kMargin, kGap, kMargin, 0),
+    {.name = "subTitle", .kind = PartKind::Text, .in = "EventPanel", .box = Band(Edge::Top, 38).Inset(kMargin, kGap / 2, kMargin, 0),
      .textRole = TextRole::Small, .label = &Self::subTitle},
     {.name = "SenderSide", .in = "EventPanel",
      .box = Columns(0, 0.5f).Inset(kMargin, 40, kGap / 2, 0).Tall(kSideHeight)},
@@ -111,13 +110,13 @@ bool AnythingToTell(const WarRecord& w) {
 
 }  // namespace
 
-menuSelectWarResults::menuSelectWarResults(Screens& owner) : Screen(owner, ScreenId::menuSelectWarResults) {
+menuSelectWarResults::menuSelectWarResults(Screens& owner)
+    : EventScreen(owner, ScreenId::menuSelectWarResults, updateScreen) {
     const FullFrame frame = BuildFullScreen("Title");
     Title = frame.title;
     BuildParts(*this, kParts);
     scrollViewCheck = lossList;
-    animation = &Root().Find("Animation")->Add<platform::RawImage>("gifPlayer");
-    Place(*animation, Centred(GifPlayer::kWidgetSize * 0.5f, GifPlayer::kWidgetSize * 0.5f));
+    AddAnimation(0.5f);
     Place(*animationExtraImage, Whole());
 
     // The table's head: the two sides' flags over their columns.
@@ -149,34 +148,12 @@ const menuSelectWarResults::LossRow* menuSelectWarResults::RowOfKind(int unitKin
     return unitKind >= 1 && unitKind <= kLossRows ? &loss[unitKind - 1] : nullptr;
 }
 
-const GifData* menuSelectWarResults::Sheet(const std::string& key) {
-    if (key.empty()) return nullptr;
-    if (const GifData* sheet = gifDataContainer.Find(key)) return sheet;
-    auto texture = platform::Pictures::Get("Images/animations/" + key);
-    if (!texture) return nullptr;
-    gifDataContainer.gifDatas.push_back({texture});
-    return &gifDataContainer.gifDatas.back();
-}
-
 void menuSelectWarResults::OnShown() {
     state.getPlayerDataX(1);
     // Without a sheet of its own the player keeps the one it had.
-    if (const GifData* sheet = Sheet(Animations::GetWarGifs(state.warActionID, state.resultsWarMission)))
+    if (const GifData* sheet = gifDataContainer.FindOrAdd(Animations::GetWarGifs(state.warActionID, state.resultsWarMission)))
         gifPlayer.gifData = sheet;
-    gifPlayer.Show(screens.RoutineRunner(), *animation);
-    if (platform::Scheduler* runner = screens.RoutineRunner())
-        runner->Start(this, SoundManager::PlaySoundThread(
-                                Sound::GetWarSoundByOP(state.warActionID, state.resultsWarMission), false));
-}
-
-void menuSelectWarResults::OnHidden() { gifPlayer.Hide(); }
-
-void menuSelectWarResults::OnFrame() {
-    if (updateScreen) {
-        updateScreen = false;
-        RequestRedraw();
-    }
-    Screen::OnFrame();
+    PlayEvent(Sound::GetWarSoundByOP(state.warActionID, state.resultsWarMission));
 }
 
 void menuSelectWarResults::FillSides(const LanguageData& data) {

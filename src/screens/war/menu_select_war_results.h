@@ -4,12 +4,11 @@
 // struck unseen stays unknown to others), the report, and the units each side lost.
 #include <string>
 
-#include "screens/ui/animated_pictures.h"
-#include "screens/ui/screen.h"
+#include "screens/ui/event_screen.h"
 
 namespace gridfront {
 
-class menuSelectWarResults : public Screen {
+class menuSelectWarResults : public EventScreen {
 public:
     explicit menuSelectWarResults(Screens& screens);
     static constexpr int kLossRows = 15;
@@ -21,10 +20,7 @@ public:
     platform::Label *Title, *subTitle, *SenderText, *TargetText, *ResultsText, *MenuText;
     platform::Widget *Sender, *Target, *animationExtraImageShow;
     platform::Button* menuButton;
-    platform::RawImage* animation;
     platform::ScrollList* lossList;
-    GifDataContainer gifDataContainer;
-    GifPlayer gifPlayer;
 
     // One loss row: the block, its type label and the two sides' losses.
     struct LossRow {
@@ -41,12 +37,9 @@ public:
 protected:
     void Fill(const LanguageData& data) override;
     void OnShown() override;
-    void OnHidden() override;
-    void OnFrame() override;
     void Back() override { backMainScreen(); }
 
 private:
-    const GifData* Sheet(const std::string& key);
     void FillSides(const LanguageData& data);
     void FillLosses(const LanguageData& data);
 };

@@ -88,17 +88,7 @@ constexpr InfoRow kInfoRows[] = {
 constexpr float kLineHeight = 28;
 constexpr std::size_t kCharactersPerLine = 50;
 float RowHeight(const std::string& text) {
-    std::size_t lines = 0, run = 0;
-    for (char c : text + "\n") {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            lines += std::max<std::size_t>(1, (run + kCharactersPerLine - 1) / kCharactersPerLine);
-            run = 0;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++run;  // one character, however many bytes it takes
-        }
-    }
-    return static_cast<float>(lines) * kLineHeight + 8;
+    return static_cast<float>(WrappedLines(text, kCharactersPerLine)) * kLineHeight + 8;
 }
 
 bool Shipping(int action) { return action == kLoad || action == kUnload; }
@@ -256,7 +246,8 @@ void popMissionApproval::SendSpyMission() {
         RaiseMessage(outcome.message, ReturnScreen::SpyMissionApproval);
         return;
     }
-    // The sound goes on into the results; without the results screen the map shows what changed.
+    // The sound goes on into the results, which show this mission, not a news item read before.
+    state.backToNews = false;
     OpenOrMap(ScreenId::menuSelectSpyResults);
 }
 
@@ -268,6 +259,7 @@ void popMissionApproval::SendWarAction() {
             RaiseMessage(outcome.message, outcome.returnTo);
             break;
         case actions::WarStep::CarriedOut:
+            state.backToNews = false;
             OpenOrMap(ScreenId::menuSelectWarResults);
             break;
         case actions::WarStep::ArmedOnMap:

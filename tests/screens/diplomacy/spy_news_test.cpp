@@ -3,6 +3,7 @@
 #include "screens/diplomacy/show_game_news_spy.h"
 
 #include "combat/spy.h"
+#include "screens/diplomacy/menu_select_spy_results.h"
 #include "screens/units/units_fixture.h"
 #include "state/database.h"
 
@@ -62,6 +63,12 @@ TEST_F(SpyNews, MissionsAgainstTheHumanAreListedNewestFirstAndSomeOpenNothing) {
     Frames(2);
     EXPECT_EQ(State().showNewsID, 4);
     EXPECT_EQ(State().spyMissionID, 202);
+    // Its results, and back to the list.
+    ASSERT_EQ(Shown(), ScreenId::menuSelectSpyResults);
+    EXPECT_TRUE(State().backToNews);
+    Get<menuSelectSpyResults>(ScreenId::menuSelectSpyResults).backMainScreen();
+    Frames(2);
+    EXPECT_EQ(Shown(), ScreenId::showGameNewsSpy);
 }
 
 }  // namespace

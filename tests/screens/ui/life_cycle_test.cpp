@@ -125,10 +125,13 @@ TEST_F(LifeCycle, AScreenNotInTheGameYetIsRefusedOnceInTheLogAndItsButtonCannotB
     EXPECT_EQ(start.settingsButton->interactable, Host().Find(ScreenId::showGameSettings) != nullptr);
     EXPECT_EQ(start.historyButton->interactable, Host().Find(ScreenId::showGamePlayerStatus) != nullptr);
     EXPECT_TRUE(start.playButton->interactable);
-    // Any screen of the table not built yet.
+    // Any screen of the table not built yet; with every screen built, one taken out of the table.
     int missing = 0;
     while (missing < static_cast<int>(ScreenId::Count) && Host().Find(static_cast<ScreenId>(missing))) ++missing;
-    if (missing == static_cast<int>(ScreenId::Count)) GTEST_SKIP() << "every screen is in the game";
+    if (missing == static_cast<int>(ScreenId::Count)) {
+        missing = static_cast<int>(ScreenId::menuSelectSpyResults);
+        Host().SetAsideForTests(ScreenId::menuSelectSpyResults);
+    }
     const auto absent = static_cast<ScreenId>(missing);
     globals.logLines.clear();
     EXPECT_FALSE(Host().Open(&start, absent));

@@ -87,9 +87,12 @@ TEST_F(MissionApproval, AConfirmedMissionIsCarriedOutAndSaved) {
     testsupport::RowEdit(State(), 1)->Money = 1000000;
     Open(popMissionApproval::kSpyMode, 201);
     const std::size_t news = SaveManager::game().tblSpyNews.size();
+    State().backToNews = true;  // a news item read before
     Tap(Approval().sendButton);
     Frames(2);
-    EXPECT_NE(Shown(), ScreenId::popMissionApproval);
+    EXPECT_EQ(Shown(), ScreenId::menuSelectSpyResults);
+    EXPECT_FALSE(State().backToNews);
+    EXPECT_EQ(State().spyMissionID, 201);
     ASSERT_EQ(SaveManager::game().tblSpyNews.size(), news + 1);
     EXPECT_EQ(testsupport::SavedCopy(State(), 1).Money, 1000000 - 55000);
     EXPECT_EQ(testsupport::SavedCopy(State(), 1).spyActionsUsed, 1);
