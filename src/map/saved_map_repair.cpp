@@ -5,9 +5,11 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "rules/maps.h"
 #include "rules/maps_catalogue.h"
 #include "state/database.h"
 #include "state/save_manager.h"
+#include "state/zorv_handler.h"
 
 namespace gridfront {
 
@@ -33,6 +35,32 @@ std::size_t DropCellsOffTheMap(int mapID) {
                            copy.filename().string());
     SaveManager::Save();
     return off.size();
+}
+
+std::string PlayerTableMisfit(int mapID) {
+    const int countries = Maps::selectedMapPlayers(mapID);
+    const std::string map = "map " + std::to_string(mapID) + " has " + std::to_string(countries) + " countries";
+    for (const TblPlayerData& row : SaveManager::game().tblPlayerData) {
+        if (row.PlayerID < 1) continue;
+        const std::string country = "country " + std::to_string(row.PlayerID);
+        if (row.PlayerID > countries) return "the save has " + country + ", but " + map;
+        if (row.MapNumberPlayers > countries)
+            return country + "'s row names " + std::to_string(row.MapNumberPlayers) + " countries, but " + map;
+        if (row.GameMap != mapID)
+            return country + "'s row is of map " + std::to_string(row.GameMap) + ", the human's of map " +
+                   std::to_string(mapID);
+    }
+    return {};
+}
+
+platform::KeptAside KeepAsideAGameThatMisfitsItsMap(Zorv_Handler& state, int mapID) {
+    platform::KeptAside kept;
+    kept.reason = PlayerTableMisfit(mapID);
+    if (kept.reason.empty()) return kept;
+    kept.badFileMovedAside = true;
+    kept.movedTo = SaveManager::KeepFileAside(kept.reason);
+    if (!kept.movedTo.empty()) Database::emptyPlayersDataKeepingHistory(state);
+    return kept;
 }
 
 }  // namespace gridfront

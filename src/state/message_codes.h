@@ -95,6 +95,7 @@ enum class MessageCode : int {
     SavedGameKeptAside = 90,  // the saved game could not be read; a copy is kept, a new one started
     GameNotSaved = 91,        // a save could not be written to the data folder
     SavedMapCannotBeLoaded = 92,  // the saved game's map has no template to play on
+    SettingsKeptAside = 93,       // settings.json could not be read; a copy is kept, the built-in settings used
     PictureSaved = 95,  // the picture to share was saved in the player's pictures folder
 };
 

@@ -40,6 +40,16 @@ bool WriteText(const std::string& text) {
     return true;
 }
 
+// Moves the file aside under a new name and records why; the new path, or empty when it could not
+// be moved.
+std::filesystem::path SetAside(const std::filesystem::path& path, const std::string& reason) {
+    auto& problem = S().problem;
+    problem.badFileMovedAside = true;
+    problem.reason = reason;
+    problem.movedTo = platform::MoveAside(path);
+    return problem.movedTo;
+}
+
 }  // namespace
 
 SaveData* SaveManager::GetSaveData() { return S().data.get(); }
@@ -71,9 +81,7 @@ void SaveManager::Load() {
         return;
     }
 
-    s.problem.badFileMovedAside = true;
-    s.problem.reason = read.error;
-    s.problem.movedTo = platform::MoveAside(path);
+    SetAside(path, read.error);
     s.data = std::make_unique<SaveData>();
     if (s.problem.movedTo.empty()) {
         s.writingBlocked = true;
@@ -85,6 +93,18 @@ void SaveManager::Load() {
     platform::Log::Error("the saved game in " + path.string() + " cannot be read (" + read.error +
                          "); it was kept as " + s.problem.movedTo.filename().string() + " and a new save was started");
     Save();
+}
+
+std::filesystem::path SaveManager::KeepFileAside(const std::string& reason) {
+    const auto path = platform::DataFolder::File(kFileName);
+    const auto movedTo = SetAside(path, reason);
+    if (movedTo.empty())
+        platform::Log::Error("the saved game in " + path.string() + " cannot be played (" + reason +
+                             ") and cannot be moved aside; it stays as it is");
+    else
+        platform::Log::Error("the saved game in " + path.string() + " cannot be played (" + reason + "); it was kept as " +
+                             movedTo.filename().string());
+    return movedTo;
 }
 
 bool SaveManager::Save() {

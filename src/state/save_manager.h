@@ -50,6 +50,12 @@ public:
     // Whether the last write of the file failed (a tool's exit status says so).
     static bool LastWriteFailed();
 
+    // Moves the file aside, byte for byte, for a game that was read but cannot be played as a whole
+    // (a check that needs the map); LastLoadProblem() then tells of it as of an unreadable file. The
+    // data in memory stays for the caller to empty. The new path, or empty when the file could not
+    // be moved (it then stays as it is).
+    static std::filesystem::path KeepFileAside(const std::string& reason);
+
     // What the last load had to do about a bad file, for the message dialog.
     using LoadProblem = platform::KeptAside;
     static const LoadProblem& LastLoadProblem();

@@ -66,6 +66,8 @@ struct StartScreenRequests {
     bool runConnectionToServer = false;
     // The player was told that the saved game could not be read (once a run).
     bool keptAsideSaveTold = false;
+    // The same for the settings file.
+    bool keptAsideSettingsTold = false;
 };
 
 struct ScreenRequests {

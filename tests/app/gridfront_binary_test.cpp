@@ -153,6 +153,18 @@ TEST(GridfrontBinary, StartsPromptlyOnFilesThatWouldHangOrOverflowIt) {
         {"a language file 100,000 elements deep",
          [&deepXml](const auto&, const auto& assets) { testsupport::WriteFile(assets / "lang/1_en.xml", deepXml); },
          "nested deeper than 200", nullptr},
+        {"a 15 MB caption of the start screen's Play button",
+         [](const auto&, const auto& assets) {
+             const auto file = assets / "lang/1_en.xml";
+             std::ifstream in(file, std::ios::binary);
+             std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const std::string play = "<text id=\"_GAMETEXT10007\">Play</text>";
+             const auto at = xml.find(play);
+             ASSERT_NE(at, std::string::npos);
+             xml.replace(at, play.size(), "<text id=\"_GAMETEXT10007\">" + std::string(15 << 20, 'P') + "</text>");
+             testsupport::WriteFile(file, xml);
+         },
+         "longer than 4096 bytes were cut", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,6 +30,14 @@ inline void UseOwnDataFolder(const char* name) {
     });
 }
 
+// Removes what earlier inputs left in the data folder (saves kept aside, copies before a repair),
+// so that every input starts from an empty folder and the folder does not grow.
+inline void EmptyDataFolder() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::DataFolder::Path(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
 // A property the target checks did not hold.
 [[noreturn]] inline void Broken() { __builtin_trap(); }
 inline void Check(bool holds) {

@@ -131,7 +131,7 @@ bool HasLetters(std::string text) {
 
 // Languages whose files still hold the English texts.
 const std::set<std::string> kStillInEnglish = {
-    "tr", "vi", "id", "ro", "it", "bn", "sk", "el", "pl", "ur", "ka", "bs", "sr", "ms", "hu", "cs", "lv", "az", "sq", "uz", "bg", "hr", "th", "hi",
+    "vi", "bn", "sk", "el", "ka", "bs", "lv", "sq", "uz", "hr",
 };
 
 // The code of a language file's name, "7_ru.xml" -> "ru".

@@ -231,6 +231,24 @@ TEST_F(Target, LongTextsWrapAndBestFitShrinks) {
     EXPECT_TRUE(fitted.HasVisiblePixels());
 }
 
+// Thai is written without spaces between its words: a zero-width space is where its lines may
+// break, and it draws nothing.
+TEST_F(Target, AZeroWidthSpaceIsALineBreakThatDrawsNothing) {
+    TextStyle style;
+    style.size = 20;
+    const std::string words = "\u0E01\u0E32\u0E23\u0E42\u0E08\u0E21\u0E15\u0E35";  // one long Thai run
+    const std::string marked = "\u0E01\u0E32\u0E23\u200B\u0E42\u0E08\u0E21\u200B\u0E15\u0E35";
+    const auto wide = sdl::MeasureText(*fonts_, words, style, 1000, 200);
+    const auto joined = sdl::MeasureText(*fonts_, marked, style, 1000, 200);
+    EXPECT_EQ(joined.lines, 1);
+    EXPECT_EQ(joined.ink.width, wide.ink.width) << "the mark has no width";
+    const int narrow = static_cast<int>(wide.ink.width * 0.6f);
+    EXPECT_FALSE(sdl::MeasureText(*fonts_, words, style, narrow, 200).fits) << "no place to break";
+    const auto broken = sdl::MeasureText(*fonts_, marked, style, narrow, 200);
+    EXPECT_TRUE(broken.fits);
+    EXPECT_GE(broken.lines, 2);
+}
+
 TEST_F(Target, AWrappedTextTallerThanItsBoxShowsItsFirstLineWholeNotASliceOfTwo) {
     sdl::SdlTextRenderer text(*fonts_);
     TextStyle style;

@@ -78,6 +78,13 @@ TEST(MapCatalogue, AMissingTemplateOrTileSetGivesNoFacts) {
     EXPECT_EQ(GameMaps::LoadMapData(Maps::selectedMapName(5)), nullptr) << "no template";
     EXPECT_EQ(GameMaps::LoadMapData("no such map"), nullptr);
     EXPECT_EQ(GameMaps::MapsData().size(), 1u) << "nothing is kept for a map without facts";
+    // A saved game is continued only on a map whose template gives cells to play on.
+    testsupport::WriteFile(dir / ("maps/" + Maps::selectedMapName(7) + ".tmj"), "{}");
+    const struct {
+        int map;
+        bool loads;
+    } continued[] = {{3, true}, {5, false}, {7, false}, {0, false}, {99, false}};
+    for (const auto& c : continued) EXPECT_EQ(GameMaps::MapCanBeLoaded(c.map), c.loads) << c.map;
 
     platform::Resources::SetRoot(assets);
     GameMaps::InitializeMaps();

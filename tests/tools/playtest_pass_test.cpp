@@ -2,7 +2,9 @@
 // the same seed giving the same file, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "state/cells.h"
 #include "state/save_data.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -41,6 +44,13 @@ std::string NewGameThenPass(const testsupport::TempDir& dir, int map, int turns)
     const auto passed = Playtest(dir, seed + "pass --turns " + std::to_string(turns));
     EXPECT_EQ(passed.status, 0) << passed.out;
     return passed.out;
+}
+
+// A new game of map 2 and its save as a document, for a test to change and write back.
+std::optional<platform::Json> NewSaveOfMapTwo(const testsupport::TempDir& dir) {
+    if (Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status != 0) return std::nullopt;
+    const auto text = SaveText(dir);
+    return text ? platform::ParseJson(*text) : std::nullopt;
 }
 
 class PassTool : public testing::TestWithParam<int> {};
@@ -136,50 +146,55 @@ TEST(PassToolAnswers, TheHumanAtWarDeclaresItBeforeThePass) {
 }
 
 // Every number a save holds for the countries, the market and the stacks, at the top of the 32-bit
-// range: the turns pass in a moment (no runaway strikes or loops) and nothing overflows. Under the
-// sanitizers this is where undefined arithmetic on saved values shows.
-TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestPassesItsTurns) {
-    testsupport::TempDir dir;
-    ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
-    auto save = platform::ParseJson(*SaveText(dir));
-    ASSERT_TRUE(save);
-    constexpr int kLargest = 2147483647;
-    auto& game = (*save)["game"];
-    for (auto& player : game["tblPlayerData"]) {
-        for (auto& value : player["_PlayerData"]) value = kLargest;
-        player["_TurnNumber"] = kLargest;
-    }
-    for (auto& market : game["tblMarket"])
-        for (auto& [key, value] : market.items())
-            if (key != "_MarketID") value = value.is_array() ? platform::Json(std::vector<int>(value.size(), kLargest)) : platform::Json(kLargest);
-    // Quantities, levels, experience and turn counters of every cell's stacks, cities and sites.
-    std::function<void(platform::Json&)> largest = [&](platform::Json& node) {
-        for (auto& [key, value] : node.items()) {
-            const bool count = key.find("Quantity") != std::string::npos || key.find("Level") != std::string::npos ||
-                               key.find("Experience") != std::string::npos || key.find("Turns") != std::string::npos;
-            if (count && value.is_number_integer()) value = kLargest;
-            else if (value.is_structured()) largest(value);
+// range and then at its bottom: the turns pass in a moment (no runaway strikes or loops) and nothing
+// overflows. Under the sanitizers this is where undefined arithmetic on saved values shows.
+TEST(PassToolExtremes, ASaveWithEveryNumberAtItsLargestOrSmallestPassesItsTurns) {
+    const struct {
+        int value;
+        const char* firstLine;  // the turn number held to its bounds
+    } cases[] = {{2147483647, "turn 1000001:"}, {-2147483647 - 1, "turn 1:"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        testsupport::TempDir dir;
+        auto save = NewSaveOfMapTwo(dir);
+        ASSERT_TRUE(save);
+        auto& game = (*save)["game"];
+        for (auto& player : game["tblPlayerData"]) {
+            for (auto& value : player["_PlayerData"]) value = c.value;
+            player["_TurnNumber"] = c.value;
         }
-    };
-    largest(game["tblMapData"]["_tileDataValues"]);
-    (*save)["playerSettings"]["login"] = kLargest;
-    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
-    // The time limit only stops a runaway pass from stalling the suite.
-    const auto run = testsupport::RunCommand("timeout 300 " + std::string(GRIDFRONT_BINARY_DIR) +
-                                             "/tools/gridfront-playtest --data-dir '" + dir.Path().string() +
-                                             "' --seed 7 pass --turns 2 --war");
-    ASSERT_EQ(run.status, 0) << run.out;
-    const auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
-    EXPECT_TRUE(lines[0].starts_with("turn 1000001:")) << "the turn number was held to its bound: " << lines[0];
+        for (auto& market : game["tblMarket"])
+            for (auto& [key, value] : market.items())
+                if (key != "_MarketID")
+                    value = value.is_array() ? platform::Json(std::vector<int>(value.size(), c.value)) : platform::Json(c.value);
+        // Quantities, levels, experience and turn counters of every cell's stacks, cities and sites.
+        std::function<void(platform::Json&)> extreme = [&](platform::Json& node) {
+            for (auto& [key, value] : node.items()) {
+                const bool count = key.find("Quantity") != std::string::npos || key.find("Level") != std::string::npos ||
+                                   key.find("Experience") != std::string::npos || key.find("Turns") != std::string::npos;
+                if (count && value.is_number_integer()) value = c.value;
+                else if (value.is_structured()) extreme(value);
+            }
+        };
+        extreme(game["tblMapData"]["_tileDataValues"]);
+        (*save)["playerSettings"]["login"] = c.value;
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+        // The time limit only stops a runaway pass from stalling the suite.
+        const auto run = testsupport::RunCommand("timeout 300 " + std::string(GRIDFRONT_BINARY_DIR) +
+                                                 "/tools/gridfront-playtest --data-dir '" + dir.Path().string() +
+                                                 "' --seed 7 pass --turns 2 --war");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 2u) << run.out;
+        EXPECT_TRUE(lines[0].starts_with(c.firstLine)) << lines[0];
+    }
 }
 
 // A saved game on a map that cannot be loaded is not played: the computer would march over sea
 // and rock and save that. The file stays as it was.
 TEST(PassToolEnd, AGameWhoseMapCannotBeLoadedIsNotContinued) {
     testsupport::TempDir dir;
-    ASSERT_EQ(Playtest(dir, "--seed 7 new --map 2 --difficulty 1 --flag 3").status, 0);
-    auto save = platform::ParseJson(*SaveText(dir));
+    auto save = NewSaveOfMapTwo(dir);
     ASSERT_TRUE(save);
     for (auto& player : (*save)["game"]["tblPlayerData"]) player["_GameMap"] = 99;
     ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
@@ -188,6 +203,84 @@ TEST(PassToolEnd, AGameWhoseMapCannotBeLoadedIsNotContinued) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("cannot be loaded"), std::string::npos) << run.out;
     EXPECT_EQ(SaveText(dir), before);
+}
+
+// A player table that does not fit its map: the computer would play a country from a row of
+// another map or look for countries the map lacks. The file is kept aside byte for byte, the game
+// emptied with the settings kept, and the run fails. A table with fewer countries than the map
+// (the defeated gone, or a partial game) is played.
+TEST(PassToolEnd, AGameWhosePlayersDoNotFitItsMapIsKeptAsideAndNotPlayed) {
+    const struct Case {
+        const char* name;
+        std::function<void(platform::Json& rows)> change;
+        bool plays;
+    } cases[] = {
+        {"a country map 2 does not have",
+         [](platform::Json& rows) {
+             rows.push_back(rows[1]);
+             rows.back()["_PlayerID"] = 3;
+         },
+         false},
+        {"a row naming 12 countries", [](platform::Json& rows) { rows[1]["_MapNumberPlayers"] = 12; }, false},
+        {"a row of another map", [](platform::Json& rows) { rows[1]["_GameMap"] = 5; }, false},
+        {"the computer's row gone", [](platform::Json& rows) { rows.erase(1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        auto save = NewSaveOfMapTwo(dir);
+        ASSERT_TRUE(save);
+        ASSERT_EQ((*save)["game"]["tblPlayerData"].size(), 2u);
+        c.change((*save)["game"]["tblPlayerData"]);
+        (*save)["playerSettings"]["login"] = 41;
+        ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+        const auto before = SaveText(dir);
+        const auto run = Playtest(dir, "--seed 7 pass --turns 1");
+        if (c.plays) {
+            EXPECT_EQ(run.status, 0) << run.out;
+            EXPECT_FALSE(std::filesystem::exists(dir / "Save.unreadable-1.json"));
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.out.find("cannot be played"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("kept as Save.unreadable-1.json"), std::string::npos) << run.out;
+        EXPECT_EQ(platform::ReadWholeFile(dir / "Save.unreadable-1.json", platform::FileKind::Save), before);
+        const auto after = SaveText(dir);
+        ASSERT_TRUE(after);
+        const SaveReadResult read = ReadSaveJson(*after);
+        ASSERT_TRUE(read.save) << read.error;
+        EXPECT_TRUE(read.save->game.tblPlayerData.empty());
+        EXPECT_EQ(read.save->playerSettings.login, 41);
+    }
+}
+
+// One cell the map does not have (a stray key in an edited file) would leave the map without
+// terrain: the game is played without it, after the file as it was is copied aside.
+TEST(PassToolEnd, AStrayCellIsDroppedOnlyAfterTheFileIsCopiedAside) {
+    testsupport::TempDir dir;
+    auto save = NewSaveOfMapTwo(dir);
+    ASSERT_TRUE(save);
+    auto& map = (*save)["game"]["tblMapData"];
+    map["_tileDataKeys"].push_back("999_999_0");
+    map["_tileDataValues"].push_back(map["_tileDataValues"][0]);
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / "Save.json", platform::DumpJson(*save)));
+    const auto before = SaveText(dir);
+    const auto run = Playtest(dir, "--seed 7 pass --turns 1");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(platform::ReadWholeFile(dir / "Save.before-repair-1.json", platform::FileKind::Save), before);
+    const auto after = SaveText(dir);
+    ASSERT_TRUE(after);
+    const SaveReadResult read = ReadSaveJson(*after);
+    ASSERT_TRUE(read.save) << read.error;
+    const auto& cells = read.save->game.tblMapData->TileDataByKey;
+    EXPECT_FALSE(cells.contains(Cell{999, 999, 0}));
+    for (const auto& key : map["_tileDataKeys"]) {
+        const auto cell = ParseCellKey(key.get<std::string>());
+        ASSERT_TRUE(cell);
+        if (cell->x != 999) {
+            EXPECT_TRUE(cells.contains(*cell)) << "the game's own cell " << key << " stays";
+        }
+    }
 }
 
 TEST(PassToolEnd, AFolderWithoutAGameIsRefused) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -161,6 +163,70 @@ TEST(PlaytestUi, MistakesAreSaidByLineAndTheRestIsPlayedAndLinksArePrinted) {
     EXPECT_EQ(lines[5], "error: line 10: frames takes a count from 0 to 1000000");
     EXPECT_EQ(lines[6], "open https://sounds.example/credits");
     EXPECT_EQ(lines[7], "showGameCreditScreen");
+}
+
+// A save and settings the game cannot read, and the temporary file of a write that died: the game
+// starts, keeps both files byte for byte, tells of each once on the start screen with where it is
+// kept, and removes the dead write's file.
+TEST(PlaytestUi, FilesTheGameCannotUseAreKeptAsideAndToldOnceAtTheStart) {
+    testsupport::TempDir dir, scripts;
+    const std::string badSave = "\x01garbage", badSettings = "{\"cipherKey\":";
+    testsupport::WriteFile(dir / "Save.json", badSave);
+    testsupport::WriteFile(dir / "settings.json", badSettings);
+    testsupport::WriteFile(dir / ".Save.json.tmp.999999999.0", "{");
+    const auto script = scripts / "told.play";
+    testsupport::WriteFile(script, "frames 2\nkey Escape\nframes 2\nshow\npress Close\nframes 2\nshow\npress Close\n"
+                                   "frames 2\nshow\n");
+    const auto run = PlayScript(dir, script.string());
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto shown = Screens(run.out);
+    ASSERT_EQ(shown.size(), 3u) << run.out;
+    const struct {
+        const char* says;
+        const char* keptAs;
+        const std::string& bytes;
+    } files[] = {{"Your saved game could not be read", "Save.unreadable-1.json", badSave},
+                 {"The settings file could not be read", "settings.unreadable-1.json", badSettings}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(shown[i].screen, "popErrorShow");
+        const std::string told = shown[i].texts.size() > 8 ? shown[i].texts[8] : "";
+        EXPECT_EQ(told.rfind(files[i].says, 0), 0u) << told;
+        EXPECT_NE(told.find((dir / files[i].keptAs).string()), std::string::npos) << told;
+        EXPECT_EQ(platform::ReadWholeFile(dir / files[i].keptAs), files[i].bytes);
+    }
+    EXPECT_EQ(shown[2].screen, "showGameStartScreen") << "each told once";
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Save.json.tmp.999999999.0"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Save.json"));
+}
+
+// The picture key's running number in preferences that cannot be read, or at the top of its range
+// with that picture there: the file is kept aside byte for byte, and the number passes over the
+// pictures that exist, wrapping instead of overflowing.
+TEST(PlaytestUi, ThePictureNumberNeverOverflowsNorNamesAPictureThatExists) {
+    const struct {
+        const char* preferences;
+        const char* existing;  // a picture already in the folder
+        int presses;
+        const char* stored;    // the preferences afterwards
+        bool keptAside;
+    } cases[] = {{"{broken", "screenshot0.png", 2, R"({"ScreenShot":3})", true},
+                 {R"({"ScreenShot":2147483647})", "screenshot2147483647.png", 1, R"({"ScreenShot":1})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.preferences);
+        testsupport::TempDir dir, scripts;
+        testsupport::WriteFile(dir / "Preferences.json", c.preferences);
+        std::filesystem::create_directories(dir / "screenshots");
+        testsupport::WriteFile(dir / "screenshots" / c.existing, "picture");
+        std::string play = "frames 2\nkey Escape\n";
+        for (int i = 0; i < c.presses; ++i) play += "key C\nframes 1\n";
+        const auto script = scripts / "pictures.play";
+        testsupport::WriteFile(script, play);
+        ASSERT_EQ(PlayScript(dir, script.string()).status, 0);
+        EXPECT_EQ(platform::ReadWholeFile(dir / "Preferences.json"), c.stored);
+        EXPECT_EQ(platform::ReadWholeFile(dir / "Preferences.unreadable-1.json"),
+                  c.keptAside ? std::optional<std::string>(c.preferences) : std::nullopt);
+        EXPECT_EQ(platform::ReadWholeFile(dir / "screenshots" / c.existing), "picture");
+    }
 }
 
 // A single press on the general opens his orders only after the double-press time; his view
@@ -469,10 +535,12 @@ TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
     for (const int language : kLanguages) {
         SCOPED_TRACE(containers[static_cast<std::size_t>(language)].LanguageName);
         const LanguageData own = read(language);
+        ASSERT_NE(own.Text(*LanguageData::GameTextPosition(10007)), english.Text(*LanguageData::GameTextPosition(10007)))
+            << "the language is translated";
         // The texts as the screens show them: joined for their script and direction.
         Language::GlobalLanguageVariable = language;
         const auto shownAs = [&](int textId) {
-            return Language::checkLanguageDirection(0, own.Text(*LanguageData::GameTextPosition(textId)));
+            return Language::checkLanguageDirection(language, own.Text(*LanguageData::GameTextPosition(textId)));
         };
         testsupport::TempDir dir;
         const std::string playtest = std::string(GRIDFRONT_BINARY_DIR) + "/tools/gridfront-playtest --data-dir '" +
@@ -487,7 +555,6 @@ TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
         ASSERT_TRUE(platform::WriteFileAtomic(
             script, "frames 2\nshow\npress " + shownAs(10007) + "\npress " + shownAs(10011) + "\nframes 30\nshow\n"));
         const auto run = PlayScript(dir, script.string());
-        Language::GlobalLanguageVariable = 0;
         ASSERT_EQ(run.status, 0) << run.out;
         const std::vector<Shown> shown = Screens(run.out);
         ASSERT_EQ(shown.size(), 2u) << run.out;
@@ -504,6 +571,7 @@ TEST(PlaytestUi, TheStartScreenAndTheMapReadTheSavedGamesLanguage) {
                 for (const std::string& text : screen.texts)
                     EXPECT_TRUE(text != word && text != "[" + word + "]") << screen.screen << " shows the English " << text;
         }
+        Language::GlobalLanguageVariable = 0;
     }
 }
 

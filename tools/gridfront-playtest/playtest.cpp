@@ -358,6 +358,10 @@ PassOutcome PassTurns(platform::Engine& engine, const GameServices& services, in
     const TblPlayerData* humanRow = Database::findPlayerData(kHumanPlayerID);
     if (const int map = humanRow ? humanRow->GameMap : 0; !GameMaps::MapCanBeLoaded(map))
         return {"the saved game's map " + std::to_string(map) + " cannot be loaded, so the game is not continued"};
+    if (const auto kept = KeepAsideAGameThatMisfitsItsMap(state, humanRow->GameMap); kept.badFileMovedAside)
+        return {"the saved game cannot be played (" + kept.reason + "), so it is not continued; " +
+                (kept.movedTo.empty() ? "it could not be moved aside and stays as it is"
+                                      : "it was kept as " + kept.movedTo.filename().string())};
     DropCellsOffTheMap(humanRow->GameMap);
     // The start screen's continue and the main map screen's opening of the saved map.
     state.getPlayerDataX(1);

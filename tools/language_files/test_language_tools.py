@@ -26,6 +26,11 @@ class LanguageTools(unittest.TestCase):
         sync.ROOT = self.folder
         sync.LANGUAGES = {1: ("en", "English"), 7: ("ru", "Russian")}
         translate.GLOSSARY = self.folder / "glossary"
+        # Russian as a file that nobody has translated yet, whatever the shipped one holds.
+        for entry in (self.folder / "7_ru.xml",):
+            entry.unlink()
+        sync.write_entries(self.folder / "7_ru.xml", "Russian", sync.read_entries(self.folder / "1_en.xml"))
+        sync.main()
 
     def tearDown(self):
         sync.ROOT, sync.LANGUAGES, translate.GLOSSARY = self.saved

@@ -13,8 +13,11 @@ English entry, is set back to the English text and marked todo="1" until it is t
     translate.py glossary CODE          fills the entries whose English text is exactly a glossary term
                                         and lists the entries that use a term another way
     translate.py check [CODE...]        per file: entries translated, left to do, refused
+    translate.py breaks th              marks where Thai lines may break (done by apply too)
 
-CODE is the language's code as in the file names (ar, zh-Hans, ...). Glossaries are
+CODE is the language's code as in the file names (ar, zh-Hans, ...). Thai writes no spaces between
+its words and the game breaks lines only at spaces, so a zero-width space goes between every two
+Thai words (found with libthai, which the system provides). Glossaries are
 tools/language_files/glossary/<CODE>.tsv, "English term<TAB>translation" per line, # for comments.
 """
 import pathlib
@@ -66,6 +69,52 @@ def shape_problem(english_text, text):
     if english_text.endswith(" ") != text.endswith(" "):
         return "another space at the end"
     return None
+
+
+ZERO_WIDTH_SPACE = "\u200b"
+_thai = None
+
+
+def thai_breaks(text):
+    """The text with a zero-width space between every two Thai words that nothing separates."""
+    global _thai
+    if _thai is None:
+        import ctypes
+        import ctypes.util
+        try:
+            lib = ctypes.CDLL(ctypes.util.find_library("thai") or "libthai.so.0")
+            lib.th_brk_new.restype = ctypes.c_void_p
+            lib.th_brk_new.argtypes = [ctypes.c_char_p]
+            lib.th_brk_wc_find_breaks.argtypes = [ctypes.c_void_p, ctypes.c_wchar_p,
+                                                  ctypes.POINTER(ctypes.c_int), ctypes.c_size_t]
+            _thai = (lib, lib.th_brk_new(None), ctypes)
+        except (OSError, AttributeError):
+            sys.exit("libthai is needed to mark Thai word breaks (apt-get install libthai0)")
+    lib, breaker, ctypes = _thai
+    plain = text.replace(ZERO_WIDTH_SPACE, "")
+    positions = (ctypes.c_int * (len(plain) + 1))()
+    count = lib.th_brk_wc_find_breaks(breaker, plain, positions, len(plain) + 1)
+    out, last = [], 0
+    for k in range(max(count, 0)):
+        at = positions[k]
+        if 0 < at < len(plain) and "\u0e00" <= plain[at - 1] <= "\u0e7f" and "\u0e00" <= plain[at] <= "\u0e7f":
+            out.append(plain[last:at])
+            last = at
+    out.append(plain[last:])
+    return ZERO_WIDTH_SPACE.join(out)
+
+
+def cmd_breaks(code):
+    english, own = load(code)
+    marked = 0
+    for i in translatable(english):
+        if is_translated(own[i], english[i][1]):
+            text = thai_breaks(own[i][1])
+            if text != own[i][1]:
+                own[i] = (own[i][0], text, own[i][2])
+                marked += 1
+    save(code, own)
+    print(f"{code}: word breaks marked in {marked} entries")
 
 
 def same_edges(english_text, text):
@@ -129,7 +178,10 @@ def cmd_apply(code, files):
                 print(f"{where}: {problem}")
                 refused += 1
                 continue
-            own[i] = (field, same_edges(english[i][1], text), {"src": digest(english[i][1])})
+            text = same_edges(english[i][1], text)
+            if code == "th":
+                text = thai_breaks(text)
+            own[i] = (field, text, {"src": digest(english[i][1])})
             taken += 1
     save(code, own)
     print(f"{code}: {taken} taken, {refused} refused")
@@ -143,8 +195,9 @@ def cmd_glossary(code):
     for i in translatable(english):
         term = english[i][1].strip()
         if term in terms:
-            if own[i][1] != terms[term] or not is_translated(own[i], english[i][1]):
-                own[i] = (english[i][0], terms[term], {"src": digest(english[i][1])})
+            wanted = thai_breaks(terms[term]) if code == "th" else terms[term]
+            if own[i][1] != wanted or not is_translated(own[i], english[i][1]):
+                own[i] = (english[i][0], wanted, {"src": digest(english[i][1])})
                 filled += 1
     save(code, own)
     # Entries that use a term and were translated without the glossary's words: a term of several
@@ -157,7 +210,7 @@ def cmd_glossary(code):
             several = " " in term
             pattern = r"\b" + re.escape(term) + r"\b"
             if re.search(pattern, text, re.IGNORECASE if several else 0) and \
-                    translation.lower() not in own[i][1].lower():
+                    translation.lower() not in own[i][1].replace(ZERO_WIDTH_SPACE, "").lower():
                 mismatched += 1
                 print(f"{english[i][0]}: has '{term}', translation lacks '{translation}'")
                 break
@@ -192,6 +245,8 @@ def main(argv):
         return cmd_glossary(args[0])
     if command == "check":
         return cmd_check(args)
+    if command == "breaks" and args == ["th"]:
+        return cmd_breaks("th")
     print(__doc__)
     return 2
 

@@ -96,6 +96,14 @@ Layout LayOut(const std::vector<TTF_Font*>& chain, const std::string& text, cons
             const char32_t cp = DecodeAt(paragraph, i);
             const std::string bytes = paragraph.substr(at, i - at);
             const bool space = cp == U' ' || cp == U'\t';
+            // A zero-width space marks where a line may break in a script written without spaces
+            // between its words (Thai); it draws nothing.
+            if (cp == 0x200B) {
+                if (!current.runs.empty()) units.push_back(std::move(current));
+                current = {};
+                inSpaces = false;
+                continue;
+            }
             rightToLeftLetters = rightToLeftLetters || RightToLeftLetter(cp);
             std::size_t font = lastFont;
             if (!space) {
@@ -287,6 +295,38 @@ int BlockTop(const TextStyle& style, int height, int block) {
     }
 }
 
+// How far the inked glyphs of a line reach above the face's ascent and below its descent (marks
+// over and under the letters of Devanagari, Thai, ...), in pixels.
+std::pair<int, int> Overshoot(const std::vector<TTF_Font*>& chain, const Line& line) {
+    int above = 0, below = 0;
+    for (const auto& run : line.runs)
+        for (std::size_t at = 0; at < run.text.size();) {
+            const char32_t cp = DecodeAt(run.text, at);
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (cp == U' ' || TTF_GlyphMetrics32(chain[run.font], cp, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
+                maxY <= minY)
+                continue;
+            above = std::max(above, maxY - TTF_FontAscent(chain[0]));
+            below = std::max(below, -minY + TTF_FontDescent(chain[0]));
+        }
+    return {above, below};
+}
+
+// Where the block of kept lines starts: as its alignment puts it, moved down or up, where the box
+// has the room, so that marks reaching past the face's ascent or descent are not cut.
+int PlacedBlockTop(const std::vector<TTF_Font*>& chain, const Layout& layout, int kept, const TextStyle& style,
+                   int height) {
+    const int block = kept * layout.lineHeight;
+    int y = BlockTop(style, height, block);
+    if (kept <= 0 || chain.empty()) return y;
+    const int spare = (layout.lineHeight - TTF_FontLineSkip(chain[0])) / 2;
+    const int above = Overshoot(chain, layout.lines.front()).first - spare;
+    const int below = Overshoot(chain, layout.lines[static_cast<std::size_t>(kept - 1)]).second - spare;
+    if (above > 0 && y < above) y = std::min(above, std::max(y, height - block - std::max(below, 0)));
+    if (below > 0 && y + block + below > height) y = std::max(std::min(y, height - block - below), std::min(above, 0));
+    return y;
+}
+
 int LineLeft(const TextStyle& style, int width, int line) {
     switch (style.alignment) {
         case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter:
@@ -314,8 +354,7 @@ TextExtent MeasureText(FontLibrary& fonts, const std::string& text, const TextSt
                          ? std::max(1, height / layout.lineHeight)
                          : extent.lines;
     extent.fits = kept == extent.lines;
-    const int block = kept * layout.lineHeight;
-    int y = BlockTop(style, height, block);
+    int y = PlacedBlockTop(chain, layout, kept, style, height);
     int left = width, right = 0, top = height, bottom = 0;
     for (int i = 0; i < extent.lines; ++i) {
         const Line& line = layout.lines[static_cast<std::size_t>(i)];
@@ -364,8 +403,7 @@ SDL_Surface* RenderTextSurface(FontLibrary& fonts, const std::string& text, cons
     if (layout.lineHeight > 0 && static_cast<int>(layout.lines.size()) * layout.lineHeight > height)
         layout.lines.resize(static_cast<std::size_t>(std::max(1, height / layout.lineHeight)));
     const int lines = static_cast<int>(layout.lines.size());
-    const int block = lines * layout.lineHeight;
-    int y = BlockTop(style, height, block);
+    int y = PlacedBlockTop(chain, layout, lines, style, height);
     const SDL_Color colour{style.color.r, style.color.g, style.color.b, 255};
     for (const auto& line : layout.lines) {
         int x = LineLeft(style, width, line.width);

@@ -23,11 +23,12 @@ constexpr int kMusic = 20;
 constexpr float kFlagWidth = 72, kFlagHeight = 48;
 // Lines of body text each block holds: its heading and its figures.
 constexpr int kBlockLines[] = {4, 6, 3, 3, 8, 4};
-// The height of a line of body text: the Arabic face's lines are half as tall again.
-constexpr float kLine = 24, kArabicScriptLine = 36;
+// The height of a line of body text: the lines of the right-to-left and Thai faces are half as
+// tall again.
+constexpr float kLine = 24, kTallLine = 36;
 
-float BlockHeight(std::size_t block, bool rightToLeft) {
-    return static_cast<float>(kBlockLines[block]) * (rightToLeft ? kArabicScriptLine : kLine) + kGap;
+float BlockHeight(std::size_t block, bool tallLines) {
+    return static_cast<float>(kBlockLines[block]) * (tallLines ? kTallLine : kLine) + kGap;
 }
 static_assert(std::size(kBlockLines) == popCountryView::kBlocks);
 
@@ -101,9 +102,10 @@ void popCountryView::Fill(const LanguageData& data) {
             line(10398, N0(x.totalPower)) + "\r\n",
     };
     // Each block has a panel of its own: the line breaks that end it would only leave a gap.
-    const bool rtl = languages::IsRightToLeft(Language::GlobalLanguageVariable);
+    const int language = Language::GlobalLanguageVariable;
+    const bool tall = languages::IsRightToLeft(language) || language == languages::kThai;
     for (std::size_t i = 0; i < kBlocks; ++i) {
-        Place(*optionTextInfo[i]->Parent(), Rect(0, 0, 10, BlockHeight(i, rtl)));
+        Place(*optionTextInfo[i]->Parent(), Rect(0, 0, 10, BlockHeight(i, tall)));
         std::string block = blocks[i];
         while (block.ends_with("\r\n")) block.resize(block.size() - 2);
         optionTextInfo[i]->text = Prepared(block);

@@ -139,6 +139,7 @@ std::optional<std::string> popErrorShow::MessageText(const LanguageData& data, c
         case 89: return ReplaceAll(T(11949), "{unlockMapName}", Maps::MapTitleText(s.X.GameMap + 1));
         case 90: return ReplaceAll(T(11996), "{path}", s.message.path);
         case 91: return ReplaceAll(T(11997), "{path}", s.message.path);
+        case 93: return ReplaceAll(T(11940), "{path}", s.message.path);
         case 95: return ReplaceAll(T(11999), "{path}", s.message.path);
         default: return std::nullopt;
     }

@@ -39,6 +39,18 @@ void popSinglePlayerContinue::clickYes() {
         RaiseMessage(MessageCode::SavedMapCannotBeLoaded, ReturnScreen::StartScreen);
         return;
     }
+    // Countries the map does not have: the file is kept aside as an unreadable one would be, told
+    // as such, and a new game begins. A file that cannot be moved stays, and is not played.
+    if (const auto kept = KeepAsideAGameThatMisfitsItsMap(state, state.X.GameMap); kept.badFileMovedAside) {
+        if (kept.movedTo.empty()) {
+            RaiseMessage(MessageCode::SavedMapCannotBeLoaded, ReturnScreen::StartScreen);
+            return;
+        }
+        state.initialMapSetupDone = false;
+        state.startScreen.keptAsideSaveTold = false;
+        if (!TellOfSaveTrouble(ReturnScreen::NewSinglePlayer)) Open(ScreenId::showGameStartNewSinglePlayer);
+        return;
+    }
     DropCellsOffTheMap(state.X.GameMap);
     // The map of the saved game, whatever the pickers showed last.
     state.currentMapID = state.X.GameMap;

@@ -10,9 +10,9 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "screens/ui/layout.h"
-#include "state/save_manager.h"
 #include "screens/ui/sound.h"
 #include "state/save_manager.h"
+#include "state/settings.h"
 #include "state/zorv_handler.h"
 
 namespace gridfront {
@@ -163,11 +163,20 @@ bool Screen::RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOption
 
 bool Screen::TellOfSaveTrouble(ReturnScreen returnTo, MessageOptions options) {
     if (!Exists(ScreenId::popErrorShow)) return false;
-    const auto& load = SaveManager::LastLoadProblem();
-    if (load.badFileMovedAside && !load.movedTo.empty() && !state.startScreen.keptAsideSaveTold) {
-        state.startScreen.keptAsideSaveTold = true;
-        state.message.path = load.movedTo.string();
-        return RaiseMessage(MessageCode::SavedGameKeptAside, returnTo, options);
+    // A file kept aside is told once a run, where its copy is; the saved game first.
+    const struct {
+        const platform::KeptAside& kept;
+        bool StartScreenRequests::*told;
+        MessageCode code;
+    } keptAside[] = {
+        {SaveManager::LastLoadProblem(), &StartScreenRequests::keptAsideSaveTold, MessageCode::SavedGameKeptAside},
+        {GameSettings::LastLoadProblem(), &StartScreenRequests::keptAsideSettingsTold, MessageCode::SettingsKeptAside},
+    };
+    for (const auto& file : keptAside) {
+        if (!file.kept.badFileMovedAside || file.kept.movedTo.empty() || state.startScreen.*file.told) continue;
+        state.startScreen.*file.told = true;
+        state.message.path = file.kept.movedTo.string();
+        return RaiseMessage(file.code, returnTo, options);
     }
     if (auto folder = SaveManager::TakeUntoldWriteFailure()) {
         state.message.path = folder->string();

@@ -63,8 +63,8 @@ public:
     // Opens the message dialog with a code and the screen its close button opens (set
     // state.message.unitType first for the codes that name a unit type).
     bool RaiseMessage(MessageCode code, ReturnScreen returnTo, MessageOptions options = {});
-    // Tells the player, once each, that the saved game could not be read and was kept aside, and
-    // that the game could not be saved (again after a save in between went through). True when a
+    // Tells the player, once each, that the saved game or the settings file could not be read and
+    // was kept aside, and that the game could not be saved (again after a save in between went through). True when a
     // message opened.
     bool TellOfSaveTrouble(ReturnScreen returnTo, MessageOptions options = {});
 

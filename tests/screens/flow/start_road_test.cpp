@@ -133,24 +133,35 @@ TEST_F(StartRoad, AReturningPlayerLoadsHisAccountAndAsksForTheVersion) {
     EXPECT_EQ(Shown(), ScreenId::popErrorShow);
 }
 
-// A saved game that could not be read is told once, with where its copy is kept; a save that
-// could not be written is told once, and again only after a save in between went through.
+// A saved game and a settings file that could not be read are told once each, with where their
+// copies are kept; a save that could not be written is told once, and again only after a save in
+// between went through.
 TEST_F(StartRoad, TroubleWithTheSaveFileIsToldToThePlayerOnce) {
     const auto file = platform::DataFolder::File(SaveManager::kFileName);
     testsupport::WriteFile(file, testsupport::CompleteSave(R"({"game":{"tblPlayerData":[{"_PlayerID":-1,"_IsHuman":1}]}})"));
+    testsupport::WriteFile(platform::DataFolder::File(GameSettings::kFileName), "{\"cipherKey\":");
+    GameSettings::Load();
     SaveManager::Unload();
     SaveManager::Load();
     const auto keptAs = SaveManager::LastLoadProblem().movedTo;
+    const auto settingsKeptAs = GameSettings::LastLoadProblem().movedTo;
     ASSERT_FALSE(keptAs.empty());
+    ASSERT_FALSE(settingsKeptAs.empty());
     Returning(12, 77);
     StartGame();
-    Frame();
-    ASSERT_EQ(Shown(), ScreenId::popErrorShow);
-    const std::string told = Get<popErrorShow>(ScreenId::popErrorShow).popupText->text;
-    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
-    EXPECT_NE(told.find(keptAs.string()), std::string::npos) << told;
-    Press(Key::Escape);
-    Frame();
+    const struct {
+        const char* says;
+        std::filesystem::path keptAs;
+    } notices[] = {{"saved game could not be read", keptAs}, {"settings file could not be read", settingsKeptAs}};
+    for (const auto& notice : notices) {
+        Frame();
+        ASSERT_EQ(Shown(), ScreenId::popErrorShow) << notice.says;
+        const std::string told = Get<popErrorShow>(ScreenId::popErrorShow).popupText->text;
+        EXPECT_NE(told.find(notice.says), std::string::npos) << told;
+        EXPECT_NE(told.find(notice.keptAs.string()), std::string::npos) << told;
+        Press(Key::Escape);
+        Frame();
+    }
     Frame();
     EXPECT_EQ(Shown(), ScreenId::showGameStartScreen) << "told once";
 
@@ -216,6 +227,33 @@ TEST_F(StartRoad, PlayAsksToContinueASavedGameAndElseClearsTheChoices) {
     // Leaving now leaves no saved game: play goes straight to the set-up.
     Press(Key::Escape);
     Tap(Start().playButton);
+    EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
+}
+
+// Yes to a game with a country its map does not have: the file is kept aside byte for byte and
+// told as an unreadable one is, and a new game begins; finished games stay.
+TEST_F(StartRoad, AGameWhoseCountriesDoNotFitItsMapIsKeptAsideWhenContinued) {
+    StartGame();
+    SaveAGame(2);
+    TblPlayerData stranger;
+    stranger.PlayerID = 5, stranger.GameMap = 2;
+    Database::addPlayerData(stranger);
+    Database::addPlayerStatusData(TblPlayerStatus{1, 5});
+    ASSERT_TRUE(SaveManager::Save());
+    const auto file = platform::DataFolder::File(SaveManager::kFileName);
+    const auto before = platform::ReadWholeFile(file, platform::FileKind::Save);
+    Tap(Start().playButton);
+    ASSERT_EQ(Shown(), ScreenId::popSinglePlayerContinue);
+    Tap(Get<popSinglePlayerContinue>(ScreenId::popSinglePlayerContinue).yesButton);
+    ASSERT_EQ(Shown(), ScreenId::popErrorShow);
+    const auto keptAs = platform::DataFolder::File("Save.unreadable-1.json");
+    const std::string told = Get<popErrorShow>(ScreenId::popErrorShow).popupText->text;
+    EXPECT_NE(told.find("could not be read"), std::string::npos) << told;
+    EXPECT_NE(told.find(keptAs.string()), std::string::npos) << told;
+    EXPECT_EQ(platform::ReadWholeFile(keptAs, platform::FileKind::Save), before);
+    EXPECT_EQ(Database::verifyPlayingGame(), 0);
+    EXPECT_EQ(Database::getPlayerStatus().size(), 1u);
+    Tap(Get<popErrorShow>(ScreenId::popErrorShow).closeButton);
     EXPECT_EQ(Shown(), ScreenId::showGameStartNewSinglePlayer);
 }
 
