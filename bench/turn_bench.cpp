@@ -1,8 +1,8 @@
 // The pass of the turn on map 23 (twelve countries) late in a game, and the two halves of every
 // save made in it: the file's text made in memory, and its atomic write with two flushes to disk.
 // And the whole pass of played games of maps 23 and 16, all its phases and saves, phase by phase.
-// A pass holds its phases' writes, so a phase that saves after each of its actions makes the
-// file's text and writes it once, when the phase ends.
+// A pass holds its writes, so its phases, which save after each of their actions, make the file's
+// text and write it once, when the pass ends.
 #include <benchmark/benchmark.h>
 
 #include <memory>

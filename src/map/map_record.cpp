@@ -17,12 +17,7 @@ std::shared_ptr<RevealedMinesTable> DeepCopy(const std::shared_ptr<RevealedMines
 }
 
 // Every store entry whose key is three integers into the record, the same objects.
-void StoreCellsInto(const TileStore& store, TblMapData& record) {
-    for (auto it = store.begin(); it != store.end(); ++it) {
-        if (!it->second) continue;
-        if (auto cell = it.cell()) record.SetTileEntry(*cell, it->second);
-    }
-}
+void StoreCellsInto(const TileStore& store, TblMapData& record) { record.TileDataByKey.SetCellsFrom(store); }
 
 }  // namespace
 

@@ -181,6 +181,21 @@ void TileStore::set(const Cell& cell, TilePtr value) {
     Append(CellKey(cell), {Kind::Grid, cell}, std::move(value));
 }
 
+void TileStore::SetCellsFrom(const TileStore& from) {
+    for (std::size_t at = 0; at < from.items_.size(); ++at) {
+        const TilePtr& value = from.items_[at].second;
+        const Kind kind = from.kinds_[at];
+        if (!value || kind == Kind::Hole || kind == Kind::Text) continue;
+        const Cell& cell = from.cells_[at];
+        // A Grid or Far slot is the one its cell finds, so set would put the object there.
+        if (at < items_.size() && (kinds_[at] == Kind::Grid || kinds_[at] == Kind::Far) && cells_[at] == cell) {
+            if (items_[at].second != value) items_[at].second = value;
+            continue;
+        }
+        set(cell, value);
+    }
+}
+
 TilePtr* TileStore::find(std::string_view key) {
     const KeyInfo info = Classify(key);
     if (info.kind == Kind::Grid) return find(info.cell);

@@ -84,6 +84,11 @@ public:
     // A new cell goes to the end; an existing one keeps its place.
     void set(const Cell& cell, TilePtr value);
     bool erase(const Cell& cell);
+    // set(cell, value) for every entry of `from` that holds an object under a key that is a cell,
+    // in `from`'s order. A cell in the same place in both is set without a lookup (and not at all
+    // when it holds that object already): copying a store into one that shares its order and its
+    // objects costs a compare per cell.
+    void SetCellsFrom(const TileStore& from);
 
     // ---- by key text ----
     TilePtr* find(std::string_view key);

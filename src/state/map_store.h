@@ -13,6 +13,8 @@
 
 namespace gridfront {
 
+class TallyPass;
+
 struct MapStore {
     OrderedMap<int, std::vector<AI_MemoryEvent>> aiMemory;  // memory only, never saved
     int currentMapID = 0;
@@ -39,6 +41,8 @@ struct MapStore {
     // While set, loading a working copy takes the country's map holdings from here instead of
     // walking the store (the map engine sets it for stretches that only read the map).
     const std::array<Power::MapHoldings, kMaxPlayers + 1>* frozenHoldings = nullptr;
+    // The innermost of those stretches (a TallyPass), which one begun inside it counts from.
+    const TallyPass* frozenTallies = nullptr;
 
     void AddMemoryEvent(int playerID, const AI_MemoryEvent& event) { aiMemory[playerID].push_back(event); }
 };

@@ -140,10 +140,17 @@ Power::MapHoldings Power::CountHoldings(const TileStore& store, int playerID) {
     return Finished(sums);
 }
 
-std::array<Power::MapHoldings, kMaxPlayers + 1> Power::CountAllHoldings(const TileStore& store) {
+std::array<Power::MapHoldings, kMaxPlayers + 1> Power::CountAllHoldings(const TileStore& store,
+                                                                       std::array<bool, kMaxPlayers + 1>* mainCity) {
     std::array<Sums, kMaxPlayers + 1> sums{};
+    if (mainCity) mainCity->fill(false);
     for (const auto& [key, tile] : store) {
         if (!tile) continue;
+        if (mainCity && tile->CitiesData) {
+            for (const auto& c : *tile->CitiesData)
+                if (c.CityMain && c.CityOwnership >= 0 && c.CityOwnership <= kMaxPlayers)
+                    (*mainCity)[static_cast<std::size_t>(c.CityOwnership)] = true;
+        }
         AddHoldings(*tile, [&](int owner) {
             return owner >= 1 && owner <= kMaxPlayers ? &sums[static_cast<std::size_t>(owner)] : nullptr;
         });

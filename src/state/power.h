@@ -38,8 +38,10 @@ public:
         int forcesPower = 0;  // stacks (carried ones included) and garrisons
     };
     static MapHoldings CountHoldings(const TileStore& store, int playerID);
-    // Every country's holdings (index = player id 1..12) in one walk of the store.
-    static std::array<MapHoldings, kMaxPlayers + 1> CountAllHoldings(const TileStore& store);
+    // Every country's holdings (index = player id 1..12) in one walk of the store; and, when asked,
+    // in the same walk which ids 0..12 own a city record marked main.
+    static std::array<MapHoldings, kMaxPlayers + 1> CountAllHoldings(const TileStore& store,
+                                                                     std::array<bool, kMaxPlayers + 1>* mainCity = nullptr);
     static int GetTotalMilitaryPower(const PlayerCopy& copy, const MapHoldings& holdings);
     static int GetTotalEconomyPower(const PlayerCopy& copy, const MapHoldings& holdings);
 };

@@ -61,18 +61,36 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // ---- writer ----
 
 void Writer::Key(std::string_view name) {
-    if (!first_) out_ += ',';
+    // One append per member: the file has tens of thousands of them.
+    char buf[64];
+    std::size_t n = 0;
+    if (!first_) buf[n++] = ',';
     first_ = false;
-    out_ += '"';
-    out_ += name;  // member names are our own and need no escaping
-    out_ += "\":";
     afterKey_ = true;
+    if (name.size() > sizeof buf - 4) {
+        out_.append(buf, n);
+        out_ += '"';
+        out_ += name;  // member names are our own and need no escaping
+        out_ += "\":";
+        return;
+    }
+    buf[n++] = '"';
+    for (const char c : name) buf[n++] = c;
+    buf[n++] = '"';
+    buf[n++] = ':';
+    out_.append(buf, n);
 }
 
 void Writer::Int(std::int64_t v) {
-    Separate();
     char buf[24];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    std::size_t n = 0;
+    if (afterKey_) {
+        afterKey_ = false;
+    } else if (!first_) {
+        buf[n++] = ',';
+    }
+    first_ = false;
+    auto [ptr, ec] = std::to_chars(buf + n, buf + sizeof buf, v);
     (void)ec;
     out_.append(buf, ptr);
 }
@@ -83,6 +101,16 @@ void Writer::String(std::string_view s) {
     out_ += '"';
     const char* const end = s.data() + s.size();
     for (const char* p = s.data(); p != end; ++p) {
+        // A run of plain characters goes in at once.
+        const char* plain = p;
+        while (plain != end && static_cast<unsigned char>(*plain) >= 0x20 && static_cast<unsigned char>(*plain) < 0x80 &&
+               *plain != '"' && *plain != '\\')
+            ++plain;
+        if (plain != p) {
+            out_.append(p, plain);
+            p = plain;
+            if (p == end) break;
+        }
         const char ch = *p;
         const auto c = static_cast<unsigned char>(ch);
         if (c >= 0x80) {

@@ -26,9 +26,8 @@ public:
 
     // While a hold lives (holds may nest), Save() only notes that the file is due; when the
     // outermost hold ends, the file's text is made once, from the save as it then stands, and
-    // written: a stretch of many saves (a phase of the computer turn) costs one text and one disk
-    // write. A stretch without a save writes nothing; the file meanwhile stays the whole one
-    // written before.
+    // written: a stretch of many saves (the computer turn) costs one text and one disk write. A
+    // stretch without a save writes nothing; the file meanwhile stays the whole one written before.
     class WriteHold {
     public:
         WriteHold();

@@ -15,26 +15,23 @@ bool IsPlayerActive(const MapStore& store, int playerID) {
 }
 
 TallyPass::TallyPass(MapStore& store)
-    : store_(store), previous_(store.frozenHoldings), holdings_(Power::CountAllHoldings(store.mapTileData)) {
+    : store_(store),
+      outer_(store.frozenTallies),
+      previous_(store.frozenHoldings),
+      active_(outer_ ? outer_->active_ : std::array<bool, kMaxPlayers + 1>{}),
+      holdings_(outer_ ? outer_->holdings_ : Power::CountAllHoldings(store.mapTileData, &active_)) {
     store_.frozenHoldings = &holdings_;
+    store_.frozenTallies = this;
 }
 
-TallyPass::~TallyPass() { store_.frozenHoldings = previous_; }
+TallyPass::~TallyPass() {
+    store_.frozenHoldings = previous_;
+    store_.frozenTallies = outer_;
+}
 
 bool TallyPass::IsPlayerActive(int playerID) const {
     if (playerID < 0 || playerID > kMaxPlayers) return gridfront::IsPlayerActive(store_, playerID);
-    // Many stretches never ask, so the walk for the main cities waits for the first question.
-    if (!active_) {
-        active_.emplace();
-        for (const auto& [key, tile] : store_.mapTileData) {
-            if (!tile) continue;
-            for (const CitiesDataEntry& c : Items(tile->CitiesData)) {
-                if (c.CityMain && c.CityOwnership >= 0 && c.CityOwnership <= kMaxPlayers)
-                    (*active_)[static_cast<std::size_t>(c.CityOwnership)] = true;
-            }
-        }
-    }
-    return (*active_)[static_cast<std::size_t>(playerID)];
+    return active_[static_cast<std::size_t>(playerID)];
 }
 
 }  // namespace gridfront

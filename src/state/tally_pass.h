@@ -3,7 +3,6 @@
 // only reads the map. They sit with the store because every subsystem asks them, the rules of
 // diplomacy as much as the map engine and the pass of the turn.
 #include <array>
-#include <optional>
 
 #include "state/map_store.h"
 #include "state/power.h"
@@ -15,7 +14,8 @@ bool IsPlayerActive(const MapStore& store, int playerID);
 
 // One walk of the store for a stretch that only reads the map: every country's activity and its
 // holdings for the power of the working copies loaded meanwhile (instead of a walk per country).
-// The stretch must not change a cell; the results are those the walks would give.
+// The stretch must not change a cell; the results are those the walks would give. A stretch begun
+// inside another takes the outer one's counts: the map has not changed since they were made.
 class TallyPass {
 public:
     explicit TallyPass(MapStore& store);
@@ -27,9 +27,10 @@ public:
 
 private:
     MapStore& store_;
+    const TallyPass* outer_;
     const std::array<Power::MapHoldings, kMaxPlayers + 1>* previous_;
+    std::array<bool, kMaxPlayers + 1> active_{};  // made in the same walk as the holdings
     std::array<Power::MapHoldings, kMaxPlayers + 1> holdings_;
-    mutable std::optional<std::array<bool, kMaxPlayers + 1>> active_;
 };
 
 }  // namespace gridfront

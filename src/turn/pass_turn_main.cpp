@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "rules/maps.h"
 #include "state/database.h"
 #include "state/save_manager.h"
+#include "state/tally_pass.h"
 #include "state/zorv_handler.h"
 #include "turn/pass_turn_army.h"
 #include "turn/pass_turn_economy.h"
@@ -84,6 +86,7 @@ float PassTurnMain::CalculatePhaseProgress(int currentStep, int totalSteps, int 
 
 platform::Routine PassTurnMain::runPassGameData() {
     if (!SaveManager::GetSaveData()) SaveManager::Load();
+    passHold_.emplace();
     state_.showPopup = 0;
     state_.isAITurnInProgress = true;
     state_.showedPopupMessage = false;
@@ -137,21 +140,26 @@ void PassTurnMain::FinishPass() {
     running_ = false;
     state_.isAITurnInProgress = false;
     SaveManager::Save();
+    passHold_.reset();  // the file is written here, once, as the pass leaves the game
     state_.mapLoaded = true;
     UpdateProgressBar(100);
 }
 
 platform::Routine PassTurnMain::RunPhase(int phaseStart, int phaseEnd, PhaseSteps steps) {
-    // A phase may save after every action; the file is written once, when the phase ends, as its
-    // last save left it.
-    const SaveManager::WriteHold hold;
     if (steps.opening) steps.opening();
     const int n = state_.X.MapNumberPlayers;
     for (int i = 1; i <= n; ++i) {
         if (!steps.activeOnly || IsPlayerActive(state_, i)) {
-            state_.getPlayerDataZ(i);
-            if (state_.Z.IsHuman == 0) {
-                if (steps.entry) steps.entry(i);
+            bool computer = false;
+            {
+                // A phase that moves no cell counts the map once for every copy a country loads.
+                std::optional<TallyPass> tallies;
+                if (steps.readsMapOnly) tallies.emplace(state_);
+                state_.getPlayerDataZ(i);
+                computer = state_.Z.IsHuman == 0;
+                if (computer && steps.entry) steps.entry(i);
+            }
+            if (computer) {
                 if (steps.routine) {
                     platform::Routine phase = steps.routine(i);
                     co_await phase;
@@ -183,12 +191,17 @@ platform::Routine PassTurnMain::activateEconomy(int phaseStart, int phaseEnd) {
     return RunPhase(phaseStart, phaseEnd, std::move(steps));
 }
 
+// Research and diplomacy read the map and change none of it.
 platform::Routine PassTurnMain::activateTechnology(int phaseStart, int phaseEnd) {
-    return RunPhase(phaseStart, phaseEnd, PlainEntry(phases_.technology));
+    PhaseSteps steps = PlainEntry(phases_.technology);
+    steps.readsMapOnly = true;
+    return RunPhase(phaseStart, phaseEnd, std::move(steps));
 }
 
 platform::Routine PassTurnMain::activateRelations(int phaseStart, int phaseEnd) {
-    return RunPhase(phaseStart, phaseEnd, PlainEntry(phases_.relations));
+    PhaseSteps steps = PlainEntry(phases_.relations);
+    steps.readsMapOnly = true;
+    return RunPhase(phaseStart, phaseEnd, std::move(steps));
 }
 
 platform::Routine PassTurnMain::activateMovement(int phaseStart, int phaseEnd) {

@@ -12,9 +12,11 @@
 // a phase ends the pass the same way.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/routine.h"
+#include "state/save_manager.h"
 
 namespace platform {
 class Slider;
@@ -77,6 +79,8 @@ private:
     struct PhaseSteps {
         std::function<void()> opening;
         bool activeOnly = false;  // countries without their main city are not loaded
+        // The entry changes no cell: a country's loads and its entry count the map once.
+        bool readsMapOnly = false;
         std::function<void(int)> entry;
         std::function<platform::Routine(int)> routine;
         std::function<void(int)> closing;
@@ -94,6 +98,9 @@ private:
     Phases phases_;
     bool running_ = false;
     bool phaseFailed_ = false;  // a waited-for phase routine ended by a failure
+    // The saves of the whole pass reach the file once, in the final block: the file never holds a
+    // turn played half way (a turn whose number has not advanced), and a pass makes one text.
+    std::optional<SaveManager::WriteHold> passHold_;
 };
 
 }  // namespace gridfront

@@ -131,7 +131,7 @@ bool HasLetters(std::string text) {
 
 // Languages whose files still hold the English texts.
 const std::set<std::string> kStillInEnglish = {
-    "vi", "bn", "sk", "el", "ka", "bs", "lv", "sq", "uz", "hr",
+    "bn", "el", "ka", "bs", "lv", "sq", "hr",
 };
 
 // The code of a language file's name, "7_ru.xml" -> "ru".

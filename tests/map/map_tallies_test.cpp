@@ -135,5 +135,29 @@ TEST_F(TalliesTest, OnePassGivesEveryCountryTheSameActivityAndPowerAsAWalkEach) 
     }
 }
 
+TEST_F(TalliesTest, APassInsideAnotherTakesItsCountsAndTheMapIsWalkedAgainOnceBothEnd) {
+    TblPlayerData row;
+    row.PlayerID = 2;
+    Database::addPlayerData(row);
+    City({0, 0, 0}, 2, 1, true);
+    const auto power = [this] {
+        S().getPlayerDataY(2);
+        return S().Y.totalPower;
+    };
+    const int before = power();
+    {
+        const TallyPass outer(S());
+        // A change no stretch may make, here only to show which count a load reads.
+        Stack({1, 0, 0}, 2, 1, {{3, 2, 3, 100}});
+        {
+            const TallyPass inner(S());
+            EXPECT_EQ(power(), before);
+            EXPECT_TRUE(inner.IsPlayerActive(2));
+        }
+        EXPECT_EQ(power(), before);  // the outer count still holds
+    }
+    EXPECT_GT(power(), before);
+}
+
 }  // namespace
 }  // namespace gridfront::maptest

@@ -73,5 +73,43 @@ TEST(TileStore, RemovingKeepsTheOrderOfTheRestAndANewEntryGoesLast) {
     EXPECT_EQ(store.find(Cell{150, -150, 0}), nullptr);
 }
 
+TEST(TileStore, CopyingCellsFromAStoreGivesWhatSettingEachCellInTurnGives) {
+    // The live store and the map record: mostly the same objects in the same places, some not.
+    TileStore from;
+    for (int x = 0; x < 6; ++x) from.set(Cell{x, 1, 0}, Tile(x));
+    from.set(Cell{5000, 9, 0}, Tile(10));  // far: found through the hash
+    from.set(Cell{2, 2, 3}, Tile(11));     // off the ground plane
+    from.set("01_7_0", Tile(12));          // a cell, though not written as one
+    from.set("a_b_c", Tile(13));           // no cell: not copied
+    from.set(Cell{9, 9, 0}, nullptr);      // nothing held: not copied
+    EXPECT_TRUE(from.erase(Cell{4, 1, 0}));
+
+    const TilePtr replaced = Tile(20), removed = Tile(21), recordOnly = Tile(22);
+    const auto record = [&] {
+        TileStore to;
+        for (auto it = from.begin(); it != from.end(); ++it)
+            if (it->second && it.cell()) to.set(*it.cell(), it->second);
+        to.set(Cell{1, 1, 0}, replaced);  // since replaced in the live store's place
+        to.set(Cell{4, 1, 0}, removed);   // since removed from the live store: stays
+        to.set(Cell{7, 7, 0}, recordOnly);
+        return to;
+    };
+    TileStore expected = record();
+    for (auto it = from.begin(); it != from.end(); ++it)
+        if (it->second && it.cell()) expected.set(*it.cell(), it->second);
+    TileStore copied = record();
+    copied.SetCellsFrom(from);
+    EXPECT_TRUE(copied == expected);
+    EXPECT_EQ(Keys(copied), Keys(expected));
+    EXPECT_EQ(*copied.find(Cell{1, 1, 0}), *from.find(Cell{1, 1, 0}));
+    EXPECT_EQ(*copied.find(Cell{4, 1, 0}), removed);
+
+    // Into an empty store: every cell in the source's order, the odd key under its cell's own.
+    TileStore fresh;
+    fresh.SetCellsFrom(from);
+    EXPECT_EQ(Keys(fresh), (std::vector<std::string>{"0_1_0", "1_1_0", "2_1_0", "3_1_0", "5_1_0", "5000_9_0",
+                                                     "2_2_3", "1_7_0"}));
+}
+
 }  // namespace
 }  // namespace gridfront

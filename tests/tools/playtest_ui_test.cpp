@@ -482,7 +482,9 @@ TEST(PlaytestUi, ArabicChosenInTheSettingsTurnsTheScreensRoundAndIsKeptWithTheNe
     // The back controls point the way a right-to-left page turns back.
     EXPECT_EQ(shown[0].texts.front(), "[\u2192]");
     EXPECT_EQ(shown[3].texts.front(), "[\u2192]");
-    EXPECT_EQ(shown[2].After("Turn"), "1");
+    // The map's figures under their Arabic headings ("Turn" joined for display).
+    EXPECT_EQ(shown[2].After("\uFEAD\uFEED\uFEAA\uFEDF\uFE8D"), "1") << run.out;
+    EXPECT_FALSE(shown[2].Has("Turn"));
     const auto text = platform::ReadWholeFile(dir / "Save.json", platform::FileKind::Save);
     ASSERT_TRUE(text);
     const SaveReadResult save = ReadSaveJson(*text);

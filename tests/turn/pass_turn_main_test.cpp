@@ -142,7 +142,7 @@ TEST_F(Driver, WhatThePhasesChangeInPlaceOutlivesTheRebuiltMap) {
     EXPECT_EQ(saved->UnitsGeneralExperienceUsed, 25000);
 }
 
-TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsThePhaseLeftTheGame) {
+TEST_F(Driver, ThePassesSavesReachTheFileOnceInItsFinalBlockAsThePassLeftTheGame) {
     Countries(2);
     City({0, 10, 0}, 2, 1, true);
     auto phases = Recording();
@@ -156,15 +156,18 @@ TEST_F(Driver, APhasesSavesReachTheFileOnceAtItsEndAsThePhaseLeftTheGame) {
     };
     map_ = &Map();
     pass_ = &GetEngine().AddDisabled<PassTurnMain>(Map(), &slider, phases);
-    pass_->SetEnabled(true);
-    while (PassTurnMain::progressBar < 20) GetEngine().Frame(1.0 / 60);  // the technology phase begins
     const auto written = SaveManager::FilesWritten();
-    while (PassTurnMain::progressBar < 30) GetEngine().Frame(1.0 / 60);  // and is over
-    EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
-    // The file's text is made when the phase's hold writes it, from the game as the phase left it.
-    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 300);
+    pass_->SetEnabled(true);
+    while (PassTurnMain::progressBar < 50) GetEngine().Frame(1.0 / 60);  // the reset and three phases are over
+    // Nothing of a turn played half way reaches the file.
+    EXPECT_EQ(SaveManager::FilesWritten(), written);
     RunPass();
-    EXPECT_EQ(FileSave()->game.tblPlayerData[1].PlayerData[0], 300);
+    EXPECT_EQ(SaveManager::FilesWritten(), written + 1);
+    // The file's text is made when the pass's hold writes it, from the game as the pass left it.
+    const auto file = FileSave();
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->game.tblPlayerData[1].PlayerData[0], 300);
+    EXPECT_EQ(file->game.tblPlayerData[1].TurnNumber, 5);  // with the turn that followed turn 4
 }
 
 TEST_F(Driver, UpkeepAgesEveryCountrysCountersAndStartsTheTurnsRecordsAfresh) {

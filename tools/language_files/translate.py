@@ -173,7 +173,8 @@ def cmd_apply(code, files):
                 refused += 1
                 continue
             i = index[field]
-            problem = shape_problem(english[i][1], text)
+            # The line was stripped above: judge it with the edge spaces it is stored with.
+            problem = shape_problem(english[i][1], same_edges(english[i][1], text))
             if problem:
                 print(f"{where}: {problem}")
                 refused += 1

@@ -26,9 +26,10 @@ char32_t DecodeAt(const std::string& s, std::size_t& i) {
 }
 
 bool Breakable(char32_t cp) {
-    // Chinese, Japanese and Korean text breaks between any two characters.
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+    // Chinese and Japanese text breaks between any two characters; Korean puts spaces between its
+    // words and breaks there, as the Latin scripts do.
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x3000 && cp <= 0x303F);
 }
 
 // Letters of the scripts written from right to left (Hebrew, Arabic and their neighbours, and

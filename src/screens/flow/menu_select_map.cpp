@@ -50,12 +50,12 @@ bool menuSelectMap::IsOpen(int map) const {
 
 void menuSelectMap::Fill(const LanguageData& data) {
     state.getTokensInformation();
-    for (int n = 1; n <= kMaps; ++n) RowOf(n).text->text = Maps::MapTitleText(n);
+    for (int n = 1; n <= kMaps; ++n) RowOf(n).text->text = Prepared(Maps::MapTitleText(n));
 
     const int marked = state.markedMap;
     ShowPanel(marked >= 1);
     if (marked >= 1) {
-        textTitle->text = Maps::MapTitleText(marked);
+        textTitle->text = Prepared(Maps::MapTitleText(marked));
         textInfo->text = Prepared(MapFacts(data, marked, true));
         mapPreview->Show(marked);
     }
