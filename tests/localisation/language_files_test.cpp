@@ -130,9 +130,7 @@ bool HasLetters(std::string text) {
 }
 
 // Languages whose files still hold the English texts.
-const std::set<std::string> kStillInEnglish = {
-    "bn", "el", "ka", "bs", "lv", "sq", "hr",
-};
+const std::set<std::string> kStillInEnglish = {};
 
 // The code of a language file's name, "7_ru.xml" -> "ru".
 std::string CodeOf(const std::string& asset) {
