@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/log.h"
 
@@ -296,10 +297,10 @@ int BlockTop(const TextStyle& style, int height, int block) {
     }
 }
 
-// How far the inked glyphs of a line reach above the face's ascent and below its descent (marks
-// over and under the letters of Devanagari, Thai, ...), in pixels.
-std::pair<int, int> Overshoot(const std::vector<TTF_Font*>& chain, const Line& line) {
-    int above = 0, below = 0;
+// The highest and lowest inked point of a line's glyphs from their baseline (up is positive), or
+// nothing for a line without ink.
+std::optional<std::pair<int, int>> InkedHeights(const std::vector<TTF_Font*>& chain, const Line& line) {
+    std::optional<std::pair<int, int>> heights;
     for (const auto& run : line.runs)
         for (std::size_t at = 0; at < run.text.size();) {
             const char32_t cp = DecodeAt(run.text, at);
@@ -307,10 +308,18 @@ std::pair<int, int> Overshoot(const std::vector<TTF_Font*>& chain, const Line& l
             if (cp == U' ' || TTF_GlyphMetrics32(chain[run.font], cp, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
                 maxY <= minY)
                 continue;
-            above = std::max(above, maxY - TTF_FontAscent(chain[0]));
-            below = std::max(below, -minY + TTF_FontDescent(chain[0]));
+            heights = heights ? std::pair{std::max(heights->first, maxY), std::min(heights->second, minY)}
+                              : std::pair{maxY, minY};
         }
-    return {above, below};
+    return heights;
+}
+
+// How far the inked glyphs of a line reach above the face's ascent and below its descent (marks
+// over and under the letters of Devanagari, Thai, ...), in pixels.
+std::pair<int, int> Overshoot(const std::vector<TTF_Font*>& chain, const Line& line) {
+    const auto heights = InkedHeights(chain, line);
+    if (!heights) return {0, 0};
+    return {std::max(0, heights->first - TTF_FontAscent(chain[0])), std::max(0, -heights->second + TTF_FontDescent(chain[0]))};
 }
 
 // Where the block of kept lines starts: as its alignment puts it, moved down or up, where the box
@@ -362,16 +371,10 @@ TextExtent MeasureText(FontLibrary& fonts, const std::string& text, const TextSt
         if (line.width > width) extent.fits = false;
         // Where the glyphs are inked, from the baseline the drawing puts them on.
         const int baseline = y + (layout.lineHeight - TTF_FontLineSkip(chain[0])) / 2 + TTF_FontAscent(chain[0]);
-        for (const auto& run : line.runs)
-            for (std::size_t at = 0; at < run.text.size();) {
-                const char32_t cp = DecodeAt(run.text, at);
-                int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-                if (cp == U' ' || TTF_GlyphMetrics32(chain[run.font], cp, &minX, &maxX, &minY, &maxY, &advance) != 0 ||
-                    maxY <= minY)
-                    continue;
-                top = std::min(top, baseline - maxY);
-                bottom = std::max(bottom, baseline - minY);
-            }
+        if (const auto heights = InkedHeights(chain, line)) {
+            top = std::min(top, baseline - heights->first);
+            bottom = std::max(bottom, baseline - heights->second);
+        }
         if (line.width > 0) {
             const int x = LineLeft(style, width, line.width);
             left = std::min(left, x);
