@@ -52,6 +52,13 @@ std::vector<Shown> Screens(const std::string& out) {
     return shown;
 }
 
+// The names of the screens shown, in order.
+std::vector<std::string> NamesOf(const std::vector<Shown>& shown) {
+    std::vector<std::string> names;
+    for (const Shown& s : shown) names.push_back(s.screen);
+    return names;
+}
+
 TEST(PlaytestUi, ANewGameOnMapTwoFromTheStartScreenATurnPassedAndTheSameLinesEachTime) {
     const std::string script = std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/new_game_on_map_2.play";
     testsupport::TempDir first, second;
@@ -60,8 +67,7 @@ TEST(PlaytestUi, ANewGameOnMapTwoFromTheStartScreenATurnPassedAndTheSameLinesEac
     EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
 
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names,
               (std::vector<std::string>{"showGameStartScreen", "showGameStartNewSinglePlayer",
                                         "showGameStartNewSinglePlayer", "showGameStartNewLoading", "showGameMainScreen",
@@ -236,8 +242,7 @@ TEST(PlaytestUi, AGeneralsOrdersAndViewAndAForeignCitysMenuFromPressesOnTheMap) 
     const auto run = PlayScript(dir, std::string(GRIDFRONT_SOURCE_DIR) + "/tests/tools/orders_of_a_general.play");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"menuSelectUnitOptions", "popUnitView", "menuSelectUnitOptions",
                                                "menuSelectUnitOptionsAI", "menuSelectWarOptions", "popMissionApproval",
                                                "popErrorShow"}))
@@ -284,8 +289,7 @@ TEST(PlaytestUi, TanksBoughtAndSoldInTheWeaponsDepot) {
     const auto run = PlayScript(dir, script);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"showGameStartScreen", "showGameMainScreen", "showGameWeaponsDepot",
                                                "showGameWeaponsDepotBuy", "menuBuyWeapons", "showGameWeaponsDepotBuy",
                                                "showGameWeaponsDepot", "menuSellWeapons", "showGameWeaponsDepotSell",
@@ -324,8 +328,7 @@ TEST(PlaytestUi, TheMainCityRecruitsAGeneralAndRisesALevelForTheMoneyTheMapShows
     const auto run = PlayScript(dir, script);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "menuSelectCityOptions",
                                                "menuSelectCityCreateGeneral", "showGameMainScreen",
                                                "menuSelectCityUpgrade", "showGameMainScreen", "menuSelectCityOptions"}))
@@ -354,8 +357,7 @@ TEST(PlaytestUi, ResearchThenTheEconomyReportAndTheRanksOnMapTwo) {
     const auto run = PlayScript(dir, script);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "showGameTechnologyScreen",
                                                "showGameTechnologyScreen", "showGameEconomy",
                                                "showGameRanksAndPower"}))
@@ -414,8 +416,7 @@ TEST(PlaytestUi, ABattleOnEntryShowsItsLossesAndIsListedInTheWarNews) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"menuSelectWarResults", "menuSelectNews", "showGameNewsWar",
                                                "menuSelectWarResults", "showGameNewsWar"}))
         << run.out;
@@ -453,8 +454,7 @@ TEST(PlaytestUi, TheTokenAndAccountScreensOfflineFromTheInGameMenu) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"showGameMainScreen", "showGamePackages", "menuSelectFreeTokens",
                                                "menuSelectAchievements", "menuSelectAchievements", "menuConnectAccount",
                                                "popConnectUser", "showGamePackages", "popErrorShow",
@@ -474,8 +474,7 @@ TEST(PlaytestUi, ArabicChosenInTheSettingsTurnsTheScreensRoundAndIsKeptWithTheNe
     const auto run = PlayScript(dir, script);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"menuSelectLanguage", "showGameStartScreen", "showGameMainScreen",
                                                "showGameSettings"}))
         << run.out;
@@ -501,8 +500,7 @@ TEST(PlaytestUi, AGeneralLearnsToFortifyAndDigsIn) {
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error"), std::string::npos) << run.out;
     const std::vector<Shown> shown = Screens(run.out);
-    std::vector<std::string> names;
-    for (const Shown& s : shown) names.push_back(s.screen);
+    const std::vector<std::string> names = NamesOf(shown);
     ASSERT_EQ(names, (std::vector<std::string>{"popUnitUpgrades", "popUnitUpgrades", "menuSelectUnitOptions",
                                                "menuSelectUnitEngineering", "showGameMainScreen"}))
         << run.out;
