@@ -1,5 +1,7 @@
 // The account screens: the view the account pop-up shows for each request and answer, the
 // requests against the loopback server from the menu to the answer, and deleting the account.
+#include <algorithm>
+
 #include "screens/flow/menu_connect_account.h"
 #include "screens/flow/pop_connect_user.h"
 #include "screens/flow/pop_delete_account.h"
@@ -82,8 +84,12 @@ TEST_F(AccountScreens, AFailedConnectShowsItsReasonUntilTheNextRequestAndASucces
     FramesUntil([&] { return State().connectDataStatus == 3; });
     Frame();
     EXPECT_EQ(Popup().messageAccount->text, "This e-mail address is already linked to another account.");
-    ASSERT_EQ(server.Requests().back().file, "game_account_connect.php");
-    EXPECT_EQ(server.Requests().back().form[2].second, "ana@example.org");
+    // The shop's own account load may reach the server before or after the connect.
+    const auto requests = server.Requests();
+    ASSERT_EQ(Count(requests, "game_account_connect.php"), 1u);
+    const auto connect = std::find_if(requests.begin(), requests.end(),
+                                      [](const auto& r) { return r.file == "game_account_connect.php"; });
+    EXPECT_EQ(connect->form[2].second, "ana@example.org");
     EXPECT_EQ(SaveManager::PlayerSettings().connected, 0);
 
     // Reopened, it shows the outcome of that attempt, with empty fields.

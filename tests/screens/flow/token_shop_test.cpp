@@ -92,12 +92,16 @@ TEST_F(TokenShop, ARefusalShowsItsMessageAndReturnsToTheShopWithNothingSent) {
 TEST_F(TokenShop, ASpendSendsTheUpdateOnceThenReloadsTheAccountWhateverTheReply) {
     fakes::GameServer server;
     server.SetReply("game_tokens_update.php", R"({"success":0})", 500);
-    server.SetReply("game_load_data.php", LoadReply({{"uID", "77"}, {"tokensNum", "4000"}, {"gameOption7", "1"}, {"uMaxMapUnlocked", "3"}}));
+    // The opening's load answers what the device holds; only the reload brings the server's account.
+    server.SetReply("game_load_data.php", LoadReply({{"uID", "77"}, {"tokensNum", "2000"}, {"uMaxMapUnlocked", "3"}}));
     StartGame();
     Holding(77, 2000);
     Online(server);
     OpenShop();
-    FramesUntil([&] { return Count(server.Requests(), "game_load_data.php") >= 1; });
+    FramesUntil([&] { return Count(server.Requests(), "game_load_data.php") >= 1 && client->InFlight() == 0; });
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(State().tokensNum, 2000);
+    server.SetReply("game_load_data.php", LoadReply({{"uID", "77"}, {"tokensNum", "4000"}, {"gameOption7", "1"}, {"uMaxMapUnlocked", "3"}}));
 
     Tap(Buy(7));  // 500 tokens
     EXPECT_TRUE(Shop().isTransactionInProgress);
