@@ -98,9 +98,10 @@ TEST_F(TokenShop, ASpendSendsTheUpdateOnceThenReloadsTheAccountWhateverTheReply)
     Holding(77, 2000);
     Online(server);
     OpenShop();
-    FramesUntil([&] { return Count(server.Requests(), "game_load_data.php") >= 1 && client->InFlight() == 0; });
-    for (int i = 0; i < 5; ++i) Frame();
-    ASSERT_EQ(State().tokensNum, 2000);
+    // Taken in by the request and read by the shop.
+    const auto openingLoadRead = [&] { return State().LoadPlayerDataStatus == 1 && !State().gotTokensData; };
+    FramesUntil(openingLoadRead);
+    ASSERT_TRUE(openingLoadRead());
     server.SetReply("game_load_data.php", LoadReply({{"uID", "77"}, {"tokensNum", "4000"}, {"gameOption7", "1"}, {"uMaxMapUnlocked", "3"}}));
 
     Tap(Buy(7));  // 500 tokens
