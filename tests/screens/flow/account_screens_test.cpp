@@ -84,7 +84,7 @@ TEST_F(AccountScreens, AFailedConnectShowsItsReasonUntilTheNextRequestAndASucces
     FramesUntil([&] { return State().connectDataStatus == 3; });
     Frame();
     EXPECT_EQ(Popup().messageAccount->text, "This e-mail address is already linked to another account.");
-    // The shop's own account load may reach the server before or after the connect.
+    // The start screen's account load may reach the server before or after the connect.
     const auto requests = server.Requests();
     ASSERT_EQ(Count(requests, "game_account_connect.php"), 1u);
     const auto connect = std::find_if(requests.begin(), requests.end(),
